@@ -1,0 +1,1 @@
+// Keeps the target alive until it has sources; delete then.
