@@ -24,7 +24,8 @@ inline void RunOnce(Action& stored) {
 template <class... Args, class Receiver, class Callback>
 std::function<void(Args...)> Bind(Receiver* receiver, Callback callback) {
   if constexpr (std::is_member_function_pointer_v<Callback>) {
-    return [receiver, callback](Args... args) { (receiver->*callback)(std::forward<Args>(args)...); };
+    return [receiver, callback](Args... args) {
+ static_cast<void>((receiver->*callback)(std::forward<Args>(args)...)); };
   } else {
     return callback;
   }
