@@ -21,7 +21,8 @@ Ref<Tween> LocalPath(const NodeRef& node, std::vector<Vec2> points, float second
 Ref<Tween> Scale(const NodeRef& node, Vec2 to, float seconds);
 Ref<Tween> Scale(const NodeRef& node, float to, float seconds);
 // Swings out by `punch` and settles back; `vibrato` is swings a second.
-Ref<Tween> PunchScale(const NodeRef& node, float punch, float seconds, int vibrato = 10, float elasticity = 1);
+Ref<Tween> PunchScale(const NodeRef& node, float punch, float seconds, int vibrato = 10,
+                      float elasticity = 1);
 Ref<Tween> Resize(const NodeRef& node, Vec2 sizeDelta, float seconds);
 // The angle is not wrapped: 720 is two turns from 0.
 Ref<Tween> Rotate(const NodeRef& node, float degrees, float seconds);
@@ -30,7 +31,8 @@ Ref<Tween> Spin(const NodeRef& node, float degreesPerSecond);
 // The group alpha.
 Ref<Tween> Fade(const NodeRef& node, float to, float seconds);
 
-Ref<Tween> Value(Ref<const Object> owner, float from, float to, float seconds, std::function<void(float)> apply);
+Ref<Tween> Value(Ref<const Object> owner, float from, float to, float seconds,
+                 std::function<void(float)> apply);
 Ref<Tween> Call(Ref<const Object> owner, float delay, Action action);
 
 // The colour of an image or a text.

@@ -25,7 +25,8 @@ template <class... Args, class Receiver, class Callback>
 std::function<void(Args...)> Bind(Receiver* receiver, Callback callback) {
   if constexpr (std::is_member_function_pointer_v<Callback>) {
     return [receiver, callback](Args... args) {
- static_cast<void>((receiver->*callback)(std::forward<Args>(args)...)); };
+      static_cast<void>((receiver->*callback)(std::forward<Args>(args)...));
+    };
   } else {
     return callback;
   }
@@ -35,7 +36,8 @@ std::function<void(Args...)> Bind(Receiver* receiver, Callback callback) {
 class ListenerId {
  public:
   template <class Callback>
-  ListenerId(const Object* receiver, const Callback& callback) : receiver_(receiver), type_(&typeid(Callback)) {
+  ListenerId(const Object* receiver, const Callback& callback)
+      : receiver_(receiver), type_(&typeid(Callback)) {
     if constexpr (std::is_member_function_pointer_v<Callback> || std::is_pointer_v<Callback>) {
       static_assert(sizeof callback <= sizeof method_);
       std::memcpy(method_.data(), static_cast<const void*>(&callback), sizeof callback);
@@ -94,7 +96,8 @@ class Signal {
 
   size_t ListenerCount() const {
     if (!listeners_) return 0;
-    return std::count_if(listeners_->begin(), listeners_->end(), [](const Listener& l) { return !l.IsDead(); });
+    return std::count_if(listeners_->begin(), listeners_->end(),
+                         [](const Listener& l) { return !l.IsDead(); });
   }
 
   void Invoke(Args... args) const {

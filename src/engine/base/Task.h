@@ -61,7 +61,8 @@ class [[nodiscard]] Task : public AnyTask {
   // Only once it is done; throws its error.
   T Result() const {
     AnyTask::await_resume();
-    if constexpr (!std::is_void_v<T>) return state_ ? static_cast<TaskResult<T>&>(*state_).value.value() : T();
+    if constexpr (!std::is_void_v<T>)
+      return state_ ? static_cast<TaskResult<T>&>(*state_).value.value() : T();
   }
   T await_resume() const { return Result(); }
 };
@@ -167,7 +168,8 @@ class Promise : public PromiseBase<T> {
 };
 
 template <class Parameter>
-inline constexpr bool IsBorrowed = std::is_reference_v<Parameter> || std::is_same_v<Parameter, std::string_view>;
+inline constexpr bool IsBorrowed =
+    std::is_reference_v<Parameter> || std::is_same_v<Parameter, std::string_view>;
 
 template <class... Parameters>
 inline constexpr bool BorrowsArguments = false;
