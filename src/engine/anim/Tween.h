@@ -45,6 +45,9 @@ class Tween : public Object {
   static void KillAll();
 
  protected:
+  // Durations are floats; their rounding must not cost a frame.
+  static constexpr double Tolerance = 1e-6;
+
   Tween(Ref<const Object> target, double seconds) : duration_(seconds), target_(std::move(target)) {}
 
   static Tween* Enlist(std::unique_ptr<Tween> tween);
@@ -65,6 +68,7 @@ class Tween : public Object {
 
   double Length() const;
   void Seek(double elapsed);
+  void ShowPasses(double time, bool isOver);
 
   Ref<const Object> target_;
   Starter starter_;
@@ -73,6 +77,7 @@ class Tween : public Object {
   Ease ease_ = Ease::OutQuad;
   int loops_ = 1;
   bool yoyo_ = false;
+  bool isInSequence_ = false;
   int pass_ = 0;
   double elapsed_ = 0;
 };

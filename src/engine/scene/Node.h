@@ -223,7 +223,8 @@ class Node final : public Object {
 
   Rect ParentRect() const;
   Vec2 SizeIn(Vec2 parentSize) const { return parentSize * (anchorMax_ - anchorMin_) + sizeDelta_; }
-  Vec2 LocalPositionIn(const Rect& parent) const;
+  Vec2 AnchorIn(const Rect& parent) const;
+  Vec2 LocalPositionIn(const Rect& parent) const { return AnchorIn(parent) + anchoredPosition_; }
 
   std::string name_;
   std::shared_ptr<const std::string> source_;

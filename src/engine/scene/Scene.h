@@ -49,6 +49,7 @@ class Scene {
 
   void Enlist(Component& component);
   void Dismiss(Component& component);
+  void CloseGaps();
   void StartNewcomers();
   void Tick(void (Component::*hook)());
   template <class Call>
@@ -63,6 +64,7 @@ class Scene {
   std::vector<Ref<Component>> doomedComponents_;
   Action build_;
   bool hasNewcomers_ = false;
+  bool hasGaps_ = false;
   bool mustReload_ = false;
   bool isPaused_ = false;
 };
