@@ -18,7 +18,9 @@ class SceneTest : public testing::Test {
   static void RunFrames(int count = 1) {
     while (count-- > 0) Scene::Instance().RunFrame(1.0 / Clock::FramesPerSecond);
   }
-  static void RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds * Clock::FramesPerSecond))); }
+  static void RunSeconds(double seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds * Clock::FramesPerSecond)));
+  }
 
   static std::string TakeFault() {
     std::string message = Faults::Last();

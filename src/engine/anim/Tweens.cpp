@@ -28,7 +28,8 @@ class Curve {
   explicit Curve(const std::vector<Vec2>& knots) : points_{knots.front()}, distances_{0} {
     const size_t last = knots.size() - 1;
     for (size_t i = 0; i < last; ++i) {
-      const Vec2 a = knots[i == 0 ? 0 : i - 1], b = knots[i], c = knots[i + 1], d = knots[std::min(i + 2, last)];
+      const Vec2 a = knots[i == 0 ? 0 : i - 1], b = knots[i], c = knots[i + 1],
+                 d = knots[std::min(i + 2, last)];
       for (int step = 1; step < StepsPerKnot; ++step) {
         const float t = static_cast<float>(step) / StepsPerKnot;
         Extend(b + t / 2 * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
@@ -72,8 +73,12 @@ Ref<Tween> LocalMove(const NodeRef& node, Vec2 to, float seconds) {
   return Property(node, to, seconds, &Node::LocalPosition, &Node::SetLocalPosition);
 }
 
-Ref<Tween> LocalMoveX(const NodeRef& node, float to, float seconds) { return LocalMoveAlong(0, node, to, seconds); }
-Ref<Tween> LocalMoveY(const NodeRef& node, float to, float seconds) { return LocalMoveAlong(1, node, to, seconds); }
+Ref<Tween> LocalMoveX(const NodeRef& node, float to, float seconds) {
+  return LocalMoveAlong(0, node, to, seconds);
+}
+Ref<Tween> LocalMoveY(const NodeRef& node, float to, float seconds) {
+  return LocalMoveAlong(1, node, to, seconds);
+}
 
 Ref<Tween> AnchoredMove(const NodeRef& node, Vec2 to, float seconds) {
   return Property(node, to, seconds, &Node::AnchoredPosition, &Node::SetAnchoredPosition);
@@ -127,7 +132,8 @@ Ref<Tween> Fade(const NodeRef& node, float to, float seconds) {
   return Property(node, to, seconds, &Node::Alpha, &Node::SetAlpha);
 }
 
-Ref<Tween> Value(Ref<const Object> owner, float from, float to, float seconds, std::function<void(float)> apply) {
+Ref<Tween> Value(Ref<const Object> owner, float from, float to, float seconds,
+                 std::function<void(float)> apply) {
   return Tween::Start(std::move(owner), seconds, [=] { return [=](float t) { apply(Lerp(from, to, t)); }; });
 }
 

@@ -1,5 +1,6 @@
-#include "engine/base/Error.h"
 #include "engine/scene/Node.h"
+
+#include "engine/base/Error.h"
 
 namespace engine {
 

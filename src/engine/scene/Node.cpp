@@ -85,9 +85,7 @@ void Node::DestroyNow() {
   Detach();
 }
 
-std::string Node::Path() const {
-  return parent_ && parent_->parent_ ? parent_->Path() + '/' + name_ : name_;
-}
+std::string Node::Path() const { return parent_ && parent_->parent_ ? parent_->Path() + '/' + name_ : name_; }
 
 Node& Node::Adopt(std::unique_ptr<Node> child) {
   child->parent_ = this;
@@ -163,7 +161,8 @@ void Node::SetSiblingIndex(int index) {
   Node& parent = *parent_;
   std::unique_ptr<Node> self = Detach();
   parent_ = &parent;
-  parent.children_.insert(parent.children_.begin() + std::clamp(index, 0, parent.ChildCount()), std::move(self));
+  parent.children_.insert(parent.children_.begin() + std::clamp(index, 0, parent.ChildCount()),
+                          std::move(self));
 }
 
 void Node::SetAsLastSibling() { SetSiblingIndex(parent_->ChildCount()); }

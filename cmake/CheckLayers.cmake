@@ -1,0 +1,21 @@
+# Includes run one way: game, platform, engine. Run with -DSOURCE=<the src folder> -P.
+function(forbid pattern reason)
+  foreach(folder IN LISTS ARGN)
+    file(GLOB_RECURSE files ${SOURCE}/${folder}/*.h ${SOURCE}/${folder}/*.cpp)
+    list(FILTER files EXCLUDE REGEX "/devtools/.*Socket")
+    foreach(file IN LISTS files)
+      file(STRINGS ${file} lines REGEX "^#include ${pattern}")
+      if(lines)
+        message(SEND_ERROR "${file}: ${lines}: ${reason}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+set(game core ui track data play progression live shop services analytics devtools)
+list(JOIN game "|" any_game)
+
+forbid("\"(${any_game}|platform|app)/" "the engine knows nothing above it" engine)
+forbid("\"(${any_game}|app)/" "the platform knows nothing of the game" platform)
+forbid("\"platform/desktop/" "the game reaches a service through its interface" ${game})
+forbid("<(SDL|curl/|openssl/|sys/|netinet/|arpa/|unistd|fcntl|netdb)" "that belongs in the engine" ${game})
