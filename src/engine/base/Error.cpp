@@ -5,6 +5,8 @@
 
 #include <cxxabi.h>
 
+#include "engine/system/Log.h"
+
 namespace engine {
 namespace {
 int faultCount = 0;
@@ -32,7 +34,7 @@ std::string MessageOf(const std::exception_ptr& error) {
 void Faults::Report(std::string_view message) {
   ++faultCount;
   lastFault = message;
-  fmt::print(stderr, "{}\n", message);
+  Log::WriteAlways(Log::Level::Error, message);
 }
 
 int Faults::Count() { return faultCount; }

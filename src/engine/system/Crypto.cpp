@@ -1,0 +1,102 @@
+#include "engine/system/Crypto.h"
+
+#include <memory>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include "engine/base/Error.h"
+
+namespace engine::Crypto {
+namespace {
+
+constexpr size_t BlockSize = 16;
+
+template <auto Free, class T>
+auto Owned(T* object) {
+  return std::unique_ptr<T, decltype(Free)>(object, Free);
+}
+
+const unsigned char* In(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
+unsigned char* Out(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
+int Length(std::string_view bytes) { return static_cast<int>(bytes.size()); }
+
+const EVP_CIPHER* CipherFor(std::string_view key) {
+  switch (key.size()) {
+    case 16: return EVP_aes_128_cbc();
+    case 24: return EVP_aes_192_cbc();
+    case 32: return EVP_aes_256_cbc();
+    default: throw Error("expected a key of 16, 24 or 32 characters, but it has {}", key.size());
+  }
+}
+
+std::string Aes(bool encrypt, std::string_view input, std::string_view key, std::string_view iv) {
+  if (iv.size() != BlockSize) throw Error("expected an IV of 16 characters, but it has {}", iv.size());
+  const auto context = Owned<EVP_CIPHER_CTX_free>(EVP_CIPHER_CTX_new());
+  std::string output(input.size() + BlockSize, '\0');
+  int body = 0, tail = 0;
+  if (!EVP_CipherInit_ex(context.get(), CipherFor(key), nullptr, In(key), In(iv), encrypt) ||
+      !EVP_CipherUpdate(context.get(), Out(output), &body, In(input), Length(input)) ||
+      !EVP_CipherFinal_ex(context.get(), Out(output) + body, &tail)) {
+    throw Error("the padding is invalid: a wrong key or damaged data");
+  }
+  output.resize(body + tail);
+  return output;
+}
+
+}  // namespace
+
+std::string AesEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
+  return Aes(true, plain, key, iv);
+}
+
+std::string AesDecrypt(std::string_view cipher, std::string_view key, std::string_view iv) {
+  return Aes(false, cipher, key, iv);
+}
+
+std::string ToBase64(std::string_view bytes) {
+  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+  text.resize(EVP_EncodeBlock(Out(text), In(bytes), Length(bytes)));
+  return text;
+}
+
+std::string FromBase64(std::string_view text) {
+  std::string compact(text);
+  std::erase_if(compact, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+  const size_t padding = compact.size() - (compact.find_last_not_of('=') + 1);
+  std::string bytes(compact.size() / 4 * 3, '\0');
+  if (compact.size() % 4 != 0 || padding > 2 || compact.find('=') < compact.size() - padding ||
+      EVP_DecodeBlock(Out(bytes), In(compact), Length(compact)) != Length(bytes)) {
+    throw Error("the text is not valid Base64");
+  }
+  bytes.resize(bytes.size() - padding);
+  return bytes;
+}
+
+std::string ToHex(std::string_view bytes) {
+  return fmt::format("{:02x}", fmt::join(In(bytes), In(bytes) + bytes.size(), ""));
+}
+
+std::string Md5(std::string_view bytes) {
+  std::string digest(16, '\0');
+  if (!EVP_Digest(bytes.data(), bytes.size(), Out(digest), nullptr, EVP_md5(), nullptr)) {
+    throw Error("MD5 is not available");
+  }
+  return ToHex(digest);
+}
+
+bool VerifyEd25519(std::string_view message, std::string_view signature, std::string_view publicKey) {
+  const auto key =
+      Owned<EVP_PKEY_free>(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, In(publicKey), publicKey.size()));
+  const auto context = Owned<EVP_MD_CTX_free>(EVP_MD_CTX_new());
+  return key && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+         EVP_DigestVerify(context.get(), In(signature), signature.size(), In(message), message.size()) == 1;
+}
+
+std::string SecureRandomBytes(size_t count) {
+  std::string bytes(count, '\0');
+  if (RAND_bytes(Out(bytes), Length(bytes)) != 1) throw Error("the random source failed");
+  return bytes;
+}
+
+}  // namespace engine::Crypto

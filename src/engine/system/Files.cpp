@@ -1,0 +1,128 @@
+#include "engine/system/Files.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/base/Error.h"
+
+namespace engine::Files {
+namespace {
+
+[[noreturn]] void Fail(std::string_view verb, const Path& file) {
+  throw Error("cannot {} {}: {}", verb, file.string(), std::strerror(errno));
+}
+
+class OpenFile {
+ public:
+  OpenFile(Path path, int flags) : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, 0600)) {
+    if (descriptor_ < 0) Fail("open", path_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  ~OpenFile() { close(descriptor_); }
+
+  std::string ReadAll() const {
+    std::string bytes;
+    char block[16384];
+    for (ssize_t count; (count = read(descriptor_, block, sizeof block)) != 0;) {
+      if (count < 0 && errno != EINTR) Fail("read", path_);
+      if (count > 0) bytes.append(block, count);
+    }
+    return bytes;
+  }
+
+  void WriteAll(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t count = write(descriptor_, bytes.data(), bytes.size());
+      if (count < 0 && errno != EINTR) Fail("write", path_);
+      if (count > 0) bytes.remove_prefix(count);
+    }
+  }
+
+  void Flush() const {
+    if (fdatasync(descriptor_) != 0) Fail("write", path_);
+  }
+  bool TryLock() const { return flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }
+
+ private:
+  Path path_;
+  int descriptor_;
+};
+
+void MakeFolder(const Path& folder) {
+  std::error_code error;
+  if (!folder.empty()) std::filesystem::create_directories(folder, error);
+  if (error) throw Error("cannot create {}: {}", folder.string(), error.message());
+}
+
+bool skipsFlushes = false;
+Path dataFolder;
+std::unique_ptr<OpenFile> dataLock;
+
+}  // namespace
+
+bool Exists(const Path& file) { return access(file.c_str(), F_OK) == 0; }
+
+std::string Read(const Path& file) { return OpenFile(file, O_RDONLY).ReadAll(); }
+
+void Write(const Path& file, std::string_view bytes, Durability durability) {
+  MakeFolder(file.parent_path());
+  const Path draft = file.string() + ".tmp";
+  try {
+    const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    out.WriteAll(bytes);
+    if (durability == Durability::Flushed && !skipsFlushes) out.Flush();
+    if (rename(draft.c_str(), file.c_str()) != 0) Fail("replace", file);
+  } catch (const Error&) {
+    unlink(draft.c_str());
+    throw;
+  }
+}
+
+void Append(const Path& file, std::string_view bytes) {
+  MakeFolder(file.parent_path());
+  OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+}
+
+void Remove(const Path& file) {
+  if (unlink(file.c_str()) != 0 && errno != ENOENT) Fail("remove", file);
+}
+
+void SkipFlushes() { skipsFlushes = true; }
+
+const Path& DataFolder() {
+  if (dataFolder.empty()) throw Error("no data folder has been chosen");
+  return dataFolder;
+}
+
+Path DefaultDataFolder(std::string_view appName) {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return Path(xdg) / appName;
+  if (const char* home = std::getenv("HOME"); home && *home) return Path(home) / ".local/share" / appName;
+  throw Error("neither XDG_DATA_HOME nor HOME is set: name a folder with --data-dir");
+}
+
+// The lock is on the folder itself, so that a read-only one can be held too.
+void UseDataFolder(const Path& folder) {
+  dataLock.reset();
+  MakeFolder(folder);
+  dataLock = std::make_unique<OpenFile>(folder, O_RDONLY | O_DIRECTORY);
+  if (!dataLock->TryLock()) throw Error("another instance is already using {}", folder.string());
+  dataFolder = std::filesystem::absolute(folder);
+}
+
+Path MakeTemporaryFolder() {
+  std::string pattern = std::filesystem::temp_directory_path() / (std::string(program_invocation_short_name) + "-XXXXXX");
+  if (!mkdtemp(pattern.data())) Fail("create", pattern);
+  return pattern;
+}
+
+const Path& InstallFolder() {
+  static const Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+  return folder;
+}
+
+}  // namespace engine::Files

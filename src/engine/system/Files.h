@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+using Path = std::filesystem::path;
+}
+
+// Failures throw Error, naming the file.
+namespace engine::Files {
+
+// Whether a write must survive a power cut, or only the death of the process.
+enum class Durability { Flushed, Cached };
+
+bool Exists(const Path& file);
+std::string Read(const Path& file);
+// Writes beside the file, then renames over it: a reader finds the old content or the new, never a mixture.
+// Makes the folder if need be.
+void Write(const Path& file, std::string_view bytes, Durability durability = Durability::Flushed);
+void Append(const Path& file, std::string_view bytes);
+// A missing file is no error.
+void Remove(const Path& file);
+
+// For runs on a throw-away folder, where waiting for the disk proves nothing.
+void SkipFlushes();
+
+const Path& DataFolder();
+Path DefaultDataFolder(std::string_view appName);
+// Makes the folder, and holds it against other processes until this one ends or takes another.
+void UseDataFolder(const Path& folder);
+Path MakeTemporaryFolder();
+
+// The folder above the program's own "bin".
+const Path& InstallFolder();
+
+}  // namespace engine::Files

@@ -1,0 +1,138 @@
+#include "engine/system/Json.h"
+
+#include <limits>
+
+#include "engine/system/Strings.h"
+
+namespace engine {
+namespace {
+
+// Copying and writing recurse, so a hostile nesting would overflow the stack.
+constexpr int DeepestNesting = 64;
+
+[[noreturn]] void Reject(const Json& json, std::string_view expected) {
+  throw Error("expected {} in JSON, but found {}", expected, json.is_number() ? json.dump() : json.type_name());
+}
+
+}  // namespace
+
+Json ParseJson(std::string_view text) {
+  try {
+    return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+      if (depth > DeepestNesting) throw Error("the JSON is nested too deeply");
+      return true;
+    });
+  } catch (const Json::parse_error& error) {
+    // The library's message quotes the text, which may be a secret.
+    throw Error("not JSON: unexpected input at byte {}", error.byte);
+  } catch (const Json::exception&) {
+    throw Error("not JSON: a number is out of range");
+  }
+}
+
+std::string DumpJson(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+namespace json {
+
+Json Leaf(bool value) { return value; }
+Json Leaf(int value) { return value; }
+Json Leaf(int64_t value) { return value; }
+// Through its shortest text, or 0.99f would be written 0.9900000095367432.
+Json Leaf(float value) { return Leaf(Strings::Parse<double>(fmt::to_string(value)).value_or(0)); }
+// JSON has no infinity, and the null written for it would make the whole record unreadable.
+Json Leaf(double value) { return std::isfinite(value) ? value : 0.0; }
+Json Leaf(const std::string& value) { return value; }
+Json Leaf(const DateTime& value) { return value.ToIso(); }
+Json Leaf(const Vec2& value) { return {{"x", Leaf(value.x)}, {"y", Leaf(value.y)}}; }
+
+void ReadLeaf(const Json& json, bool& value) {
+  if (!json.is_boolean()) Reject(json, "true or false");
+  value = json.get<bool>();
+}
+
+void ReadLeaf(const Json& json, int& value) {
+  const int64_t wide = FromJson<int64_t>(json);
+  if (!std::in_range<int>(wide)) Reject(json, "a 32-bit integer");
+  value = static_cast<int>(wide);
+}
+
+void ReadLeaf(const Json& json, int64_t& value) {
+  constexpr double LargestExact = 1e15;
+  const bool fits = json.is_number_unsigned() ? std::in_range<int64_t>(json.get<uint64_t>())
+                    : json.is_number_float()  ? std::abs(json.get<double>()) < LargestExact && std::trunc(json.get<double>()) == json.get<double>()
+                                              : json.is_number_integer();
+  if (!fits) Reject(json, "an integer");
+  value = json.get<int64_t>();
+}
+
+void ReadLeaf(const Json& json, float& value) {
+  const double wide = FromJson<double>(json);
+  if (std::abs(wide) > std::numeric_limits<float>::max()) Reject(json, "a 32-bit number");
+  value = static_cast<float>(wide);
+}
+
+void ReadLeaf(const Json& json, double& value) {
+  if (!json.is_number()) Reject(json, "a number");
+  value = json.get<double>();
+}
+
+void ReadLeaf(const Json& json, std::string& value) {
+  if (!json.is_string() && !json.is_null()) Reject(json, "a text");
+  value = json.is_null() ? "" : json.get_ref<const std::string&>();
+}
+
+void ReadLeaf(const Json& json, DateTime& value) {
+  const std::optional<DateTime> date = DateTime::ParseIso(FromJson<std::string>(json));
+  if (!date) Reject(json, "a date");
+  value = *date;
+}
+
+void ReadLeaf(const Json& json, Vec2& value) {
+  ExpectObject(json);
+  if (const Json* x = Member(json, "x")) ReadLeaf(*x, value.x);
+  if (const Json* y = Member(json, "y")) ReadLeaf(*y, value.y);
+}
+
+void ReadKey(const std::string& text, std::string& key) { key = text; }
+
+void ReadKey(const std::string& text, int& key) {
+  const std::optional<int> number = Strings::Parse<int>(text);
+  if (!number) Reject(text, "an integer key");
+  key = *number;
+}
+
+Json EmptyObject() { return Json::object(); }
+
+// Appends without the library's search for a duplicate: member names and map keys are distinct.
+void Put(Json& object, std::string_view name, Json value) {
+  object.get_ref<Json::object_t&>().emplace_back(name, std::move(value));
+}
+
+const Json* Member(const Json& object, std::string_view name) {
+  if (!object.is_object()) return nullptr;
+  for (const auto& [key, value] : Members(object)) {
+    if (key == name) return &value;
+  }
+  return nullptr;
+}
+
+const Json::array_t& Elements(const Json& array) {
+  static const Json::array_t none;
+  if (array.is_null()) return none;
+  if (!array.is_array()) Reject(array, "an array");
+  return array.get_ref<const Json::array_t&>();
+}
+
+const Json::object_t& Members(const Json& object) {
+  static const Json::object_t none;
+  if (object.is_null()) return none;
+  ExpectObject(object);
+  return object.get_ref<const Json::object_t&>();
+}
+
+void ExpectObject(const Json& json) {
+  if (!json.is_object()) Reject(json, "an object");
+}
+
+}  // namespace json
+}  // namespace engine

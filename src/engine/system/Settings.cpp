@@ -1,0 +1,74 @@
+#include "engine/system/Settings.h"
+
+#include "engine/system/Strings.h"
+
+namespace engine::Settings {
+namespace {
+
+Json values;
+Path source;
+
+Json ReadObject(const Path& file) {
+  const std::string text = Files::Read(file);
+  try {
+    Json object = ParseJson(text);
+    json::ExpectObject(object);
+    return object;
+  } catch (const Error& error) {
+    throw Error("{}: {}", file.string(), error.what());
+  }
+}
+
+void Replace(std::string_view name, Json value) {
+  Json& old = const_cast<Json&>(Find(name));
+  const bool suits = old.is_number() ? value.is_number() : old.type() == value.type();
+  if (!suits) Reject(name, fmt::format("expected a {}", old.type_name()));
+  old = std::move(value);
+}
+
+void MergeGroup(const std::string& prefix, const Json& group) {
+  for (const auto& [key, value] : json::Members(group)) {
+    if (value.is_object()) {
+      MergeGroup(prefix + key + '.', value);
+    } else {
+      Replace(prefix + key, value);
+    }
+  }
+}
+
+}  // namespace
+
+void Load(const Path& file) {
+  source = file;
+  values = ReadObject(file);
+}
+
+void Merge(const Path& file) {
+  source = file;
+  MergeGroup("", ReadObject(file));
+}
+
+void Set(std::string_view name, std::string_view text) {
+  Replace(name, Find(name).is_string() ? Json(text) : Json::parse(text, nullptr, false));
+}
+
+void Assign(std::string_view assignment) {
+  const size_t equals = assignment.find('=');
+  if (equals == assignment.npos) throw Error("expected NAME=VALUE, but found \"{}\"", assignment);
+  Set(assignment.substr(0, equals), assignment.substr(equals + 1));
+}
+
+const Json& Find(std::string_view name) {
+  const Json* value = &values;
+  for (const std::string& key : Strings::Split(name, '.')) {
+    value = json::Member(*value, key);
+    if (!value) Reject(name, "there is no such setting");
+  }
+  return *value;
+}
+
+void Reject(std::string_view name, std::string_view reason) {
+  throw Error("{}: {}: {}", source.string(), name, reason);
+}
+
+}  // namespace engine::Settings
