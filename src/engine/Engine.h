@@ -13,7 +13,6 @@
 #include "engine/base/Task.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Script.h"
-#include "engine/view/Attributes.h"
 #include "engine/system/Crypto.h"
 #include "engine/system/DateTime.h"
 #include "engine/system/Files.h"
@@ -22,3 +21,4 @@
 #include "engine/system/Resources.h"
 #include "engine/system/Settings.h"
 #include "engine/system/Strings.h"
+#include "engine/view/Attributes.h"

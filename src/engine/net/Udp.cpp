@@ -9,7 +9,8 @@
 
 namespace engine::Udp {
 
-std::optional<std::string> Exchange(const std::string& host, int port, std::string_view request, double timeoutSeconds) {
+std::optional<std::string> Exchange(const std::string& host, int port, std::string_view request,
+                                    double timeoutSeconds) {
   const addrinfo wanted{.ai_family = AF_INET, .ai_socktype = SOCK_DGRAM};
   addrinfo* found = nullptr;
   if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &wanted, &found) != 0) return std::nullopt;

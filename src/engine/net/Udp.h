@@ -7,6 +7,7 @@
 namespace engine::Udp {
 
 // Sends one datagram and waits for one back. Blocks, so call it from a worker thread.
-std::optional<std::string> Exchange(const std::string& host, int port, std::string_view request, double timeoutSeconds);
+std::optional<std::string> Exchange(const std::string& host, int port, std::string_view request,
+                                    double timeoutSeconds);
 
 }  // namespace engine::Udp

@@ -17,7 +17,9 @@ auto Owned(T* object) {
   return std::unique_ptr<T, decltype(Free)>(object, Free);
 }
 
-const unsigned char* In(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
+const unsigned char* In(std::string_view bytes) {
+  return reinterpret_cast<const unsigned char*>(bytes.data());
+}
 unsigned char* Out(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
 int Length(std::string_view bytes) { return static_cast<int>(bytes.size()); }
 
@@ -86,8 +88,8 @@ std::string Md5(std::string_view bytes) {
 }
 
 bool VerifyEd25519(std::string_view message, std::string_view signature, std::string_view publicKey) {
-  const auto key =
-      Owned<EVP_PKEY_free>(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, In(publicKey), publicKey.size()));
+  const auto key = Owned<EVP_PKEY_free>(
+      EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, In(publicKey), publicKey.size()));
   const auto context = Owned<EVP_MD_CTX_free>(EVP_MD_CTX_new());
   return key && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
          EVP_DigestVerify(context.get(), In(signature), signature.size(), In(message), message.size()) == 1;

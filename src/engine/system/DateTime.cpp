@@ -20,9 +20,11 @@ constexpr int64_t LastTick = 3'652'059 * TimeSpan::TicksPerDay - 1;
 constexpr int64_t LongestMilliseconds = LastTick / TimeSpan::TicksPerMillisecond;
 constexpr int LastYear = 9999;
 
-constexpr std::string_view MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                           "July",    "August",   "September", "October", "November", "December"};
-constexpr std::string_view DayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::string_view MonthNames[] = {"January",   "February", "March",    "April",
+                                           "May",       "June",     "July",     "August",
+                                           "September", "October",  "November", "December"};
+constexpr std::string_view DayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                         "Thursday", "Friday", "Saturday"};
 
 chrono::year_month_day Calendar(int64_t ticks) {
   return chrono::sys_days(chrono::days(ticks / TimeSpan::TicksPerDay - DaysBeforeUnixEpoch));
@@ -30,8 +32,9 @@ chrono::year_month_day Calendar(int64_t ticks) {
 
 bool Exists(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
   const auto within = [](int value, int first, int last) { return value >= first && value <= last; };
-  return within(year, 1, LastYear) && within(month, 1, 12) && within(day, 1, DateTime::DaysInMonth(year, month)) &&
-         within(hour, 0, 23) && within(minute, 0, 59) && within(second, 0, 59);
+  return within(year, 1, LastYear) && within(month, 1, 12) &&
+         within(day, 1, DateTime::DaysInMonth(year, month)) && within(hour, 0, 23) && within(minute, 0, 59) &&
+         within(second, 0, 59);
 }
 
 int64_t OffsetAt(int64_t utcTicks) {
@@ -76,7 +79,8 @@ std::string Field(const DateTime& date, std::string_view token) {
 
 }  // namespace
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateKind kind) : kind_(kind) {
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateKind kind)
+    : kind_(kind) {
   if (!Exists(year, month, day, hour, minute, second)) {
     throw Error("there is no date {}-{}-{} {}:{}:{}", year, month, day, hour, minute, second);
   }
@@ -138,7 +142,8 @@ DateTime DateTime::AddMonths(int months) const {
 }
 
 DateTime DateTime::AddMilliseconds(double milliseconds) const {
-  const int64_t whole = std::llround(std::clamp<double>(milliseconds, -LongestMilliseconds, LongestMilliseconds));
+  const int64_t whole =
+      std::llround(std::clamp<double>(milliseconds, -LongestMilliseconds, LongestMilliseconds));
   return FromTicks(ticks_ + whole * TimeSpan::TicksPerMillisecond, kind_);
 }
 
@@ -179,7 +184,8 @@ std::string DateTime::ToIso() const {
   if (kind_ == DateKind::Unspecified) return text;
   if (kind_ == DateKind::Utc) return text + 'Z';
   const int minutes = static_cast<int>(UtcOffset().TotalMinutes());
-  return fmt::format("{}{}{:02}:{:02}", text, minutes < 0 ? '-' : '+', std::abs(minutes) / 60, std::abs(minutes) % 60);
+  return fmt::format("{}{}{:02}:{:02}", text, minutes < 0 ? '-' : '+', std::abs(minutes) / 60,
+                     std::abs(minutes) % 60);
 }
 
 }  // namespace engine

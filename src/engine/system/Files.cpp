@@ -19,7 +19,8 @@ namespace {
 
 class OpenFile {
  public:
-  OpenFile(Path path, int flags) : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, 0600)) {
+  OpenFile(Path path, int flags)
+      : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, 0600)) {
     if (descriptor_ < 0) Fail("open", path_);
   }
   OpenFile(const OpenFile&) = delete;
@@ -115,7 +116,8 @@ void UseDataFolder(const Path& folder) {
 }
 
 Path MakeTemporaryFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / (std::string(program_invocation_short_name) + "-XXXXXX");
+  std::string pattern =
+      std::filesystem::temp_directory_path() / (std::string(program_invocation_short_name) + "-XXXXXX");
   if (!mkdtemp(pattern.data())) Fail("create", pattern);
   return pattern;
 }

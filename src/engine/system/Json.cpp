@@ -11,7 +11,8 @@ namespace {
 constexpr int DeepestNesting = 64;
 
 [[noreturn]] void Reject(const Json& json, std::string_view expected) {
-  throw Error("expected {} in JSON, but found {}", expected, json.is_number() ? json.dump() : json.type_name());
+  throw Error("expected {} in JSON, but found {}", expected,
+              json.is_number() ? json.dump() : json.type_name());
 }
 
 }  // namespace
@@ -59,8 +60,9 @@ void ReadLeaf(const Json& json, int& value) {
 void ReadLeaf(const Json& json, int64_t& value) {
   constexpr double LargestExact = 1e15;
   const bool fits = json.is_number_unsigned() ? std::in_range<int64_t>(json.get<uint64_t>())
-                    : json.is_number_float()  ? std::abs(json.get<double>()) < LargestExact && std::trunc(json.get<double>()) == json.get<double>()
-                                              : json.is_number_integer();
+                    : json.is_number_float()  ? std::abs(json.get<double>()) < LargestExact &&
+                                                   std::trunc(json.get<double>()) == json.get<double>()
+                                             : json.is_number_integer();
   if (!fits) Reject(json, "an integer");
   value = json.get<int64_t>();
 }

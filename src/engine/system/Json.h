@@ -36,8 +36,9 @@ using Json = nlohmann::ordered_json;
 
 // Keeps insertion order. Its iterators give read-only pairs: change a value through [] or at().
 template <class Key, class Value>
-using OrderedMap = tsl::ordered_map<Key, Value, std::hash<Key>, std::equal_to<Key>,
-                                    std::allocator<std::pair<Key, Value>>, std::vector<std::pair<Key, Value>>>;
+using OrderedMap =
+    tsl::ordered_map<Key, Value, std::hash<Key>, std::equal_to<Key>, std::allocator<std::pair<Key, Value>>,
+                     std::vector<std::pair<Key, Value>>>;
 
 // Throws Error for anything but one JSON value.
 Json ParseJson(std::string_view text);
@@ -94,7 +95,8 @@ concept FixedList = requires(T list) { std::tuple_size<T>::value, list[0]; };
 template <class T, class Visit>
 void ForEachMember(Visit visit) {
   namespace describe = boost::describe;
-  boost::mp11::mp_for_each<describe::describe_members<T, describe::mod_public | describe::mod_inherited>>(visit);
+  boost::mp11::mp_for_each<describe::describe_members<T, describe::mod_public | describe::mod_inherited>>(
+      visit);
 }
 }  // namespace json
 
@@ -116,7 +118,8 @@ Json ToJson(const T& value) {
     return array;
   } else if constexpr (boost::describe::has_describe_members<T>::value) {
     Json object = json::EmptyObject();
-    json::ForEachMember<T>([&](auto member) { json::Put(object, member.name, ToJson(value.*member.pointer)); });
+    json::ForEachMember<T>(
+        [&](auto member) { json::Put(object, member.name, ToJson(value.*member.pointer)); });
     if constexpr (requires { T::Properties(); }) {
       for (const auto& property : T::Properties()) json::Put(object, property.name, property.get(value));
     }

@@ -36,7 +36,8 @@ void Write(Level level, std::string_view line) {
 }
 
 void WriteAlways(Level level, std::string_view line) {
-  constexpr spdlog::level::level_enum Levels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+  constexpr spdlog::level::level_enum Levels[] = {spdlog::level::info, spdlog::level::warn,
+                                                  spdlog::level::err};
   Sink& sink = Sink::Instance();
   const std::scoped_lock lock(sink.mutex);
   sink.logger.log(Levels[static_cast<int>(level)], line);

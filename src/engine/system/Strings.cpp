@@ -58,7 +58,8 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 
 std::string_view Trim(std::string_view text) {
   const size_t first = text.find_first_not_of(Space);
-  return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(Space) - first + 1);
+  return first == text.npos ? std::string_view()
+                            : text.substr(first, text.find_last_not_of(Space) - first + 1);
 }
 
 std::string Replace(std::string text, std::string_view from, std::string_view to) {

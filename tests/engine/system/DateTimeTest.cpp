@@ -16,8 +16,8 @@ class DateTimeTest : public testing::Test {
 };
 
 TEST_F(DateTimeTest, IsoTextRoundTrips) {
-  for (const char* text : {"0001-01-01T00:00:00", "2027-01-04T10:00:00.25Z", "2027-07-04T10:00:00.0000001-04:00",
-                           "2028-02-29T23:59:59-05:00"}) {
+  for (const char* text : {"0001-01-01T00:00:00", "2027-01-04T10:00:00.25Z",
+                           "2027-07-04T10:00:00.0000001-04:00", "2028-02-29T23:59:59-05:00"}) {
     EXPECT_EQ(DateTime::ParseIso(text).value().ToIso(), text);
   }
   EXPECT_EQ(DateTime::ParseIso("2027-01-04T10:00:00+08:00")->ToIso(), "2027-01-03T21:00:00-05:00");

@@ -21,11 +21,14 @@ struct Sample : Base {
   MEMBERS_WITH_BASE(Sample, Base, Price, Pitch, Note, Days, Kept);
 
   int Twice() const { return Kept * 2; }
-  static std::vector<JsonProperty<Sample>> Properties() { return {Property<Sample, &Sample::Twice>("Twice")}; }
+  static std::vector<JsonProperty<Sample>> Properties() {
+    return {Property<Sample, &Sample::Twice>("Twice")};
+  }
 };
 
 TEST(Json, KeepsOrderPrecisionAndDefaults) {
-  const std::string shared = R"({"Stamp":9223372036854775807,"Price":0.99,"Pitch":1,"Note":null,"Days":{"9":[true],"1":[]})";
+  const std::string shared =
+      R"({"Stamp":9223372036854775807,"Price":0.99,"Pitch":1,"Note":null,"Days":{"9":[true],"1":[]})";
   const auto sample = FromJson<Sample>(ParseJson(shared + R"(,"Twice":1,"Unknown":2})"));
   EXPECT_EQ(DumpJson(ToJson(sample)), shared + R"(,"Kept":7,"Twice":14})");
 }
