@@ -105,7 +105,7 @@ void Node::SetParent(NodeRef parent, Keep keep) {
   if (&next == parent_) return;
   if (&next == this || next.IsUnder(this)) throw Error("{} cannot become its own descendant", Path());
 
-  const Transform before = ToCanvas();
+  const Transform before = parent_->ToCanvas() * Transform::From(LocalPosition(), rotation_, scale_);
   const Vec2 size = Size();
   next.Adopt(Detach());
   if (keep == Keep::World) {

@@ -34,6 +34,16 @@ struct SortingOverride {
   bool isRelative = false;
 };
 
+// What animation lays over a node's own placement and alpha, so that it never fights code or layouts.
+struct Pose {
+  Vec2 offset{0};
+  Vec2 scale{1};
+  float rotation = 0;
+  float alpha = 1;
+  // A button's own share of the scale, while it is held down.
+  float press = 1;
+};
+
 // A rectangle in the scene's tree, with the components that give it look and behaviour.
 class Node final : public Object {
  public:
@@ -89,6 +99,7 @@ class Node final : public Object {
   // Group alpha, multiplied down the tree. A subtree at 0 still takes taps.
   float Alpha() const { return alpha_; }
   void SetAlpha(float alpha) { alpha_ = Clamp01(alpha); }
+  float ShownAlpha() const { return alpha_ * Clamp01(pose_.alpha); }
   // When false, taps pass through the whole subtree.
   bool BlocksTaps() const { return blocksTaps_; }
   void SetBlocksTaps(bool blocks) { blocksTaps_ = blocks; }
@@ -128,6 +139,8 @@ class Node final : public Object {
   // Degrees, anticlockwise.
   float Rotation() const { return rotation_; }
   void SetRotation(float degrees) { rotation_ = degrees; }
+
+  Pose& GetPose() { return pose_; }
 
   // Of the pivot, from the parent's pivot.
   Vec2 LocalPosition() const { return LocalPositionIn(ParentRect()); }
@@ -237,6 +250,7 @@ class Node final : public Object {
   Vec2 anchoredPosition_{0}, sizeDelta_{100}, scale_{1};
   float rotation_ = 0;
   float alpha_ = 1;
+  Pose pose_;
   std::optional<SortingOverride> sorting_;
 
   bool isActive_ = true;
