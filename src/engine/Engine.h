@@ -3,6 +3,7 @@
 // The engine's whole public interface.
 
 #include "engine/Libraries.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
@@ -30,4 +31,11 @@
 #include "engine/system/Resources.h"
 #include "engine/system/Settings.h"
 #include "engine/system/Strings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RecycleList.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextInput.h"
 #include "engine/view/Attributes.h"
+#include "engine/view/Views.h"

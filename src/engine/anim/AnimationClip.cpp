@@ -60,7 +60,8 @@ Color AnimationClip::Track::ValueAt(float time) const {
   if (after == keys.begin()) return after->value;
   const Key& before = *(after - 1);
   if (after == keys.end() || property == Property::Active) return before.value;
-  return Lerp(before.value, after->value, Eased(after->ease, (time - before.time) / (after->time - before.time)));
+  return Lerp(before.value, after->value,
+              Eased(after->ease, (time - before.time) / (after->time - before.time)));
 }
 
 AnimationClip AnimationClip::From(const Element& element) {

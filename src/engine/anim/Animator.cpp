@@ -58,7 +58,8 @@ void Animator::OnCloned(const CloneMap& map) {
 }
 
 int Animator::IndexOf(std::string_view state) const {
-  const auto found = std::ranges::find_if(clips_, [&](const BoundClip& bound) { return bound.clip->name == state; });
+  const auto found =
+      std::ranges::find_if(clips_, [&](const BoundClip& bound) { return bound.clip->name == state; });
   return found == clips_.end() ? NoState : static_cast<int>(found - clips_.begin());
 }
 
@@ -72,7 +73,8 @@ bool Animator::IsPlaying() const {
 
 void Animator::Play(std::string_view state, float normalisedTime) {
   const int index = IndexOf(state);
-  if (index == NoState) throw Error("{}: expected a clip \"{}\" on {}", OwnNode().Source(), state, OwnNode().Name());
+  if (index == NoState)
+    throw Error("{}: expected a clip \"{}\" on {}", OwnNode().Source(), state, OwnNode().Name());
   if (!OwnNode().IsActiveInTree()) return;
   mustRestart_ = false;
   Enter(index, Clamp01(normalisedTime) * clips_[index].clip->length);
@@ -81,7 +83,8 @@ void Animator::Play(std::string_view state, float normalisedTime) {
 void Animator::OnEnabled() {
   if (!std::exchange(mustRestart_, false)) return;
   Leave();
-  const auto first = std::ranges::find_if(clips_, [](const BoundClip& bound) { return bound.clip->isDefault; });
+  const auto first =
+      std::ranges::find_if(clips_, [](const BoundClip& bound) { return bound.clip->isDefault; });
   if (first != clips_.end()) Enter(static_cast<int>(first - clips_.begin()), 0);
 }
 
@@ -105,7 +108,8 @@ void Animator::Enter(int state, float time) {
   Leave();
   state_ = state;
   time_ = time;
-  nextEvent_ = std::ranges::lower_bound(Clip().events, time, {}, &AnimationClip::Event::time) - Clip().events.begin();
+  nextEvent_ =
+      std::ranges::lower_bound(Clip().events, time, {}, &AnimationClip::Event::time) - Clip().events.begin();
   Show();
 }
 

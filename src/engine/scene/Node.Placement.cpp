@@ -30,7 +30,8 @@ Vec2 Node::AnchorIn(const Rect& parent) const {
 void Node::SetLocalPosition(Vec2 position) { anchoredPosition_ = position - AnchorIn(ParentRect()); }
 
 Transform Node::ToParentIn(const Rect& parent) const {
-  return Transform::From(LocalPositionIn(parent) + pose_.offset, rotation_ + pose_.rotation, scale_ * pose_.scale * pose_.press);
+  return Transform::From(LocalPositionIn(parent) + pose_.offset, rotation_ + pose_.rotation,
+                         scale_ * pose_.scale * pose_.press);
 }
 
 Transform Node::ToCanvas() const {

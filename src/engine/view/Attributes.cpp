@@ -14,7 +14,8 @@ namespace {
 std::optional<Color> ParseHex(std::string_view text) {
   if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
   uint32_t value = 0;
-  if (std::from_chars(text.data() + 1, text.data() + text.size(), value, 16).ptr != text.data() + text.size()) {
+  if (std::from_chars(text.data() + 1, text.data() + text.size(), value, 16).ptr !=
+      text.data() + text.size()) {
     return std::nullopt;
   }
   return text.size() == 7 ? Color::Hex(value) : Color::Hex(value >> 8, (value & 0xFF) / 255.f);
@@ -99,7 +100,8 @@ Color Attributes::GetColor(std::string_view name, Color fallback) const {
   return *color;
 }
 
-int Attributes::GetIndex(std::string_view name, std::initializer_list<std::string_view> words, int fallback) const {
+int Attributes::GetIndex(std::string_view name, std::initializer_list<std::string_view> words,
+                         int fallback) const {
   if (!Has(name)) return fallback;
   const auto* found = std::ranges::find(words, GetString(name));
   if (found == words.end()) Reject(name, fmt::format("one of {}", fmt::join(words, ", ")));

@@ -12,7 +12,8 @@ namespace {
 
 class Document {
  public:
-  explicit Document(std::string resource) : resource_(std::move(resource)), text_(Resources::Read(resource_)) {
+  explicit Document(std::string resource)
+      : resource_(std::move(resource)), text_(Resources::Read(resource_)) {
     const pugi::xml_parse_result result = xml_.load_buffer(text_.data(), text_.size());
     if (!result) throw Error("{}: {}", Place(result.offset), result.description());
   }

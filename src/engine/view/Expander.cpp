@@ -22,7 +22,8 @@ const Element* KitPiece(const std::string& name) {
   static std::map<std::string, std::optional<Element>> pieces;
   if (!pieces.contains(name)) {
     const std::string resource = "views/kit/" + name + ".xml";
-    pieces.emplace(name, Resources::Exists(resource) ? std::optional(Element::Parse(resource)) : std::nullopt);
+    pieces.emplace(name,
+                   Resources::Exists(resource) ? std::optional(Element::Parse(resource)) : std::nullopt);
   }
   return pieces[name] ? &*pieces[name] : nullptr;
 }
