@@ -1,0 +1,117 @@
+#include "engine/gfx/render/RasterCache.h"
+
+#include "engine/base/Error.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t Budget = 20 << 20;
+
+// For each pixel along one side of a nine-slice, where in the source it comes from.
+std::vector<float> SliceAxis(int length, int sourceLength, float headShare, float tailShare) {
+  const float head = headShare * sourceLength, tail = tailShare * sourceLength;
+  const float stretch = (sourceLength - head - tail) / std::max(length - head - tail, 1.f);
+  std::vector<float> places(length);
+  for (int i = 0; i < length; ++i) {
+    const float centre = i + 0.5f;
+    if (centre <= head) {
+      places[i] = centre;
+    } else if (centre >= length - tail) {
+      places[i] = centre - length + sourceLength;
+    } else {
+      places[i] = head + (centre - head) * stretch;
+    }
+  }
+  return places;
+}
+
+// Made as one bitmap, it can show no seams however it is scaled or turned.
+Bitmap NineSlice(const Artwork& artwork, const Bitmap& source, PixelSize size) {
+  const Borders& borders = artwork.GetBorders();
+  const Vec2 native = artwork.Size();
+  const auto columns = SliceAxis(size.x, source.Size().x, borders.left / native.x, borders.right / native.x);
+  const auto rows = SliceAxis(size.y, source.Size().y, borders.top / native.y, borders.bottom / native.y);
+  Bitmap bitmap(size);
+  for (int y = 0; y < size.y; ++y) {
+    Pixel* row = bitmap.Row(y);
+    for (const float column : columns) *row++ = source.Sample(column, rows[y]);
+  }
+  return bitmap;
+}
+
+Pixel Restyle(Pixel pixel, Look look) {
+  const uint32_t alpha = Pixels::Alpha(pixel);
+  const uint32_t luminance = ((pixel >> 16 & 0xFF) * 77 + (pixel >> 8 & 0xFF) * 150 + (pixel & 0xFF) * 29) >> 8;
+  return alpha << 24 | (look == Look::Grey ? luminance : alpha) * 0x010101;
+}
+
+}  // namespace
+
+RasterCache::Key RasterCache::KeyOf(const Paint& paint, Vec2 shownSize, PixelSize size) {
+  const Artwork& artwork = *paint.sprite.GetArtwork();
+  const Borders& borders = artwork.GetBorders();
+  if (paint.sliceScale <= 0 || borders == Borders()) return {artwork.Id(), size.x, size.y, 0, 0, paint.look};
+
+  // Borders that do not fit shrink on both axes alike, so that round corners stay round.
+  const Vec2 fixed(borders.left + borders.right, borders.top + borders.bottom);
+  const Vec2 room = shownSize / glm::max(fixed, 1e-3f);
+  const float scale = std::min({paint.sliceScale, room.x, room.y});
+  const PixelSize source = glm::clamp(glm::round(artwork.Size() * scale * Vec2(size) / shownSize), 1.f, 4096.f);
+  return {artwork.Id(), size.x, size.y, source.x, source.y, paint.look};
+}
+
+std::shared_ptr<const Bitmap> RasterCache::Get(const Paint& paint, Vec2 shownSize, PixelSize size) {
+  return Get(*paint.sprite.GetArtwork(), KeyOf(paint, shownSize, size));
+}
+
+bool RasterCache::Has(const Paint& paint, Vec2 shownSize, PixelSize size) const {
+  return entries_.contains(KeyOf(paint, shownSize, size));
+}
+
+std::shared_ptr<const Bitmap> RasterCache::Get(const Artwork& artwork, const Key& key) {
+  Entry& entry = entries_[key];
+  entry.lastUse = frame_;
+  if (entry.bitmap) return entry.bitmap;
+
+  // One that fails stays blank, and is reported only once.
+  Bitmap bitmap;
+  Guarded([&] { bitmap = Make(artwork, key); });
+  if (const PixelSize size(key.width, key.height); bitmap.Size() != size) bitmap = Bitmap(size);
+  bitmap.Seal();
+  ++missCount_;
+  entry.artwork = &artwork;
+  return entry.bitmap = std::make_shared<Bitmap>(std::move(bitmap));
+}
+
+Bitmap RasterCache::Make(const Artwork& artwork, const Key& key) {
+  const PixelSize size(key.width, key.height);
+  if (key.look != Look::Normal) {
+    Key normal = key;
+    normal.look = Look::Normal;
+    Bitmap bitmap = *Get(artwork, normal);
+    for (Pixel& pixel : bitmap.All()) pixel = Restyle(pixel, key.look);
+    return bitmap;
+  }
+  if (key.sourceWidth == 0) return artwork.Rasterise(size);
+  const Key source{key.artwork, key.sourceWidth, key.sourceHeight, 0, 0, Look::Normal};
+  return NineSlice(artwork, *Get(artwork, source), size);
+}
+
+void RasterCache::Trim() {
+  std::erase_if(entries_, [](const auto& entry) { return !entry.second.artwork; });
+  size_t total = 0;
+  for (const auto& [key, entry] : entries_) total += entry.bitmap->ByteCount();
+
+  const int64_t current = frame_++;
+  if (total <= Budget) return;
+  std::vector<std::pair<int64_t, Key>> idle;
+  for (const auto& [key, entry] : entries_) {
+    if (entry.lastUse < current) idle.emplace_back(entry.lastUse, key);
+  }
+  std::ranges::sort(idle);
+  for (auto oldest = idle.begin(); oldest != idle.end() && total > Budget; ++oldest) {
+    total -= entries_.extract(oldest->second).mapped().bitmap->ByteCount();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/art/Artwork.h"
+
+namespace engine {
+
+// The pixels of sprites at the sizes shown. Beyond a budget, those unused for longest go.
+class RasterCache {
+ public:
+  // `shownSize` is that of the rectangle in its own units, which sets the size of a nine-slice's borders.
+  std::shared_ptr<const Bitmap> Get(const Paint& paint, Vec2 shownSize, PixelSize size);
+  bool Has(const Paint& paint, Vec2 shownSize, PixelSize size) const;
+  // Once a frame. What was used since the last call stays.
+  void Trim();
+
+  // How many bitmaps it has had to make.
+  int MissCount() const { return missCount_; }
+
+ private:
+  struct Key {
+    uint64_t artwork;
+    int width, height;
+    // Of the bitmap that a nine-slice is cut from; else 0.
+    int sourceWidth, sourceHeight;
+    Look look;
+
+    auto operator<=>(const Key&) const = default;
+  };
+  struct Entry {
+    Ref<const Artwork> artwork;
+    std::shared_ptr<const Bitmap> bitmap;
+    int64_t lastUse = 0;
+  };
+
+  static Key KeyOf(const Paint& paint, Vec2 shownSize, PixelSize size);
+  std::shared_ptr<const Bitmap> Get(const Artwork& artwork, const Key& key);
+  Bitmap Make(const Artwork& artwork, const Key& key);
+
+  std::map<Key, Entry> entries_;
+  int64_t frame_ = 0;
+  int missCount_ = 0;
+};
+
+}  // namespace engine
