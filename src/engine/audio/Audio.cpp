@@ -1,8 +1,8 @@
 #include "engine/audio/Audio.h"
 
-#include <SDL.h>
-
 #include <future>
+
+#include <SDL.h>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Error.h"

@@ -39,7 +39,8 @@ void DrawList::AddTriangles(const Paint& paint, Vec2 spriteSize, std::vector<Ver
 
 void DrawList::Add(DrawCommand command, const Rect& bounds) {
   command.paint.color.a *= alpha_;
-  if (command.paint.color.a < FaintestAlpha || bounds.IsEmpty() || command.toCanvas.Determinant() == 0) return;
+  if (command.paint.color.a < FaintestAlpha || bounds.IsEmpty() || command.toCanvas.Determinant() == 0)
+    return;
   const Rect onCanvas = command.toCanvas.Bounds(bounds);
   if (!IsFinite(onCanvas) || onCanvas.Intersection(clip_).IsEmpty()) return;
   command.clip = clip_;

@@ -25,7 +25,7 @@ Inherited Descend(const Node& node, const Inherited& parent) {
   Inherited own = parent;
   own.toCanvas = parent.toCanvas * node.ToParentIn(parent.rect);
   own.rect = node.LocalRectIn(parent.rect);
-  own.alpha *= node.Alpha();
+  own.alpha *= node.ShownAlpha();
   own.blocksTaps &= node.BlocksTaps();
   if (const auto& sorting = node.Sorting()) {
     own.order = sorting->order + (sorting->isRelative ? parent.order : 0);

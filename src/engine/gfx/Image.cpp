@@ -9,14 +9,10 @@ namespace {
 
 Rect FilledPart(Image::Fill fill, float amount) {
   switch (fill) {
-    case Image::Fill::Right:
-      return {{1 - amount, 0}, {1, 1}};
-    case Image::Fill::Bottom:
-      return {{0, 1 - amount}, {1, 1}};
-    case Image::Fill::Top:
-      return {{0, 0}, {1, amount}};
-    default:
-      return {{0, 0}, {amount, 1}};
+    case Image::Fill::Right: return {{1 - amount, 0}, {1, 1}};
+    case Image::Fill::Bottom: return {{0, 1 - amount}, {1, 1}};
+    case Image::Fill::Top: return {{0, 0}, {1, amount}};
+    default: return {{0, 0}, {amount, 1}};
   }
 }
 
@@ -56,7 +52,8 @@ void Image::Draw(DrawList& list, const Rect& rect) const {
   const Rect shown = ShownRect(rect);
   const bool isRadial = fill_ == Fill::Clockwise || fill_ == Fill::Anticlockwise;
   if (isRadial && fillAmount_ < 1) {
-    list.AddTriangles(paint, shown.Size(), Sector(shown, 360 * fillAmount_, fill_ == Fill::Clockwise ? 1 : -1));
+    list.AddTriangles(paint, shown.Size(),
+                      Sector(shown, 360 * fillAmount_, fill_ == Fill::Clockwise ? 1 : -1));
   } else {
     list.AddQuad(paint, shown, FilledPart(fill_, fillAmount_));
   }

@@ -43,7 +43,8 @@ void Shine::Draw(DrawList& list, const Rect& rect) const {
   // `side` is -1 or 1 at the edges of the band and 0 along its bright middle.
   const auto vertex = [&](float side, float height) {
     const Vec2 at(middle + side * half + height * Slant, height);
-    return Vertex{shown.min + at * shown.Size(), {at.x, 1 - at.y}, Color().WithAlpha(side == 0 ? Brightness : 0)};
+    return Vertex{
+        shown.min + at * shown.Size(), {at.x, 1 - at.y}, Color().WithAlpha(side == 0 ? Brightness : 0)};
   };
   std::vector<Vertex> band;
   for (const float side : {-1.f, 1.f}) {

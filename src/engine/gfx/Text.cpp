@@ -73,7 +73,9 @@ void Text::SetOutlineColor(Color color) {
   SetStyle(style);
 }
 
-float Text::ShownFontSize() const { return style_.fontSize * TextLayout(text_, style_).FitScale(OwnNode().Size()); }
+float Text::ShownFontSize() const {
+  return style_.fontSize * TextLayout(text_, style_).FitScale(OwnNode().Size());
+}
 
 std::vector<GlyphBox> Text::GlyphBoxes() const {
   const Rect rect = OwnNode().LocalRect();
@@ -102,7 +104,8 @@ const Text::Shaped& Text::ShapedFor(Vec2 size) const {
 void Text::Draw(DrawList& list, const Rect& rect) const {
   if (text_.empty()) return;
   const Shaped& shaped = ShapedFor(rect.Size());
-  list.AddQuad({shaped.sprite, Color().WithAlpha(GetColor().a)}, shaped.bounds, Transform{.origin = rect.Centre()});
+  list.AddQuad({shaped.sprite, Color().WithAlpha(GetColor().a)}, shaped.bounds,
+               Transform{.origin = rect.Centre()});
 }
 
 Vec2 Text::PreferredSize(float maxWidth) const {

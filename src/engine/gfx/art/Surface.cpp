@@ -20,8 +20,8 @@ Bitmap ToBitmap(Surface surface, std::string_view name) {
 Surface AsSurface(const Bitmap& bitmap, SDL_PixelFormatEnum format) {
   const PixelSize size = bitmap.Size();
   const int pitch = size.x * static_cast<int>(sizeof(Pixel));
-  return Surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.Row(0)), size.x, size.y, 32, pitch, format));
+  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.Row(0)), size.x, size.y, 32,
+                                                    pitch, format));
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 #include <string_view>
+
+#include <SDL.h>
 
 #include "engine/gfx/art/Bitmap.h"
 

@@ -1,7 +1,8 @@
 #include "engine/gfx/art/SvgDrawing.h"
 
-#include <pugixml.hpp>
 #include <sstream>
+
+#include <pugixml.hpp>
 
 #include "engine/base/Error.h"
 #include "engine/system/Resources.h"
@@ -11,8 +12,9 @@ namespace {
 
 constexpr std::string_view SharedGradients = "gradients";
 constexpr int DeepestNesting = 32;
-const std::set<std::string_view> Shapes = {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
-const std::set<std::string_view> Undrawn = {"defs", "symbol",         "title",         "desc",
+const std::set<std::string_view> Shapes = {"path", "rect",     "circle", "ellipse",
+                                           "line", "polyline", "polygon"};
+const std::set<std::string_view> Undrawn = {"defs",     "symbol",         "title",         "desc",
                                             "metadata", "linearGradient", "radialGradient"};
 const std::set<std::string_view> Coordinates = {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"};
 // The rasteriser does not multiply nested opacities, so that is done here.
@@ -65,7 +67,8 @@ class SvgFile {
   }
 
   static Vec2 SizeOf(pugi::xml_node element, Vec2 fallback) {
-    return {element.attribute("width").as_float(fallback.x), element.attribute("height").as_float(fallback.y)};
+    return {element.attribute("width").as_float(fallback.x),
+            element.attribute("height").as_float(fallback.y)};
   }
 
   [[noreturn]] void Reject(pugi::xml_node element, std::string_view reason) const {
@@ -99,8 +102,8 @@ class Flattener {
     const Rect view = file.ViewBox();
     const float scale = std::min(box.Size().x / view.Size().x, box.Size().y / view.Size().y);
     const Vec2 shift = box.Centre() - view.Centre() * scale;
-    drawing_.shapes += fmt::format(R"svg(<g transform="matrix({0:f} 0 0 {0:f} {1:f} {2:f})">)svg", scale,
-                                   shift.x, shift.y);
+    drawing_.shapes +=
+        fmt::format(R"svg(<g transform="matrix({0:f} 0 0 {0:f} {1:f} {2:f})">)svg", scale, shift.x, shift.y);
     AddGroup(file, file.Root(), opacity * file.Root().attribute("opacity").as_float(1), depth);
     drawing_.shapes += "</g>";
   }
@@ -127,8 +130,9 @@ class Flattener {
 
   void AddUse(const SvgFile& file, pugi::xml_node use, float opacity, int depth) {
     const std::string_view href = Href(use);
-    drawing_.shapes += fmt::format(R"svg(<g{}><g transform="translate({:f} {:f})">)svg", AttributesOf(file, use),
-                                   use.attribute("x").as_float(), use.attribute("y").as_float());
+    drawing_.shapes +=
+        fmt::format(R"svg(<g{}><g transform="translate({:f} {:f})">)svg", AttributesOf(file, use),
+                    use.attribute("x").as_float(), use.attribute("y").as_float());
     if (const pugi::xml_node own = href.starts_with('#') ? file.Find(href.substr(1)) : pugi::xml_node()) {
       Add(file, own, opacity, depth + 1);
     } else if (Resources::Exists(SvgDrawing::ResourceOf(href))) {

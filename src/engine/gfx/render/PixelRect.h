@@ -18,7 +18,9 @@ struct PixelRect {
   PixelRect Intersection(const PixelRect& other) const {
     return {glm::max(min, other.min), glm::min(max, other.max)};
   }
-  PixelRect Union(const PixelRect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+  PixelRect Union(const PixelRect& other) const {
+    return {glm::min(min, other.min), glm::max(max, other.max)};
+  }
   bool operator==(const PixelRect&) const = default;
 
  private:

@@ -41,7 +41,8 @@ Bitmap NineSlice(const Artwork& artwork, const Bitmap& source, PixelSize size) {
 
 Pixel Restyle(Pixel pixel, Look look) {
   const uint32_t alpha = Pixels::Alpha(pixel);
-  const uint32_t luminance = ((pixel >> 16 & 0xFF) * 77 + (pixel >> 8 & 0xFF) * 150 + (pixel & 0xFF) * 29) >> 8;
+  const uint32_t luminance =
+      ((pixel >> 16 & 0xFF) * 77 + (pixel >> 8 & 0xFF) * 150 + (pixel & 0xFF) * 29) >> 8;
   return alpha << 24 | (look == Look::Grey ? luminance : alpha) * 0x010101;
 }
 
@@ -56,7 +57,8 @@ RasterCache::Key RasterCache::KeyOf(const Paint& paint, Vec2 shownSize, PixelSiz
   const Vec2 fixed(borders.left + borders.right, borders.top + borders.bottom);
   const Vec2 room = shownSize / glm::max(fixed, 1e-3f);
   const float scale = std::min({paint.sliceScale, room.x, room.y});
-  const PixelSize source = glm::clamp(glm::round(artwork.Size() * scale * Vec2(size) / shownSize), 1.f, 4096.f);
+  const PixelSize source =
+      glm::clamp(glm::round(artwork.Size() * scale * Vec2(size) / shownSize), 1.f, 4096.f);
   return {artwork.Id(), size.x, size.y, source.x, source.y, paint.look};
 }
 

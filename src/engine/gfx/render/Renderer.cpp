@@ -75,7 +75,8 @@ std::vector<PixelRect> Renderer::Update(const Viewport& viewport) {
   std::swap(list_, lastList_);
   DrawOrder::Draw(list_);
   const bool isResized = std::exchange(viewport_, viewport) != viewport;
-  if (!isResized && borrowers_.empty() && std::ranges::equal(list_.Commands(), lastList_.Commands())) return {};
+  if (!isResized && borrowers_.empty() && std::ranges::equal(list_.Commands(), lastList_.Commands()))
+    return {};
 
   lastBorrowers_ = std::exchange(borrowers_, {});
   const std::vector<Shape> before = std::exchange(shapes_, {});

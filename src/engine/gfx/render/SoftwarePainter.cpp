@@ -105,7 +105,8 @@ void SoftwarePainter::PaintFree(const Shape& shape, const PixelRect& area) {
   for (int y = area.min.y; y < area.max.y; ++y) {
     const Vec2 start = toSprite({0, y + 0.5f});
     // How far inside each of the four edges the row starts; an edge fades over one pixel.
-    const Vec2 low = (start - shape.part.min) * pixels + 0.5f, high = (shape.part.max - start) * pixels + 0.5f;
+    const Vec2 low = (start - shape.part.min) * pixels + 0.5f,
+               high = (shape.part.max - start) * pixels + 0.5f;
     Run run{static_cast<float>(area.min.x), static_cast<float>(area.max.x)};
     for (const int axis : {0, 1}) {
       run.Limit(low[axis], step[axis]);
@@ -119,8 +120,10 @@ void SoftwarePainter::PaintFree(const Shape& shape, const PixelRect& area) {
       const float at = x + 0.5f;
       const float cover = std::min(std::min(low.x + step.x * at, high.x - step.x * at),
                                    std::min(low.y + step.y * at, high.y - step.y * at));
-      const Pixel pixel = bitmap ? bitmap->Sample(texel.x + texelStep.x * at, texel.y + texelStep.y * at) : White;
-      row[x] = cover >= 1 ? pixel : Pixels::Scale(pixel, static_cast<uint32_t>(Clamp01(cover) * Pixels::Whole));
+      const Pixel pixel =
+          bitmap ? bitmap->Sample(texel.x + texelStep.x * at, texel.y + texelStep.y * at) : White;
+      row[x] =
+          cover >= 1 ? pixel : Pixels::Scale(pixel, static_cast<uint32_t>(Clamp01(cover) * Pixels::Whole));
     }
     BlendRow(target_.Row(y) + begin, row + begin, end - begin, color);
   }
@@ -133,7 +136,8 @@ void SoftwarePainter::PaintTriangle(const Shape& shape, std::span<const Vertex, 
   if (std::abs(sides.Determinant()) < 1e-4f) return;
   const Transform toWeights = sides.Inverse();
   const Vec2 texels = shape.bitmap ? Vec2(shape.bitmap->Size()) : Vec2(1);
-  const Transform toTexels = Transform{(b.uv - a.uv) * texels, (c.uv - a.uv) * texels, a.uv * texels} * toWeights;
+  const Transform toTexels =
+      Transform{(b.uv - a.uv) * texels, (c.uv - a.uv) * texels, a.uv * texels} * toWeights;
   const bool isPlain = a.color == b.color && a.color == c.color;
   const Pixel tint = Pixels::From(isPlain ? shape.color * a.color : shape.color);
   const auto shade = [&](Vec2 point) {

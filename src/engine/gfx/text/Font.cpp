@@ -36,14 +36,16 @@ const Glyph& Font::GlyphOf(char32_t character) {
   glm::ivec2 low(0), high(0);
   stbtt_GetGlyphHMetrics(&info_, index, &advance, nullptr);
   stbtt_GetGlyphBox(&info_, index, &low.x, &low.y, &high.x, &high.y);
-  return entry->second = {this, index, advance * emsPerUnit_, {Vec2(low) * emsPerUnit_, Vec2(high) * emsPerUnit_}};
+  return entry->second = {
+             this, index, advance * emsPerUnit_, {Vec2(low) * emsPerUnit_, Vec2(high) * emsPerUnit_}};
 }
 
 float Font::Kerning(const Glyph& left, const Glyph& right) {
   if (left.font != right.font) return 0;
   const Font& font = *left.font;
   const auto [entry, isNew] = font.kernings_.try_emplace(left.index << 16 | right.index);
-  if (isNew) entry->second = stbtt_GetGlyphKernAdvance(&font.info_, left.index, right.index) * font.emsPerUnit_;
+  if (isNew)
+    entry->second = stbtt_GetGlyphKernAdvance(&font.info_, left.index, right.index) * font.emsPerUnit_;
   return entry->second;
 }
 
@@ -51,13 +53,13 @@ GlyphCoverage Font::Rasterise(const Glyph& glyph, Vec2 pixelsPerEm, Vec2 pen) {
   const stbtt_fontinfo* info = &glyph.font->info_;
   const Vec2 scale = pixelsPerEm * glyph.font->emsPerUnit_, shift = glm::fract(pen);
   PixelSize low, high;
-  stbtt_GetGlyphBitmapBoxSubpixel(info, glyph.index, scale.x, scale.y, shift.x, shift.y, &low.x, &low.y, &high.x,
-                                  &high.y);
+  stbtt_GetGlyphBitmapBoxSubpixel(info, glyph.index, scale.x, scale.y, shift.x, shift.y, &low.x, &low.y,
+                                  &high.x, &high.y);
   const PixelSize size = high - low;
   GlyphCoverage coverage{PixelSize(glm::floor(pen)) + low, size};
   coverage.values.resize(static_cast<size_t>(size.x) * size.y);
-  stbtt_MakeGlyphBitmapSubpixel(info, coverage.values.data(), size.x, size.y, size.x, scale.x, scale.y, shift.x,
-                                shift.y, glyph.index);
+  stbtt_MakeGlyphBitmapSubpixel(info, coverage.values.data(), size.x, size.y, size.x, scale.x, scale.y,
+                                shift.x, shift.y, glyph.index);
   return coverage;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <stb_truetype.h>
-
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include <stb_truetype.h>
 
 #include "engine/gfx/TextStyle.h"
 #include "engine/gfx/art/Bitmap.h"

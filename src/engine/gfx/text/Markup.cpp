@@ -72,7 +72,8 @@ struct OpenTags {
 }  // namespace
 
 std::vector<StyledCharacter> ParseMarkup(std::string_view text, const TextStyle& style) {
-  OpenTags tags{TagStack<std::optional<Color>>(std::nullopt), TagStack(style.fontSize), TagStack(style.weight)};
+  OpenTags tags{TagStack<std::optional<Color>>(std::nullopt), TagStack(style.fontSize),
+                TagStack(style.weight)};
   std::vector<StyledCharacter> characters;
   characters.reserve(text.size());
   for (size_t at = 0; at < text.size();) {

@@ -10,7 +10,8 @@ void Stamp(Bitmap& target, const GlyphCoverage& coverage, Pixel color) {
   const PixelSize from = glm::max(coverage.origin, 0);
   const PixelSize to = glm::min(coverage.origin + coverage.size, target.Size());
   for (int y = from.y; y < to.y; ++y) {
-    const uint8_t* values = coverage.values.data() + static_cast<ptrdiff_t>(y - coverage.origin.y) * coverage.size.x;
+    const uint8_t* values =
+        coverage.values.data() + static_cast<ptrdiff_t>(y - coverage.origin.y) * coverage.size.x;
     Pixel* row = target.Row(y);
     for (int x = from.x; x < to.x; ++x) {
       row[x] = Pixels::Over(Pixels::Scale(color, Pixels::WeightOf(values[x - coverage.origin.x])), row[x]);
@@ -47,7 +48,7 @@ std::vector<float> Dilate(const Bitmap& bitmap, float radius) {
 
 void AddOutline(Bitmap& bitmap, float radius, Pixel color) {
   const std::vector<float> spread = Dilate(bitmap, radius);
-  for (size_t i = 0; Pixel& pixel : bitmap.All()) {
+  for (size_t i = 0; Pixel & pixel : bitmap.All()) {
     const auto weight = static_cast<uint32_t>(Clamp01(spread[i++]) * Pixels::Whole);
     pixel = Pixels::Over(pixel, Pixels::Scale(color, weight));
   }
@@ -82,15 +83,21 @@ Rect TextArtwork::BoundsOf(const std::vector<PlacedGlyph>& glyphs, const TextSty
           glm::ceil((bounds.max + padding) / Margin) * Margin};
 }
 
-TextArtwork::TextArtwork(std::vector<PlacedGlyph> glyphs, const Rect& bounds, const TextStyle& style, Color color)
-    : Artwork("text", bounds.Size()), glyphs_(std::move(glyphs)), bounds_(bounds), style_(style), color_(color) {}
+TextArtwork::TextArtwork(std::vector<PlacedGlyph> glyphs, const Rect& bounds, const TextStyle& style,
+                         Color color)
+    : Artwork("text", bounds.Size()),
+      glyphs_(std::move(glyphs)),
+      bounds_(bounds),
+      style_(style),
+      color_(color) {}
 
 Bitmap TextArtwork::DrawLetters(PixelSize size) const {
   const Vec2 scale = Vec2(size) / Size();
   Bitmap bitmap(size);
   for (const PlacedGlyph& placed : glyphs_) {
     if (placed.glyph->ink.IsEmpty()) continue;
-    const Vec2 pen((placed.pen.x - bounds_.min.x) * scale.x, std::round((bounds_.max.y - placed.pen.y) * scale.y));
+    const Vec2 pen((placed.pen.x - bounds_.min.x) * scale.x,
+                   std::round((bounds_.max.y - placed.pen.y) * scale.y));
     Stamp(bitmap, Font::Rasterise(*placed.glyph, scale * placed.size, pen),
           Pixels::From(placed.color.value_or(color_)));
   }
@@ -100,7 +107,8 @@ Bitmap TextArtwork::DrawLetters(PixelSize size) const {
 Bitmap TextArtwork::Rasterise(PixelSize size) const {
   const float scale = size.y / Size().y;
   Bitmap bitmap = DrawLetters(size);
-  if (style_.outlineWidth > 0) AddOutline(bitmap, style_.outlineWidth * scale, Pixels::From(style_.outlineColor));
+  if (style_.outlineWidth > 0)
+    AddOutline(bitmap, style_.outlineWidth * scale, Pixels::From(style_.outlineColor));
   if (style_.shadowDrop > 0) AddShadow(bitmap, style_.shadowDrop * scale, Pixels::From(style_.shadowColor));
   return bitmap;
 }
