@@ -5,12 +5,23 @@
 
 // The events of ads and cross-promotion. Times are in milliseconds since 1970 UTC.
 
-
 enum class InterstitialNotShowReason { None, Level, Interval, Remove, NoFill };
 
-
-enum class RewardedAdFrom { LevelClear, ChapterClear, DCClear, GameButton, SuperGameButton, CloseIAPShop, LuckySpinItem, LuckySpinCoin, WeekendLuckySpin, WeekendLuckySpinCoin, DailyRewardDouble, Achievement, DailyTask };
-
+enum class RewardedAdFrom {
+  LevelClear,
+  ChapterClear,
+  DCClear,
+  GameButton,
+  SuperGameButton,
+  CloseIAPShop,
+  LuckySpinItem,
+  LuckySpinCoin,
+  WeekendLuckySpin,
+  WeekendLuckySpinCoin,
+  DailyRewardDouble,
+  Achievement,
+  DailyTask
+};
 
 // After every attempt, shown or not.
 struct InterstitialAdTrackEvent : TrackRecord<InterstitialAdTrackEvent> {
@@ -41,7 +52,8 @@ struct BannerAdTrackEvent : TrackRecord<BannerAdTrackEvent> {
   std::string LevelName;
 };
 
-struct CrossPromotionUpdateServerInfoFinishedTrackEvent : TrackRecord<CrossPromotionUpdateServerInfoFinishedTrackEvent> {};
+struct CrossPromotionUpdateServerInfoFinishedTrackEvent
+    : TrackRecord<CrossPromotionUpdateServerInfoFinishedTrackEvent> {};
 
 struct CrossPromotionMainImpressionTrackEvent : TrackRecord<CrossPromotionMainImpressionTrackEvent> {
   std::string AppName;

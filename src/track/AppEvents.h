@@ -5,7 +5,6 @@
 
 // The events of the app's life cycle, its remote values and the cloud save.
 
-
 struct AppOpenTrackEvent : TrackRecord<AppOpenTrackEvent> {};
 struct EnterBackgroundTrackEvent : TrackRecord<EnterBackgroundTrackEvent> {};
 struct EnterForegroundTrackEvent : TrackRecord<EnterForegroundTrackEvent> {};

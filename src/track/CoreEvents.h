@@ -6,7 +6,6 @@
 
 namespace Corvane::Track {
 
-
 struct EnterForegroundTrackEvent : TrackRecord<EnterForegroundTrackEvent> {};
 struct EnterBackgroundTrackEvent : TrackRecord<EnterBackgroundTrackEvent> {};
 struct ApplicationQuitTrackEvent : TrackRecord<ApplicationQuitTrackEvent> {};
@@ -21,5 +20,4 @@ struct CheckBannerTrackEvent : TrackRecord<CheckBannerTrackEvent> {
 
 struct BaseEventParams {};
 
-
-}
+}  // namespace Corvane::Track

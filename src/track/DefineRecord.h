@@ -24,18 +24,18 @@ void TrackRecord<Record>::Trigger() const {
   TrackEvent(record).Trigger(std::move(logged));
 }
 
-#define NAME_RECORD(Record, Name) \
-  template <> \
+#define NAME_RECORD(Record, Name)                                        \
+  template <>                                                            \
   constexpr std::string_view EventNameOf<Record> = TrackEventType::Name; \
   template struct TrackRecord<Record>
 
 // The record's class, its event name, then its members.
-#define DEFINE_RECORD(Record, Name, ...) \
+#define DEFINE_RECORD(Record, Name, ...)           \
   BOOST_DESCRIBE_STRUCT(Record, (), (__VA_ARGS__)) \
   NAME_RECORD(Record, Name)
 
 #define DEFINE_RECORD_IN(Namespace, Record, Name, ...) \
-  namespace Namespace { \
-  BOOST_DESCRIBE_STRUCT(Record, (), (__VA_ARGS__)) \
-  } \
+  namespace Namespace {                                \
+  BOOST_DESCRIBE_STRUCT(Record, (), (__VA_ARGS__))     \
+  }                                                    \
   NAME_RECORD(Namespace::Record, Name)

@@ -5,7 +5,6 @@
 
 // The events of the level in play. A position is the text "column|row".
 
-
 // The three fields are set for a daily-challenge puzzle only.
 struct LevelStartTrackEvent : TrackRecord<LevelStartTrackEvent> {
   std::optional<std::string> YmdDate;

@@ -3,11 +3,15 @@
 #include "track/DefineRecord.h"
 
 DEFINE_RECORD(MidWeekActivityStartTrackEvent, MidWeekActivityStart, MidWeekActivityType, StartYmdDate);
-DEFINE_RECORD(MidWeekActivityStageRewardTrackEvent, MidWeekActivityStageReward, RewardCash, HintNum, SuperHintNum, TicketNum, Stage);
-DEFINE_RECORD(MidWeekActivityFinishTrackEvent, MidWeekActivityFinish, MidWeekActivityType, StartYmdDate, Score, RewardStage, LevelNum);
-DEFINE_RECORD(BattlePassBuyTrackEvent, BattlePassBuy, BattlePassId, BattlePassStage, BattlePassBuyUI, LeftTime);
+DEFINE_RECORD(MidWeekActivityStageRewardTrackEvent, MidWeekActivityStageReward, RewardCash, HintNum,
+              SuperHintNum, TicketNum, Stage);
+DEFINE_RECORD(MidWeekActivityFinishTrackEvent, MidWeekActivityFinish, MidWeekActivityType, StartYmdDate,
+              Score, RewardStage, LevelNum);
+DEFINE_RECORD(BattlePassBuyTrackEvent, BattlePassBuy, BattlePassId, BattlePassStage, BattlePassBuyUI,
+              LeftTime);
 DEFINE_RECORD(BattlePassUnlockTrackEvent, BattlePassUnlock, BattlePassId, BattlePassStage, LeftTime);
-DEFINE_RECORD(BattlePassRewardTrackEvent, BattlePassReward, RewardCash, HintNum, SuperHintNum, BattlePassId, BattlePassStage, IsFree, ChestNum, LeftTime);
+DEFINE_RECORD(BattlePassRewardTrackEvent, BattlePassReward, RewardCash, HintNum, SuperHintNum, BattlePassId,
+              BattlePassStage, IsFree, ChestNum, LeftTime);
 DEFINE_RECORD(DailyRewardOpenTrackEvent, DailyRewardOpen, IsHaveRVDoubleButton, DailyBonusId);
 DEFINE_RECORD(DailyRewardTrackEvent, DailyReward, YmdDate, RewardCash, HintNum, SuperHintNum);
 DEFINE_RECORD(DailyRewardRVClickTrackEvent, DailyRewardRVClick);

@@ -4,15 +4,11 @@
 
 // The events of the live features other than the race. A LeftTime is in seconds.
 
-
 enum class MidWeekActivityType { None, FlowerArrangement, Cake };
-
 
 enum class BattlePassBuyUIFrom { BattlePassUI, Pop, ShopUI, SimpleShopUI };
 
-
 enum class LuckySpinLevelWrongType { Consequent, Total };
-
 
 struct MidWeekActivityStartTrackEvent : TrackRecord<MidWeekActivityStartTrackEvent> {
   ::MidWeekActivityType MidWeekActivityType{};

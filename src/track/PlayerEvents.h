@@ -4,7 +4,6 @@
 
 // The events of the player's balances, flags and one-time rewards.
 
-
 struct PlayerInitTrackEvent : TrackRecord<PlayerInitTrackEvent> {
   int RewardCash = 0;
   int HintNum = 0;

@@ -5,7 +5,6 @@
 
 // The events of goals and cards.
 
-
 struct TaskCompleteTrackEvent : TrackRecord<TaskCompleteTrackEvent> {};
 
 struct DailyTaskCompleteTrackEvent : TrackRecord<DailyTaskCompleteTrackEvent> {

@@ -5,9 +5,7 @@
 
 // The events of the weekend race and its wheel. Times is the race's edition; stages count from 1.
 
-
 enum class WeekendActivityLeagueChange { Up, NoChange, Down };
-
 
 struct WeekendActivityStartTrackEvent : TrackRecord<WeekendActivityStartTrackEvent> {
   ::WeekendActivityType WeekendActivityType{};

@@ -5,9 +5,11 @@
 // A receipt proves a purchase, so it stays out of the log.
 static void MaskSecrets(const IAPReceiptTrackEvent&, Json& logged) { logged["Receipt"] = "***"; }
 
-DEFINE_RECORD(IAPBuySuccTrackEvent, IAPBuySucc, Name, RewardCash, HintNum, SuperHintNum, TicketNum, TransactionId, Price);
+DEFINE_RECORD(IAPBuySuccTrackEvent, IAPBuySucc, Name, RewardCash, HintNum, SuperHintNum, TicketNum,
+              TransactionId, Price);
 DEFINE_RECORD(IAPReceiptTrackEvent, IAPReceipt, Receipt);
-DEFINE_RECORD(IAPSubscriptionExpiredTrackEvent, IAPSubscriptionExpired, SubscriptionName, SubscriptionNum, OriginalTransactionId);
+DEFINE_RECORD(IAPSubscriptionExpiredTrackEvent, IAPSubscriptionExpired, SubscriptionName, SubscriptionNum,
+              OriginalTransactionId);
 DEFINE_RECORD(MembershipFirstTrackEvent, MembershipFirst, RewardCash, HintNum, SuperHintNum);
 DEFINE_RECORD(MembershipDailyRewardTrackEvent, MembershipDailyReward, RewardCash);
 DEFINE_RECORD(OpenShopUITrackEvent, OpenShopUI, From);

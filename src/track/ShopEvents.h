@@ -4,24 +4,33 @@
 
 // The events of purchases and of the sales screens. A Name is a product id.
 
+enum class OpenShopUIFrom {
+  HintWithoutCash,
+  MainButton,
+  GameButton,
+  CalButton,
+  PlayExpireWithoutCash,
+  RemoveAdUI,
+  SimpleShopUI,
+  DrawCards
+};
 
-enum class OpenShopUIFrom { HintWithoutCash, MainButton, GameButton, CalButton, PlayExpireWithoutCash, RemoveAdUI, SimpleShopUI, DrawCards };
-
-
-enum class OpenSimpleShopUIFrom { HintWithoutCash, MainButton, GameButton, CalButton, PlayExpireWithoutCash, DrawCards };
-
+enum class OpenSimpleShopUIFrom {
+  HintWithoutCash,
+  MainButton,
+  GameButton,
+  CalButton,
+  PlayExpireWithoutCash,
+  DrawCards
+};
 
 enum class OpenLimitedSaleUIFrom { FirstPop, MainButton, GameButton, WeekendActivitySpinTicket };
 
-
 enum class OpenRemoveAdUIFrom { Pop };
-
 
 enum class OpenMembershipUIFrom { Pop, ShopUI, SimpleShopUI, DailyBonusUI, MembershipExpireUI };
 
-
 enum class OpenLuckySpinLimitedSaleUIFrom { Pop };
-
 
 struct IAPBuySuccTrackEvent : TrackRecord<IAPBuySuccTrackEvent> {
   std::string Name;

@@ -19,7 +19,8 @@ struct TrackRecord {
 class TrackEvent {
  public:
   template <class Record>
-  explicit TrackEvent(const Record& record) : type_(Record::Type()), class_(&typeid(Record)), record_(&record) {}
+  explicit TrackEvent(const Record& record)
+      : type_(Record::Type()), class_(&typeid(Record)), record_(&record) {}
 
   std::string_view Type() const { return type_; }
 

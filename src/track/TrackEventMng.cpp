@@ -15,7 +15,9 @@ bool TrackEventMng::DispatchEvent(const TrackEvent& event) const {
   return true;
 }
 
-void TrackEventMng::LogWrongClass(const TrackEvent& event) { Log::Error("On{0} Error Type:{0}", event.Type()); }
+void TrackEventMng::LogWrongClass(const TrackEvent& event) {
+  Log::Error("On{0} Error Type:{0}", event.Type());
+}
 
 void TrackEventMng::Add(std::string_view type, Listener listener, Priority priority) {
   List& listeners = Editable(type);

@@ -17,7 +17,7 @@ EVENT_NAME(CrossPromotionMainImpression);
 EVENT_NAME(CrossPromotionMainClick);
 EVENT_NAME(CrossPromotionClearImpression);
 EVENT_NAME(CrossPromotionClearClick);
-}
+}  // namespace Corvane::Track::TrackEventType
 
 namespace TrackEventType {
 using namespace Corvane::Track::TrackEventType;
@@ -125,6 +125,6 @@ EVENT_NAME(SyncSave);
 EVENT_NAME(SyncLoad);
 EVENT_NAME(WordDayLevelStart);
 EVENT_NAME(WordDayLevelFinish);
-}
+}  // namespace TrackEventType
 
 #undef EVENT_NAME

@@ -5,7 +5,8 @@
 // Collects the log's lines for as long as it lives.
 class LogCapture {
  public:
-  LogCapture() : id_(Log::AddListener([this](Log::Level, std::string_view line) { lines_.emplace_back(line); })) {}
+  LogCapture()
+      : id_(Log::AddListener([this](Log::Level, std::string_view line) { lines_.emplace_back(line); })) {}
   LogCapture(const LogCapture&) = delete;
   ~LogCapture() { Log::RemoveListener(id_); }
 

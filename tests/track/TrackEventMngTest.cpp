@@ -1,5 +1,3 @@
-#include "track/TrackEventMng.h"
-
 #include <gmock/gmock.h>
 
 #include "support/LogCapture.h"
@@ -7,6 +5,7 @@
 #include "track/CoreEvents.h"
 #include "track/LevelEvents.h"
 #include "track/ShopEvents.h"
+#include "track/TrackEventMng.h"
 
 namespace {
 
@@ -90,13 +89,16 @@ TEST_F(TrackEventMngTest, ARecordOfAnotherClassIsLoggedAndIgnored) {
 }
 
 TEST_F(TrackEventMngTest, TheLogShowsThePayloadButNoReceipt) {
-  bus.AddEventListener<IAPReceiptTrackEvent>(this, [&](const IAPReceiptTrackEvent& e) { heard = e.Receipt; }, Low);
+  bus.AddEventListener<IAPReceiptTrackEvent>(
+      this, [&](const IAPReceiptTrackEvent& e) { heard = e.Receipt; }, Low);
   LevelStartTrackEvent{.Step = 2}.Trigger();
   IAPReceiptTrackEvent{.Receipt = "secret"}.Trigger();
   EXPECT_EQ(heard, "secret");
-  EXPECT_THAT(log.Take(), ElementsAre(
-      R"(<color=yellow>LevelStart: {"YmdDate":null,"Step":2,"IsToday":false,"Type":"LevelStart"}</color>)",
-      R"(<color=yellow>IAPReceipt: {"Receipt":"***","Type":"IAPReceipt"}</color>)"));
+  EXPECT_THAT(
+      log.Take(),
+      ElementsAre(
+          R"(<color=yellow>LevelStart: {"YmdDate":null,"Step":2,"IsToday":false,"Type":"LevelStart"}</color>)",
+          R"(<color=yellow>IAPReceipt: {"Receipt":"***","Type":"IAPReceipt"}</color>)"));
 }
 
 }  // namespace
