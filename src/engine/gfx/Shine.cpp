@@ -13,6 +13,7 @@ namespace {
 constexpr float Brightness = 0.7f;
 // How far the top of the band is ahead of its foot, as a share of the width.
 constexpr float Slant = 0.4f;
+constexpr int Rows = 8;
 constexpr float SweepSeconds = 0.9f;
 
 }  // namespace
@@ -40,18 +41,21 @@ void Shine::Draw(DrawList& list, const Rect& rect) const {
   const Rect shown = image->ShownRect(rect);
   const float half = band_ / 2;
   const float middle = Lerp(-half - Slant, 1 + half, progress_);
-  // `side` is -1 or 1 at the edges of the band and 0 along its bright middle.
-  const auto vertex = [&](float side, float height) {
-    const Vec2 at(middle + side * half + height * Slant, height);
-    return Vertex{
-        shown.min + at * shown.Size(), {at.x, 1 - at.y}, Color().WithAlpha(side == 0 ? Brightness : 0)};
+  // `side` is -1 or 1 at the edges of the band and 0 along its bright middle. What would lie beyond the
+  // image is pressed against its edge.
+  const auto vertex = [&](float side, int row) {
+    const float height = static_cast<float>(row) / Rows, centre = middle + height * Slant;
+    const Vec2 at(Clamp01(centre + side * half), height);
+    const float alpha = Brightness * Clamp01(1 - std::abs(at.x - centre) / half);
+    return Vertex{shown.min + at * shown.Size(), {at.x, 1 - at.y}, Color().WithAlpha(alpha)};
   };
   std::vector<Vertex> band;
-  for (const float side : {-1.f, 1.f}) {
-    band.insert(band.end(), {vertex(0, 0), vertex(0, 1), vertex(side, 1)});
-    band.insert(band.end(), {vertex(0, 0), vertex(side, 1), vertex(side, 0)});
+  for (int row = 0; row < Rows; ++row) {
+    for (const float side : {-1.f, 1.f}) {
+      band.insert(band.end(), {vertex(0, row), vertex(0, row + 1), vertex(side, row + 1)});
+      band.insert(band.end(), {vertex(0, row), vertex(side, row + 1), vertex(side, row)});
+    }
   }
-  list.ClipTo(shown);
   list.AddTriangles({image->sprite_, GetColor(), image->sliceScale_, Look::Silhouette}, shown.Size(),
                     std::move(band));
 }

@@ -1,0 +1,49 @@
+#include "app/App.h"
+
+#include <cstdlib>
+
+#include "engine/base/Error.h"
+#include "engine/host/Window.h"
+#include "engine/scene/Scene.h"
+#include "engine/system/Settings.h"
+
+namespace app {
+
+using namespace engine;
+
+void Configure(const Options& options) {
+  Settings::Load(Files::InstallFolder() / "config/settings.json");
+  if (!options.configFile.empty()) Settings::Merge(options.configFile);
+  for (const std::string& assignment : options.assignments) Settings::Assign(assignment);
+  if (!options.edition.empty()) Settings::Set("Edition", options.edition);
+  if (options.debug) Settings::Set("Debug", "true");
+  Files::UseDataFolder(options.dataDir.empty() ? Files::DefaultDataFolder("quillmere")
+                                               : Path(options.dataDir));
+}
+
+void StartGame() {
+  // TODO(core): install the desktop services, and build the start-up scene here.
+  Scene::Instance().Load([] {});
+}
+
+int PlayInWindow(int argc, const char* const* argv, const std::function<void()>& onStarted) {
+  Options options;
+  if (const auto exitCode = options.Parse(argc, argv, "Quillmere, a word game")) return *exitCode;
+  try {
+    Configure(options);
+    Window window("Quillmere", "app/icon");
+    StartGame();
+    if (onStarted) onStarted();
+    window.Run();
+  } catch (const std::exception& error) {
+    return Fail(error.what());
+  }
+  return EXIT_SUCCESS;
+}
+
+int Fail(std::string_view reason) {
+  fmt::print(stderr, "quillmere: {}\n", reason);
+  return EXIT_FAILURE;
+}
+
+}  // namespace app
