@@ -31,6 +31,8 @@ class TrackEvent {
   }
 
   void Trigger(Json loggedPayload) const;
+  // Every record as it is logged, for tools that watch the bus.
+  static Signal<const Json&>& Triggered();
 
  private:
   std::string_view type_;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+// What a player does: let time pass and touch the screen. Points are on the canvas.
+namespace drive::Player {
+
+void RunFrames(int count = 1);
+void Wait(double seconds);
+// Runs frames until the condition holds; false when the time is up first.
+bool WaitUntil(const std::function<bool()>& condition, double limitSeconds);
+
+// Two frames: one pressed, one released.
+void TapAt(Vec2 point);
+// Through the hit test; throws when the node is hidden or covered.
+void Tap(const NodeRef& node);
+void Drag(Vec2 from, Vec2 to, double seconds);
+// Leaves the game in the background for that long.
+void StayAway(double seconds);
+
+}  // namespace drive::Player
