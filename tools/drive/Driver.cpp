@@ -34,6 +34,12 @@ void FenceNetwork(bool offline) {
   policy.isOffline = offline;
 }
 
+bool PointsAtServer(const server::GameServer& server, const std::string& assignment) {
+  return std::ranges::any_of(server.GameSettings(), [&](const std::string& setting) {
+    return SplitAssignment(setting).first == SplitAssignment(assignment).first;
+  });
+}
+
 void RemoveFolder(const Path& folder) {
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
@@ -58,6 +64,8 @@ Driver::Driver(Setup setup, const std::optional<Handover>& handover)
   }
   try {
     app::Configure(setup_.game);
+    StartServer();
+    if (setup_.raceNow && !handover) server_->StartRaceNow();
     for (const std::string& assignment : setup_.remote) {
       std::apply(Game::SetRemoteValue, SplitAssignment(assignment));
     }
@@ -75,7 +83,20 @@ Driver::Driver(Setup setup, const std::optional<Handover>& handover)
 
 Driver::~Driver() {
   Scene::Instance().Clear();
+  server_.reset();
   if (ownsDataFolder_) RemoveFolder(setup_.game.dataDir);
+}
+
+void Driver::StartServer() {
+  const Path folder = setup_.serverDir.empty() ? Files::DataFolder() / "server" : Path(setup_.serverDir);
+  server_.emplace(server::ServerOptions{
+      .dataFolder = folder, .country = setup_.country, .durability = Files::Durability::Cached});
+  for (const std::string& assignment : server_->GameSettings()) Settings::Assign(assignment);
+  // An address or certificate given on the command line wins.
+  for (const std::string& assignment : setup_.game.assignments) {
+    if (PointsAtServer(*server_, assignment)) Settings::Assign(assignment);
+  }
+  Http::CurrentPolicy().trustedCertificate = Settings::Text("ServerCertificate");
 }
 
 Json Driver::Execute(const std::string& line) {

@@ -5,6 +5,7 @@
 
 #include "drive/Command.h"
 #include "drive/Setup.h"
+#include "server/GameServer.h"
 
 namespace drive {
 
@@ -37,17 +38,20 @@ class Driver : public Object {
 
   std::string ScreenName() const;
   PixelSize ShotSize() const { return setup_.shotSize; }
+  server::GameServer& Server() { return *server_; }
   // The records that the event bus has seen, oldest first.
   std::deque<Json>& Events() { return events_; }
   // The driver's own, so that its choices leave the game's chance alone.
   std::mt19937& Dice() { return dice_; }
 
  private:
+  void StartServer();
   Json Run(const std::string& line, Arguments& arguments);
   void Remember(const Json& event);
 
   Setup setup_;
   bool ownsDataFolder_;
+  std::optional<server::GameServer> server_;
   int launches_;
   std::mt19937 dice_;
   std::vector<std::string> lastingCommands_;

@@ -15,6 +15,11 @@ struct Setup {
   std::vector<std::string> remote;
   uint64_t seed = 1;
   bool offline = false;
+  // Opens a race at launch, unless one is running.
+  bool raceNow = false;
+  std::string country = "US";
+  // Empty for "server" inside the data folder.
+  std::string serverDir;
   PixelSize shotSize;
   // With no data folder, a throw-away one is used.
   app::Options game;

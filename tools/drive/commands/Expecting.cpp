@@ -159,10 +159,20 @@ Condition FileExists(Driver&, Arguments& arguments) {
   };
 }
 
+Condition RouteCalled(Driver& driver, Arguments& arguments) {
+  const std::string route = arguments.Take("a route");
+  const Comparison compare = TakeComparison(arguments);
+  return [=, &driver, wanted = arguments.TakeInt("a count")] {
+    const int count = driver.Server().RequestCount(route);
+    return Verdict{compare(count, wanted), fmt::format("the server saw {}", count)};
+  };
+}
+
 Condition TakeCondition(Driver& driver, Arguments& arguments) {
   constexpr std::pair<std::string_view, Condition (*)(Driver&, Arguments&)> Kinds[] = {
-      {"screen", OnScreen},    {"text", HasText},    {"target", HasTarget},     {"shown", IsShown},
-      {"record", RecordHolds}, {"event", EventSeen}, {"journal", JournalHolds}, {"file", FileExists}};
+      {"screen", OnScreen},      {"text", HasText},       {"target", HasTarget},
+      {"shown", IsShown},        {"record", RecordHolds}, {"event", EventSeen},
+      {"journal", JournalHolds}, {"file", FileExists},    {"requests", RouteCalled}};
   if (arguments.TakeIf("no")) {
     return [opposite = TakeCondition(driver, arguments)] {
       const Verdict verdict = opposite();
@@ -172,7 +182,7 @@ Condition TakeCondition(Driver& driver, Arguments& arguments) {
   for (const auto& [keyword, take] : Kinds) {
     if (arguments.TakeIf(keyword)) return take(driver, arguments);
   }
-  throw Error("expected screen, text, target, shown, record, event, journal or file");
+  throw Error("expected screen, text, target, shown, record, event, journal, file or requests");
 }
 
 Json Expect(Driver& driver, Arguments& arguments) {

@@ -42,6 +42,11 @@ std::optional<int> CommandLine::ParseOnly(const std::vector<std::string>& argume
         ->type_name("FIXTURE")
         ->allow_extra_args(false);
     parser.add_flag("--offline", setup.offline, "Runs with no network");
+    parser.add_flag("--race-now", setup.raceNow, "Opens a race at launch");
+    parser.add_option("--country", setup.country, "Where the player is")->capture_default_str()->take_last();
+    parser.add_option("--server-dir", setup.serverDir, "The local server's data")
+        ->type_name("DIR")
+        ->take_last();
     parser.add_option_function<std::string>("--size", setSize, "Of screenshots")
         ->type_name("WxH")
         ->take_last();
