@@ -112,7 +112,7 @@ Policy& CurrentPolicy() {
 Task<HttpResponse> Send(HttpRequest request) {
   co_await NextFrame();
   const Policy& policy = CurrentPolicy();
-  if (policy.isOffline || (policy.isLoopbackOnly && !IsLoopback(request.url))) {
+  if (policy.isOffline() || (policy.isLoopbackOnly && !IsLoopback(request.url))) {
     co_return HttpResponse{.error = "The network is unreachable"};
   }
   if (const double latency = policy.latency ? policy.latency(request.url) : 0; latency > 0) {

@@ -34,7 +34,7 @@ Task<HttpResponse> Send(HttpRequest request);
 struct Policy {
   // A certificate trusted besides the system's own.
   std::string trustedCertificate;
-  bool isOffline = false;
+  std::function<bool()> isOffline = [] { return false; };
   bool isLoopbackOnly = false;
   // Finishes each transfer within its frame, so that a run on the virtual clock repeats exactly.
   bool isLockstep = false;

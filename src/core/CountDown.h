@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/DOTimer.h"
+
+// The one visible count-down of a deadline: raises the time left as text at every step, and `over` at the end.
+class CountDown : public Object {
+ public:
+  CountDown(std::string label, GameEvent<const std::string&>& update, GameEvent<>& over)
+      : label_(std::move(label)), update_(update), over_(over) {}
+
+  // A running count-down is kept unless it is 10 s or more off. `done` runs before the event.
+  void Run(double seconds, Action done = {});
+  void Stop() { DOTimer::Cancel(timer_); }
+  bool IsRunning() const { return static_cast<bool>(timer_); }
+  Ref<DOTimer> Timer() const { return timer_; }
+
+ private:
+  std::string label_;
+  GameEvent<const std::string&>& update_;
+  GameEvent<>& over_;
+  Ref<DOTimer> timer_;
+};

@@ -1,1 +1,0 @@
-// Keeps the target alive until it has sources; delete then.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Services.h"
+
+namespace platform {
+
+class IDevice {
+ public:
+  virtual ~IDevice() = default;
+
+  virtual std::string UniqueId() = 0;
+  virtual std::string Model() = 0;
+  virtual std::string OperatingSystem() = 0;
+  // Such as "en_US".
+  virtual std::string Locale() = 0;
+  // Whole seconds since boot; -1 when it cannot be told.
+  virtual int64_t vtcUptime() = 0;
+  // Changes with every boot.
+  virtual std::string BootId() = 0;
+  virtual bool IsInternetReachable() = 0;
+  // A web page, a store page or a mail link.
+  virtual void OpenUrl(const std::string& url) = 0;
+};
+
+}  // namespace platform

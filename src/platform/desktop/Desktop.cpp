@@ -1,0 +1,18 @@
+#include "platform/desktop/Desktop.h"
+
+#include "engine/net/Http.h"
+#include "engine/system/Settings.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopRemoteConfig.h"
+
+namespace platform::desktop {
+
+void InstallAll() {
+  engine::Http::CurrentPolicy().trustedCertificate = engine::Settings::Text("ServerCertificate");
+  engine::Http::CurrentPolicy().isOffline = [] { return !Get<IDevice>().IsInternetReachable(); };
+
+  Install<IDevice>(std::make_shared<DesktopDevice>());
+  Install<IRemoteConfig>(std::make_shared<DesktopRemoteConfig>());
+}
+
+}  // namespace platform::desktop

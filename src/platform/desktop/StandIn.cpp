@@ -1,0 +1,69 @@
+#include "platform/desktop/StandIn.h"
+
+#include "engine/base/Task.h"
+#include "engine/system/Log.h"
+#include "engine/system/Settings.h"
+
+namespace platform::desktop {
+
+using namespace engine;
+
+namespace {
+
+constexpr uintmax_t LargestJournal = 2 << 20;
+
+Task<> Answer(double delay, Outcome outcome, std::function<void(Outcome)> answer) {
+  co_await WaitSeconds(delay);
+  answer(outcome);
+}
+
+Path StateFile(std::string_view service) { return Files::DataFolder() / "desktop" / fmt::format("{}.json", service); }
+
+bool TryTo(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const Error& error) {
+    Log::Error("{}", error.what());
+    return false;
+  }
+}
+
+}  // namespace
+
+Outcome OutcomeOf(std::string_view service) {
+  const std::string setting = fmt::format("Desktop.{}.Answer", service);
+  const std::string word = Settings::Text(setting);
+  if (word == "ok") return Outcome::Ok;
+  if (word == "fail") return Outcome::Fail;
+  if (word == "cancel") return Outcome::Cancel;
+  Settings::Reject(setting, "expected ok, fail or cancel");
+}
+
+void AnswerLater(std::string_view service, std::function<void(Outcome)> answer) {
+  Answer(Settings::Get<double>(fmt::format("Desktop.{}.Delay", service)), OutcomeOf(service), std::move(answer)).Detach();
+}
+
+void Journal(std::string_view service, std::string_view call, const Json& fields) {
+  Json line{{"time", DateTime::UtcNow().ToIso()}, {"call", call}};
+  line.update(fields);
+
+  const Path file = Files::DataFolder() / "journal" / fmt::format("{}.jsonl", service);
+  std::error_code error;
+  if (std::filesystem::file_size(file, error) > LargestJournal && !error) {
+    std::filesystem::rename(file, Path(file).replace_extension("old.jsonl"), error);
+  }
+  TryTo([&] { Files::Append(file, DumpJson(line) + '\n'); });
+}
+
+Json LoadState(std::string_view service) {
+  Json state;
+  if (Files::Exists(StateFile(service))) TryTo([&] { state = ParseJson(Files::Read(StateFile(service))); });
+  return state.is_object() ? state : Json::object();
+}
+
+bool SaveState(std::string_view service, const Json& state) {
+  return TryTo([&] { Files::Write(StateFile(service), DumpJson(state)); });
+}
+
+}  // namespace platform::desktop
