@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/ScreenModule.h"
+
+// TODO(race)
+class MedalBoxGetModule : public ScreenModule<UIPanel> {
+ public:
+  MedalBoxGetModule() : ScreenModule("UI/MedalBoxGet") {}
+  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+};

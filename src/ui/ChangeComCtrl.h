@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/GameEventManager.h"
+
+// A two-state switch; the kit's <Switch> is its view.
+class ChangeComCtrl : public Script {
+ public:
+  bool NowType() const { return nowtype; }
+  // A change slides the knob and tells the listeners.
+  void SetNowType(bool type);
+  // Only redraws.
+  void SetType(bool type);
+  // Starts from a saved value, telling nobody.
+  void Init(bool type) { SetType(nowtype = type); }
+
+  template <class Receiver, class Callback>
+  void SetAction(Receiver* receiver, Callback callback) {
+    CallBack.AddListener(receiver, callback);
+  }
+  template <class Receiver, class Callback>
+  void RemoveAction(Receiver* receiver, Callback callback) {
+    CallBack.RemoveListener(receiver, callback);
+  }
+  void RemoveAllListener() { CallBack.RemoveAllListeners(); }
+
+ private:
+  void OnBound() override;
+
+  WIDGET(Image, Icon);
+  WIDGET(Image, Bg);
+  WIDGET(Node, ClosePoint);
+  WIDGET(Node, OpenPoint);
+  WIDGET_AT(Button, ThisBtn, ".");
+
+  GameEvent<bool> CallBack;
+  bool nowtype = false;
+};

@@ -1,0 +1,119 @@
+#include "ui/ModuleMaster.h"
+
+#include "play/board/GameLogicCtrl.h"
+#include "play/chapters/ChooseCopyMoDule.h"
+#include "play/settlement/SettlementModule.h"
+#include "services/settings/PausedModule.h"
+#include "services/settings/NewSettingModule.h"
+#include "shop/store/ShopModule.h"
+#include "shop/offers/LimitedSaleModule.h"
+#include "live/bonus/DailyRewordModule.h"
+#include "play/board/ContinuousSuccessModule.h"
+#include "play/rating/AppraisalModule.h"
+#include "shop/ads/RewodVideoModule.h"
+#include "shop/offers/TSUIModule.h"
+#include "services/notifications/NotificationsModule.h"
+#include "progression/tutorial/GuideModule.h"
+#include "progression/tutorial/HelpModule.h"
+#include "play/home/MainUIModule.h"
+#include "live/challenge/DailyChanllengeModule.h"
+#include "live/challenge/DailyChanllengeTsModule.h"
+#include "shop/membership/SubscriptionUIModule.h"
+#include "shop/membership/MembershipBonusModule.h"
+#include "shop/membership/SubscriptionResultModule.h"
+#include "live/wheels/WheelrewardUIModule.h"
+#include "live/wheels/LuckSpinRewardGetUIModule.h"
+#include "live/race/MedalRaceModule.h"
+#include "services/profile/ChangeNickNameModule.h"
+#include "live/race/MedalRaceResultModule.h"
+#include "live/race/MedalRaceTsModule.h"
+#include "live/race/MedalBoxGetModule.h"
+#include "live/midweek/FlowerArrangementModule.h"
+#include "services/update/UpdateUIModule.h"
+#include "services/update/UpdateRewardsUIModule.h"
+#include "live/wheels/WeekendTicketModule.h"
+#include "services/profile/ProfileUIModule.h"
+#include "progression/goals/FinishAchievementModule.h"
+#include "progression/goals/TaskUIModule.h"
+#include "progression/cards/CardSetsUIModule.h"
+#include "progression/cards/CardGroupDisModule.h"
+#include "progression/cards/GetCardUIModule.h"
+#include "progression/cards/CardGroupEffectUIModule.h"
+#include "progression/cards/ShowGetTatterModule.h"
+#include "progression/cards/ShowCardGroupEffectModule.h"
+#include "live/pass/BattlePassModule.h"
+#include "live/pass/BattlepassBuyUIModule.h"
+#include "live/pass/BPGoldenShowRewardUIModule.h"
+#include "live/pass/BattlePassStartUIModule.h"
+#include "live/pass/BattlePassGetRewardUIModule.h"
+#include "live/pass/BattlePassHelpModule.h"
+#include "services/consent/AllowTrackingUIModule.h"
+#include "services/consent/TrackRewardUIModule.h"
+#include "services/account/SignInUIModule.h"
+#include "services/account/SaveLoadUIModule.h"
+#include "services/account/CloudDataSelectUIModule.h"
+#include "services/account/SaveLoadConfirmUIModule.h"
+#include "services/account/NoSignInModule.h"
+#include "services/account/DeleteSaveConfirmModule.h"
+#include "services/account/DeleteSaveConfirmModule2.h"
+#include "live/wordday/WordDayModule.h"
+
+void ModuleMaster::RegisteredModule() {
+  AddModule(std::make_unique<GameLogicCtrl>(), 0);
+  AddModule(std::make_unique<ChooseCopyMoDule>(), 1);
+  AddModule(std::make_unique<SettlementModule>(), 2);
+  AddModule(std::make_unique<PausedModule>(), 3);
+  AddModule(std::make_unique<NewSettingModule>(), 4);
+  AddModule(std::make_unique<ShopModule>(), 5);
+  AddModule(std::make_unique<LimitedSaleModule>(), 6);
+  AddModule(std::make_unique<DailyRewordModule>(), 7);
+  AddModule(std::make_unique<ContinuousSuccessModule>(), 8);
+  AddModule(std::make_unique<AppraisalModule>(), 9);
+  AddModule(std::make_unique<RewodVideoModule>(), 10);
+  AddModule(std::make_unique<TSUIModule>(), 11);
+  AddModule(std::make_unique<NotificationsModule>(), 12);
+  AddModule(std::make_unique<GuideModule>(), 13);
+  AddModule(std::make_unique<HelpModule>(), 14);
+  AddModule(std::make_unique<MainUIModule>(), 15);
+  AddModule(std::make_unique<DailyChanllengeModule>(), 16);
+  AddModule(std::make_unique<DailyChanllengeTsModule>(), 17);
+  AddModule(std::make_unique<SubscriptionUIModule>(), 18);
+  AddModule(std::make_unique<MembershipBonusModule>(), 19);
+  AddModule(std::make_unique<SubscriptionResultModule>(), 20);
+  AddModule(std::make_unique<WheelrewardUIModule>(), 21);
+  AddModule(std::make_unique<LuckSpinRewardGetUIModule>(), 22);
+  AddModule(std::make_unique<MedalRaceModule>(), 23);
+  AddModule(std::make_unique<ChangeNickNameModule>(), 24);
+  AddModule(std::make_unique<MedalRaceResultModule>(), 25);
+  AddModule(std::make_unique<MedalRaceTsModule>(), 26);
+  AddModule(std::make_unique<MedalBoxGetModule>(), 27);
+  AddModule(std::make_unique<FlowerArrangementModule>(), 28);
+  AddModule(std::make_unique<UpdateUIModule>(), 29);
+  AddModule(std::make_unique<UpdateRewardsUIModule>(), 30);
+  AddModule(std::make_unique<WeekendTicketModule>(), 31);
+  AddModule(std::make_unique<ProfileUIModule>(), 32);
+  AddModule(std::make_unique<FinishAchievementModule>(), 33);
+  AddModule(std::make_unique<TaskUIModule>(), 34);
+  AddModule(std::make_unique<CardSetsUIModule>(), 35);
+  AddModule(std::make_unique<CardGroupDisModule>(), 36);
+  AddModule(std::make_unique<GetCardUIModule>(), 37);
+  AddModule(std::make_unique<CardGroupEffectUIModule>(), 38);
+  AddModule(std::make_unique<ShowGetTatterModule>(), 39);
+  AddModule(std::make_unique<ShowCardGroupEffectModule>(), 40);
+  AddModule(std::make_unique<BattlePassModule>(), 41);
+  AddModule(std::make_unique<BattlepassBuyUIModule>(), 42);
+  AddModule(std::make_unique<BPGoldenShowRewardUIModule>(), 43);
+  AddModule(std::make_unique<BattlePassStartUIModule>(), 44);
+  AddModule(std::make_unique<BattlePassGetRewardUIModule>(), 45);
+  AddModule(std::make_unique<BattlePassHelpModule>(), 46);
+  AddModule(std::make_unique<AllowTrackingUIModule>(), 47);
+  AddModule(std::make_unique<TrackRewardUIModule>(), 48);
+  AddModule(std::make_unique<SignInUIModule>(), 49);
+  AddModule(std::make_unique<SaveLoadUIModule>(), 50);
+  AddModule(std::make_unique<CloudDataSelectUIModule>(), 51);
+  AddModule(std::make_unique<SaveLoadConfirmUIModule>(), 52);
+  AddModule(std::make_unique<NoSignInModule>(), 54);
+  AddModule(std::make_unique<DeleteSaveConfirmModule>(), 55);
+  AddModule(std::make_unique<DeleteSaveConfirmModule2>(), 56);
+  AddModule(std::make_unique<WordDayModule>(), 53);
+}

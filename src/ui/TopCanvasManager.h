@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/UIPanel.h"
+
+// Plays the flight of coins with which every coin reward ends. It lets taps through.
+class TopCanvasManager : public UIPanel {
+ public:
+  static constexpr int UsualCoinCount = 3;
+  // As `currentNum`: count from BattleData's OldCash.
+  static constexpr int FromOldCash = -1;
+
+  static TopCanvasManager& Instance();
+
+  // Only the show: the caller adds the coins. `over` runs 0.55 s a coin later, arrived or not.
+  void PlayCoinFly(const NodeRef& start, const NodeRef& endpos, const Ref<Text>& showText, int rewordnum,
+                   Action over = {}, int coinnum = UsualCoinCount, int currentNum = FromOldCash);
+
+  static void ScaleParticleSystem2(const NodeRef& obj, float scale);
+  // Fades a tip away, faster and faster, and destroys it.
+  Task<> PlayFoundWordAnime(Ref<Node> wordTip);
+  static Vec2 GetCenterPos(const NodeRef& node) { return node->WorldPosition(); }
+
+ private:
+  void Burst(Vec2 start, Vec2 target, int rewordnum, int coinnum);
+  void Fly(const Ref<Node>& coin, Vec2 target, int amount);
+  void Arrive(Vec2 target, int amount);
+  void Sparkle(Vec2 position, bool isArrival);
+  Task<> CountUp(Ref<Text> text, int from, int amount);
+
+  WIDGET(Node, rewardCoin);
+  WIDGET(Node, starEffect);
+
+  // Of the latest flight; coins of an earlier one that arrive later use them too.
+  Ref<Node> End;
+  Ref<Text> ShowText;
+  int CurrentNum = 0;
+  int coinIndex = 0;
+};

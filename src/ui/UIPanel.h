@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Eventdispacher.h"
+
+// The base of every view: the script on its root, holding its widgets.
+class UIPanel : public Script, public Eventdispacher {
+ public:
+  // When it is put on a layer, or is on top of the middle layer again.
+  virtual void ShowUI() {}
+  // When it leaves a visible layer.
+  virtual void HideUI() {}
+
+  bool isInUI() const;
+  // Empty unless the view has a child "Mask" with an image.
+  Ref<Image> Mask() const;
+  // A shield over the whole view swallows every tap.
+  void SetShielded(bool shielded);
+
+  // The banner may show while this panel is on the middle layer.
+  bool CanShowBanner = false;
+
+ private:
+  Ref<Node> shield_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+// Lets the button of its node take one click, until it is armed again.
+class ZanButton : public Script {
+ public:
+  template <class Receiver, class Callback>
+  void OnClick(Receiver* receiver, Callback callback) {
+    Clicked.RemoveAllListeners();
+    Clicked.AddListener(receiver, callback);
+  }
+  void ResetButton() { isClick = false; }
+  // The first text inside the button.
+  Ref<Text> buttonTxt() const { return OwnNode().GetAll<Text>().at(0); }
+
+  WIDGET_AT(Button, button, ".");
+  Signal<> Clicked;
+  // What a click does while the button is spent.
+  Signal<> ButtonGrayHandler;
+  bool oneClick = true;
+
+ private:
+  void OnBound() override {
+    button->OnClick(this, [this] { (oneClick && std::exchange(isClick, true) ? ButtonGrayHandler : Clicked).Invoke(); });
+  }
+
+  bool isClick = false;
+};
