@@ -14,10 +14,14 @@ T OfEdition(std::string_view group, IapProvider edition) {
 }  // namespace
 
 void Validate() {
-  constexpr std::pair<std::string_view, size_t> KeyLengths[] = {
-      {"Keys.Storage", 32}, {"Keys.Network", 32}, {"Keys.Table", 32}, {"Keys.DefaultStorage", 16}, {"Keys.IV", 16}};
+  constexpr std::pair<std::string_view, size_t> KeyLengths[] = {{"Keys.Storage", 32},
+                                                                {"Keys.Network", 32},
+                                                                {"Keys.Table", 32},
+                                                                {"Keys.DefaultStorage", 16},
+                                                                {"Keys.IV", 16}};
   for (const auto& [name, length] : KeyLengths) {
-    if (Settings::Text(name).size() != length) Settings::Reject(name, fmt::format("expected {} characters", length));
+    if (Settings::Text(name).size() != length)
+      Settings::Reject(name, fmt::format("expected {} characters", length));
   }
   IS(Util::GetIapProvider());
 }

@@ -19,7 +19,8 @@ Task<Ref<T>> LoadAsyncResAsset(std::string path) {
   co_return LoadResAsset<T>(path);
 }
 
-// Exactly `countNeed` shown items under `parent`: children are reused, missing ones copied, spare ones hidden.
+// Exactly `countNeed` shown items under `parent`: children are reused, missing ones copied, spare ones
+// hidden.
 template <class T>
 std::vector<Ref<T>> AddChildrenInLayoutGroup(const NodeRef& parent, const Ref<T>& model, int countNeed) {
   return Populate(parent, model, std::max(countNeed, 0));

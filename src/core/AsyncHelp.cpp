@@ -17,4 +17,6 @@ Task<float> AnimUtil::GetStateLength(Ref<Animator> animator) {
   co_return animator->Length();
 }
 
-CoroutineDriver& CoroutineDriver::Instance() { return SceneSingleton<CoroutineDriver>("CoroutineDriver", Lifetime::Scene); }
+CoroutineDriver& CoroutineDriver::Instance() {
+  return SceneSingleton<CoroutineDriver>("CoroutineDriver", Lifetime::Scene);
+}

@@ -2,7 +2,8 @@
 
 #include "core/DOTimer.h"
 
-// The one visible count-down of a deadline: raises the time left as text at every step, and `over` at the end.
+// The one visible count-down of a deadline: raises the time left as text at every step, and `over` at the
+// end.
 class CountDown : public Object {
  public:
   CountDown(std::string label, GameEvent<const std::string&>& update, GameEvent<>& over)

@@ -11,7 +11,8 @@ Ref<DOTimer> DOTimer::Delay(Ref<const Object> owner, std::string name, float sec
   return Drive(std::move(owner), std::move(name), seconds, nullptr, std::move(done));
 }
 
-Ref<DOTimer> DOTimer::Drive(Ref<const Object> owner, std::string name, float seconds, Progress update, Action done) {
+Ref<DOTimer> DOTimer::Drive(Ref<const Object> owner, std::string name, float seconds, Progress update,
+                            Action done) {
   const Ref<DOTimer> timer = createTimer(std::move(owner), std::move(name));
   timer->startTiming(seconds, std::move(done), {.update = std::move(update)});
   return timer;

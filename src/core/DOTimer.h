@@ -2,8 +2,8 @@
 
 #include "core/GameEventManager.h"
 
-// A labelled timer, advanced by the fixed step. It stops with its owner, and its handle tests false as soon as
-// it has been removed. Labels are not unique.
+// A labelled timer, advanced by the fixed step. It stops with its owner, and its handle tests false as soon
+// as it has been removed. Labels are not unique.
 class DOTimer : public Component {
  public:
   using Progress = std::function<void(float)>;
@@ -21,7 +21,8 @@ class DOTimer : public Component {
   // On the game clock.
   static Ref<DOTimer> Delay(Ref<const Object> owner, std::string name, float seconds, Action done);
   // The same, with the progress from 0 to 1 at every step.
-  static Ref<DOTimer> Drive(Ref<const Object> owner, std::string name, float seconds, Progress update, Action done = {});
+  static Ref<DOTimer> Drive(Ref<const Object> owner, std::string name, float seconds, Progress update,
+                            Action done = {});
   // On the real clock, from a whole second, running on in the background; `tick` gets the seconds left.
   static Ref<DOTimer> CountDown(Ref<const Object> owner, std::string name, double seconds,
                                 std::function<void(double)> tick, Action done);

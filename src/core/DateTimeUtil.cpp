@@ -19,6 +19,8 @@ int CalcDiffMonth(const DateTime& begin, const DateTime& end) {
 
 int GetDaysInMonth(const DateTime& date) { return DateTime::DaysInMonth(date.Year(), date.Month()); }
 
-DateTime SetDay(const DateTime& date, int day) { return date.AddDays(std::min(day, GetDaysInMonth(date)) - date.Day()); }
+DateTime SetDay(const DateTime& date, int day) {
+  return date.AddDays(std::min(day, GetDaysInMonth(date)) - date.Day());
+}
 
 }  // namespace DateTimeUtil

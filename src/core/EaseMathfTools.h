@@ -9,7 +9,9 @@ namespace EaseMathfTools {
 struct Curve {
   double (*shape)(double share);
 
-  float operator()(float t, float b, float c, float d) const { return static_cast<float>(c * shape(t / d) + b); }
+  float operator()(float t, float b, float c, float d) const {
+    return static_cast<float>(c * shape(t / d) + b);
+  }
 };
 
 inline constexpr double Pi = std::numbers::pi;
@@ -38,9 +40,11 @@ inline constexpr Curve easeOutSine{[](double s) { return std::sin(s * Pi / 2); }
 inline constexpr Curve easeInOutSine{[](double s) { return (1 - std::cos(s * Pi)) / 2; }};
 inline constexpr Curve easeInExpo{[](double s) { return std::exp2(10 * (s - 1)); }};
 inline constexpr Curve easeOutExpo{[](double s) { return 1 - std::exp2(-10 * s); }};
-inline constexpr Curve easeInOutExpo{[](double s) { return s < 0.5 ? std::exp2(20 * s - 11) : 1 - std::exp2(9 - 20 * s); }};
+inline constexpr Curve easeInOutExpo{
+    [](double s) { return s < 0.5 ? std::exp2(20 * s - 11) : 1 - std::exp2(9 - 20 * s); }};
 inline constexpr Curve easeInCirc{[](double s) { return 1 - Arc(s); }};
 inline constexpr Curve easeOutCirc{[](double s) { return Arc(s - 1); }};
-inline constexpr Curve easeInOutCirc{[](double s) { return s < 0.5 ? (1 - Arc(2 * s)) / 2 : (Arc(2 * s - 2) + 1) / 2; }};
+inline constexpr Curve easeInOutCirc{
+    [](double s) { return s < 0.5 ? (1 - Arc(2 * s)) / 2 : (Arc(2 * s - 2) + 1) / 2; }};
 
 }  // namespace EaseMathfTools

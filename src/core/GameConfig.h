@@ -46,7 +46,8 @@ inline constexpr char NoAdName[] = "noAd2";
 inline constexpr int TurnOnNotificationInterval = 3 * OneDay;
 inline constexpr int TrackingPopLevel = 15;
 inline constexpr int TrackingPopIntervalDay = 3;
-inline constexpr std::array<RewardData, 2> trackingRewardList{{{RewardType::Cash, 100}, {RewardType::Hint, 1}}};
+inline constexpr std::array<RewardData, 2> trackingRewardList{
+    {{RewardType::Cash, 100}, {RewardType::Hint, 1}}};
 
 int TableGroup();
 int IapShopTableItemPriceGroup();

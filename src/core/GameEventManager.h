@@ -21,8 +21,8 @@ inline GameEvent<float> MainUiItemAniSpeed;
 // The count-downs: the time left as text, and the end.
 inline GameEvent<const std::string&> ShoppacUpdateEvent, RaceTimeUpdateEvent, OpenRaceTimeUpdateEvent,
     BPTimeUpdateEvent, BPDoubleTimeUpdateEvent, MidWeekTimeUpdateEvent;
-inline GameEvent<> ShoppacOverEvent, RaceTimeOverEvent, OpenRaceTimeOverEvent, BPTimeOverEvent, BPDoubleOverEvent,
-    MidWeekTimeOverEvent;
+inline GameEvent<> ShoppacOverEvent, RaceTimeOverEvent, OpenRaceTimeOverEvent, BPTimeOverEvent,
+    BPDoubleOverEvent, MidWeekTimeOverEvent;
 
 // Raised on every fixed step.
 inline GameEvent<> TimeUpdata;

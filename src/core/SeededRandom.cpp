@@ -15,7 +15,9 @@ double Random::rnd() {
   return static_cast<double>(Seed) / Modulus;
 }
 
-int Random::Range(int lower, int upper) { return lower + static_cast<int>(std::floor(rnd() * (upper - lower))); }
+int Random::Range(int lower, int upper) {
+  return lower + static_cast<int>(std::floor(rnd() * (upper - lower)));
+}
 
 double InclusiveRandom::rnd() {
   Seed = std::abs(std::fmod(Seed * Multiplier + Increment, Modulus));

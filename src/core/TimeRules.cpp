@@ -7,13 +7,19 @@ namespace {
 constexpr int SecondsPerHour = 3600;
 constexpr int SecondsPerDay = 24 * SecondsPerHour;
 
-std::string MinutesAndSeconds(int64_t seconds) { return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60); }
+std::string MinutesAndSeconds(int64_t seconds) {
+  return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+}
 
 }  // namespace
 
 double GameLogic::GetTimesTampNow() { return std::trunc(DataTimeToTimesTamp(DateTimeUtil::Now())); }
-double GameLogic::DataTimeToTimesTamp(const DateTime& time) { return (time - DateTime::UnixEpoch()).TotalSeconds(); }
-DateTime GameLogic::TimesTampToDataTime(double seconds) { return DateTime(1970, 1, 1, 8).AddSeconds(seconds); }
+double GameLogic::DataTimeToTimesTamp(const DateTime& time) {
+  return (time - DateTime::UnixEpoch()).TotalSeconds();
+}
+DateTime GameLogic::TimesTampToDataTime(double seconds) {
+  return DateTime(1970, 1, 1, 8).AddSeconds(seconds);
+}
 
 std::string GameLogic::GetSceondsToSting(double seconds) {
   constexpr double Longest = 1e15;

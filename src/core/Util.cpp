@@ -54,7 +54,8 @@ std::string Util::GenUUID() {
 }
 
 Task<std::optional<std::string>> Util::GetCountryCode() {
-  const HttpResponse response = co_await Http::Send({.url = Settings::Text("CountryUrl") + "/json", .timeoutSeconds = 3});
+  const HttpResponse response =
+      co_await Http::Send({.url = Settings::Text("CountryUrl") + "/json", .timeoutSeconds = 3});
   try {
     if (!response.IsOk()) throw Error("{}", response.error);
     co_return FromJson<Country>(ParseJson(response.body)).countryCode;
@@ -95,7 +96,8 @@ void Util2::CheckFBAppId(const std::string& configuredId) {
 
 bool Util2::checkInternetReachable() {
   if (Util::IsInternetReachable()) return true;
-  TSUIManager::Instance().ShowTS("Please connect to the internet and try again.", TSType::Titled, "NETWORK UNAVAILABLE");
+  TSUIManager::Instance().ShowTS("Please connect to the internet and try again.", TSType::Titled,
+                                 "NETWORK UNAVAILABLE");
   return false;
 }
 

@@ -4,7 +4,9 @@
 
 class ZanTimerManager : public Script {
  public:
-  static ZanTimerManager& Instance() { return SceneSingleton<ZanTimerManager>("TimerManager", Lifetime::Scene); }
+  static ZanTimerManager& Instance() {
+    return SceneSingleton<ZanTimerManager>("TimerManager", Lifetime::Scene);
+  }
 
   ZanTimer& RegisterTimer() { return *_timers.emplace_back(std::make_unique<ZanTimer>()); }
 

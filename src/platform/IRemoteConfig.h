@@ -20,7 +20,8 @@ class IRemoteConfig {
 
   virtual void SetCustomUserId(const std::string& id) = 0;
   // May throw, and may never answer.
-  virtual void Fetch(const engine::Json& user, const engine::Json& app, std::function<void(const Response&)> answer) = 0;
+  virtual void Fetch(const engine::Json& user, const engine::Json& app,
+                     std::function<void(const Response&)> answer) = 0;
   // An object of all that the last answer delivered.
   virtual const engine::Json& Values() const = 0;
 };

@@ -8,9 +8,8 @@ void ChangeComCtrl::SetNowType(bool type) {
   constexpr float SlideSeconds = 0.2f;
   if (type == nowtype) return SetType(type);
   nowtype = type;
-  Tweens::LocalMoveX(Icon, (type ? OpenPoint : ClosePoint)->LocalPosition().x, SlideSeconds)->OnComplete([=, this] {
-    SetType(type);
-  });
+  Tweens::LocalMoveX(Icon, (type ? OpenPoint : ClosePoint)->LocalPosition().x, SlideSeconds)
+      ->OnComplete([=, this] { SetType(type); });
   CallBack.Invoke(type);
 }
 

@@ -30,7 +30,8 @@ std::string HyperlinkText::GetOutputText(std::string_view text) {
 
     const std::string name(text.substr(targetEnd + 1, end - targetEnd - 1));
     output += fmt::format("{}<color=#fc9c4e>", text.substr(0, start));
-    m_HrefInfos.push_back({output.size(), output.size() + name.size(), std::string(text.substr(target, targetEnd - target)), name});
+    m_HrefInfos.push_back({output.size(), output.size() + name.size(),
+                           std::string(text.substr(target, targetEnd - target)), name});
     output += name + "</color>";
     text.remove_prefix(end + LinkEnd.size());
   }
@@ -41,8 +42,8 @@ std::vector<Rect> HyperlinkText::BoxesOf(const HyperlinkInfo& link) const {
   std::vector<Rect> boxes;
   for (const GlyphBox& glyph : text_->GlyphBoxes()) {
     if (glyph.offset < link.startIndex || glyph.offset >= link.endIndex) continue;
-    if (boxes.empty() || glyph.rect.max.y <= boxes.back().Centre().y) boxes.push_back(glyph.rect);
-    boxes.back() = {glm::min(boxes.back().min, glyph.rect.min), glm::max(boxes.back().max, glyph.rect.max)};
+    if (boxes.empty() || glyph.box.max.y <= boxes.back().Centre().y) boxes.push_back(glyph.box);
+    boxes.back() = {glm::min(boxes.back().min, glyph.box.min), glm::max(boxes.back().max, glyph.box.max)};
   }
   return boxes;
 }
@@ -57,7 +58,9 @@ void HyperlinkText::OnTap(const PointerEvent& event) {
   const Vec2 point = OwnNode().FromCanvas(event.position);
   for (const float margin : {0.f, TapMargin}) {
     for (const HyperlinkInfo& link : m_HrefInfos) {
-      const auto isHit = [&](const Rect& box) { return Rect{box.min - margin, box.max + margin}.Contains(point); };
+      const auto isHit = [&](const Rect& box) {
+        return Rect{box.min - margin, box.max + margin}.Contains(point);
+      };
       if (std::ranges::any_of(BoxesOf(link), isHit)) return onHrefClick.Invoke(std::string(link.name));
     }
   }

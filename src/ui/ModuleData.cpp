@@ -4,7 +4,9 @@
 
 ModuleData::ModuleData() { ModuleDataMaster::Instance().registered_.emplace_back(this); }
 
-void ModuleData::Destroy() { Log::Error("ModuleData:Destroy方法没有重写！ Type={}", TypeName(typeid(*this))); }
+void ModuleData::Destroy() {
+  Log::Error("ModuleData:Destroy方法没有重写！ Type={}", TypeName(typeid(*this)));
+}
 
 ModuleDataMaster& ModuleDataMaster::Instance() {
   return SceneSingleton<ModuleDataMaster>("ModuleDataMaster", Lifetime::AcrossReloads);

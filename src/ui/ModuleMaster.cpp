@@ -3,11 +3,14 @@
 #include "core/SceneSingleton.h"
 #include "ui/ModuleData.h"
 
-ModuleMaster& ModuleMaster::Instance() { return SceneSingleton<ModuleMaster>("ModuleMaster", Lifetime::AcrossReloads); }
+ModuleMaster& ModuleMaster::Instance() {
+  return SceneSingleton<ModuleMaster>("ModuleMaster", Lifetime::AcrossReloads);
+}
 
 void ModuleMaster::AddModule(std::unique_ptr<IModule> module, int index) {
   IModule& added = *m_ModuleList.emplace_back(std::move(module));
-  if (!m_ModuleDic_type.emplace(typeid(added), &added).second || !m_ModuleDic_index.emplace(index, &added).second) {
+  if (!m_ModuleDic_type.emplace(typeid(added), &added).second ||
+      !m_ModuleDic_index.emplace(index, &added).second) {
     throw Error("{} or its index {} is registered twice", TypeName(typeid(added)), index);
   }
 }
@@ -40,7 +43,8 @@ Task<> ModuleMaster::LoadAssetsOf(IModule* module, SceneType scene) {
 
 void ModuleMaster::OnLoadAssetsComplete(IModule& module) {
   module.OnLoadAssetsComplete.RemoveListenersOf(this);
-  if (++loadAssetsNum == std::ssize(m_ModuleList) && LoadAssetsComplete) LoadAssetsComplete(loadAssetsNum, loadAssetsNum);
+  if (++loadAssetsNum == std::ssize(m_ModuleList) && LoadAssetsComplete)
+    LoadAssetsComplete(loadAssetsNum, loadAssetsNum);
 }
 
 void ModuleMaster::EnterScene(SceneType scene) {

@@ -100,7 +100,8 @@ class ScreenModule : public ScreenModuleBase {
   Ref<ViewClass> View;
 
  protected:
-  explicit ScreenModule(std::string resource, ScreenStyle style = {}) : ScreenModuleBase(std::move(resource), style) {}
+  explicit ScreenModule(std::string resource, ScreenStyle style = {})
+      : ScreenModuleBase(std::move(resource), style) {}
 
  private:
   Ref<UIPanel> AttachView(const Ref<Node>& root) override { return View = root->Add<ViewClass>(); }

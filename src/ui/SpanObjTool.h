@@ -2,8 +2,8 @@
 
 #include "core/Prelude.h"
 
-// Fills a column with items chosen by name, reusing hidden ones. It sits on the column, the content of a scroll
-// view, whose first children are the templates. Names match by containment.
+// Fills a column with items chosen by name, reusing hidden ones. It sits on the column, the content of a
+// scroll view, whose first children are the templates. Names match by containment.
 class SpanObjTool : public Script {
  public:
   template <class T>

@@ -17,7 +17,8 @@ void SuperLayout::OnDrag(const PointerEvent& drag) {
   if (std::fmod(dy, ItemHeight) != 0 || AllItem.empty()) return;
 
   const auto height = [](const Ref<Node>& copy) { return copy->WorldPosition().y; };
-  const Ref<Node> end = dy < 0 ? std::ranges::min(AllItem, {}, height) : std::ranges::max(AllItem, {}, height);
+  const Ref<Node> end =
+      dy < 0 ? std::ranges::min(AllItem, {}, height) : std::ranges::max(AllItem, {}, height);
   TakeSpare()->SetLocalPosition(end->WorldPosition() + Vec2(0, end->Size().y * (dy < 0 ? -0.5f : 0.5f)));
 }
 

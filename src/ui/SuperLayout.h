@@ -2,8 +2,8 @@
 
 #include "core/Prelude.h"
 
-// Keeps a column of copies of an item in the scroll view of its node, and adds one whenever a drag has covered
-// a whole number of items.
+// Keeps a column of copies of an item in the scroll view of its node, and adds one whenever a drag has
+// covered a whole number of items.
 class SuperLayout : public Script {
  public:
   Ref<Node> parent, item;

@@ -45,9 +45,10 @@ void TSUIManager::ShowToast(const std::string& msg) {
 }
 
 void TSUIManager::ShowConsentSentence() {
-  hytext->SetText(fmt::format("Touch OK to accept our {} and {}.",
-                              HyperlinkText::GetHyperlinkInfo(AppConfig::GDPR::TermUrl(), "Terms"),
-                              HyperlinkText::GetHyperlinkInfo(AppConfig::GDPR::PrivacyUrl(), "Privacy Policy")));
+  hytext->SetText(
+      fmt::format("Touch OK to accept our {} and {}.",
+                  HyperlinkText::GetHyperlinkInfo(AppConfig::GDPR::TermUrl(), "Terms"),
+                  HyperlinkText::GetHyperlinkInfo(AppConfig::GDPR::PrivacyUrl(), "Privacy Policy")));
 }
 
 void TSUIManager::SetOkText(const std::string& text) {

@@ -9,7 +9,7 @@ T& TopPanel(const char* resource, bool isShown) {
   if (!instance) {
     instance = Views::Instantiate<T>(resource, UI::Instance().GetLayer(UI::NOTHING));
     UI::Instance().AddChild(instance, UI::TOP);
-    instance->SetActive(isShown);
+    instance->GetNode()->SetActive(isShown);
   }
   return *instance;
 }

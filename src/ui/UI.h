@@ -23,7 +23,8 @@ class UI : public Object, public Eventdispacher {
   bool RemoveChild(Ref<UIPanel> panel, bool destroy = false);
   // Adding the panel again in the meantime cancels the removal.
   void RemoveChild(const Ref<UIPanel>& panel, float delay, bool destroy);
-  void RemAllChild(LayerType type, const std::vector<std::string>& ignoreChildNames = {}, bool destroy = false);
+  void RemAllChild(LayerType type, const std::vector<std::string>& ignoreChildNames = {},
+                   bool destroy = false);
 
   bool PanelIsInUI(const Ref<const UIPanel>& panel) const;
   Ref<UIPanel> GetTopChild(LayerType type) const;
@@ -41,11 +42,13 @@ class UI : public Object, public Eventdispacher {
 
   // The middle of a node's rectangle, on the canvas.
   static Vec2 GetTransformInUiPosition(const NodeRef& node) { return node->CanvasRect().Centre(); }
-  static Vec2 WorldPostionToUIPostion(Vec2 world) { return world * CanvasUnitsPerWorldUnit + CanvasSize / 2.f; }
+  static Vec2 WorldPostionToUIPostion(Vec2 world) {
+    return world * CanvasUnitsPerWorldUnit + CanvasSize / 2.f;
+  }
   static Vec2 GetRectMousePosition(const NodeRef& node) { return node->FromCanvas(Input::PointerPosition()); }
   static bool MouseHit(const NodeRef& node) { return node->LocalRect().Contains(GetRectMousePosition(node)); }
   Vec2 MousePosition() const { return GetRectMousePosition(Layers[MIDDLE]); }
-  bool MouseIsHit() const { return static_cast<bool>(DrawOrder::HitTest(Input::PointerPosition())); }
+  bool MouseIsHit() const;
 
   template <class T>
   Ref<T> FindView() const {

@@ -22,7 +22,8 @@ class ZanButton : public Script {
 
  private:
   void OnBound() override {
-    button->OnClick(this, [this] { (oneClick && std::exchange(isClick, true) ? ButtonGrayHandler : Clicked).Invoke(); });
+    button->OnClick(
+        this, [this] { (oneClick && std::exchange(isClick, true) ? ButtonGrayHandler : Clicked).Invoke(); });
   }
 
   bool isClick = false;

@@ -34,7 +34,8 @@ void FetchNetworkTime(const std::string& host, int port, const std::shared_ptr<A
 int64_t ParseReply(std::string_view reply) {
   if (reply.size() != PacketSize || (reply[0] & 0b111) != ServerMode) return 0;
   int64_t seconds = 0;
-  for (const char byte : reply.substr(TransmitTimeAt, 4)) seconds = seconds << 8 | static_cast<unsigned char>(byte);
+  for (const char byte : reply.substr(TransmitTimeAt, 4))
+    seconds = seconds << 8 | static_cast<unsigned char>(byte);
   if (seconds == 0) return 0;
   // The field starts again from 0 in 2036.
   if (seconds < SecondsFrom1900To1970) seconds += int64_t{1} << 32;
@@ -55,7 +56,8 @@ Task<int64_t> GetTimestamp() {
   if (timestamp == 0) {
     Log::Error("FetchNetworkTime From Server Error");
   } else {
-    Log::Info("Network time: {} ({})", DateTime::FromUnixMilliseconds(timestamp * 1000).ToLocal().ToIso(), timestamp);
+    Log::Info("Network time: {} ({})", DateTime::FromUnixMilliseconds(timestamp * 1000).ToLocal().ToIso(),
+              timestamp);
   }
   co_return timestamp;
 }

@@ -23,11 +23,15 @@ std::string DesktopDevice::UniqueId() {
   return uniqueId_;
 }
 
-std::string DesktopDevice::OperatingSystem() { return Clock::IsVirtual() ? "Virtual" : Machine::OperatingSystem(); }
+std::string DesktopDevice::OperatingSystem() {
+  return Clock::IsVirtual() ? "Virtual" : Machine::OperatingSystem();
+}
 std::string DesktopDevice::Locale() { return Clock::IsVirtual() ? "en_US" : Machine::Locale(); }
 
 // A virtual machine has been up since 1970, so that time skipped on it is time that has truly passed.
-int64_t DesktopDevice::vtcUptime() { return Clock::IsVirtual() ? Clock::UtcMilliseconds() / 1000 : Machine::UptimeSeconds(); }
+int64_t DesktopDevice::vtcUptime() {
+  return Clock::IsVirtual() ? Clock::UtcMilliseconds() / 1000 : Machine::UptimeSeconds();
+}
 std::string DesktopDevice::BootId() { return Clock::IsVirtual() ? "virtual" : Machine::BootId(); }
 
 bool DesktopDevice::IsInternetReachable() { return !Settings::Get<bool>("Desktop.Offline"); }
@@ -36,7 +40,8 @@ void DesktopDevice::OpenUrl(const std::string& url) {
   Journal("links", "open", {{"url", url}});
   // Anything else could name a local file or an option of the opener.
   const bool isLink = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
-  if (isLink && !Clock::IsVirtual() && Settings::Get<bool>("Desktop.OpenLinks")) Machine::Launch({"xdg-open", url});
+  if (isLink && !Clock::IsVirtual() && Settings::Get<bool>("Desktop.OpenLinks"))
+    Machine::Launch({"xdg-open", url});
 }
 
 }  // namespace platform::desktop

@@ -15,7 +15,8 @@ void DesktopRemoteConfig::Override(std::string_view assignment) {
   values_.update(overrides_);
 }
 
-void DesktopRemoteConfig::Fetch(const Json& user, const Json& app, std::function<void(const Response&)> answer) {
+void DesktopRemoteConfig::Fetch(const Json& user, const Json& app,
+                                std::function<void(const Response&)> answer) {
   Journal("remote-config", "fetch", {{"userId", userId_}, {"user", user}, {"app", app}});
   const Path file = Files::InstallFolder() / "config" / Settings::Text("Desktop.RemoteConfig.File");
   const bool hasFile = std::filesystem::is_regular_file(file);

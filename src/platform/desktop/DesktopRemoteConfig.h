@@ -11,7 +11,8 @@ class DesktopRemoteConfig : public IRemoteConfig {
   void Override(std::string_view assignment);
 
   void SetCustomUserId(const std::string& id) override { userId_ = id; }
-  void Fetch(const engine::Json& user, const engine::Json& app, std::function<void(const Response&)> answer) override;
+  void Fetch(const engine::Json& user, const engine::Json& app,
+             std::function<void(const Response&)> answer) override;
   const engine::Json& Values() const override { return values_; }
 
  private:

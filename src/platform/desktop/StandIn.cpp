@@ -17,7 +17,9 @@ Task<> Answer(double delay, Outcome outcome, std::function<void(Outcome)> answer
   answer(outcome);
 }
 
-Path StateFile(std::string_view service) { return Files::DataFolder() / "desktop" / fmt::format("{}.json", service); }
+Path StateFile(std::string_view service) {
+  return Files::DataFolder() / "desktop" / fmt::format("{}.json", service);
+}
 
 bool TryTo(const std::function<void()>& step) {
   try {
@@ -41,7 +43,9 @@ Outcome OutcomeOf(std::string_view service) {
 }
 
 void AnswerLater(std::string_view service, std::function<void(Outcome)> answer) {
-  Answer(Settings::Get<double>(fmt::format("Desktop.{}.Delay", service)), OutcomeOf(service), std::move(answer)).Detach();
+  Answer(Settings::Get<double>(fmt::format("Desktop.{}.Delay", service)), OutcomeOf(service),
+         std::move(answer))
+      .Detach();
 }
 
 void Journal(std::string_view service, std::string_view call, const Json& fields) {

@@ -18,7 +18,8 @@ void AnswerLater(std::string_view service, std::function<void(Outcome)> answer);
 
 // Appends {"time", "call", ...fields} to journal/<service>.jsonl in the data folder. A full journal moves to
 // <service>.old.jsonl. A failed write is logged.
-void Journal(std::string_view service, std::string_view call, const engine::Json& fields = engine::Json::object());
+void Journal(std::string_view service, std::string_view call,
+             const engine::Json& fields = engine::Json::object());
 
 // A stand-in's own state in desktop/<service>.json; an empty object when there is none or it is damaged.
 engine::Json LoadState(std::string_view service);
