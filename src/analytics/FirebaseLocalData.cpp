@@ -1,0 +1,6 @@
+#include "analytics/FirebaseLocalData.h"
+
+FirebaseLocalData& FirebaseLocalData::Get() {
+  static FirebaseLocalData record;
+  return record;
+}

@@ -1,0 +1,6 @@
+#include "data/remote/RemoteConfigLocalData.h"
+
+RemoteConfigLocalData& RemoteConfigLocalData::Get() {
+  static RemoteConfigLocalData record;
+  return record;
+}

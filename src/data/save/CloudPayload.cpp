@@ -1,0 +1,96 @@
+#include "data/save/CloudPayload.h"
+
+#include "analytics/FirebaseLocalData.h"
+#include "data/remote/RemoteConfigLocalData.h"
+#include "data/save/DataMng.h"
+#include "data/save/OtherData.h"
+#include "data/save/PlayerData.h"
+#include "data/save/SettingData.h"
+#include "data/save/StatData.h"
+#include "live/challenge/DCData.h"
+#include "live/challenge/DCLevelArchive.h"
+#include "live/midweek/MidWeekActivityData.h"
+#include "live/pass/BattlePassData.h"
+#include "live/race/WeekendActivityData.h"
+#include "live/wordday/WordDayData.h"
+#include "play/levels/LevelStatData.h"
+#include "progression/cards/CardData.h"
+#include "progression/goals/StatisticsData.h"
+#include "shop/store/IAPData.h"
+
+namespace CloudPayload {
+namespace {
+
+constexpr std::string_view UnfinishedDCArchiveListKey = "DCArchiveList";
+constexpr size_t DateKeyLength = 8;
+
+std::vector<Storage*> MainRecords() {
+  return {&PlayerData::Get(), &OtherData::Get(), &DCData::Get(), &LevelArchive::Get(), &IAPData::Get(), &SettingData::Get(), &StatData::Get(), &LevelStatData::Get(), &CardData::Get(), &WeekendActivityData::Get(), &MidWeekActivityData::Get(), &StatisticsData::Get(), &BattlePassData::Get(), &WordDayData::Get()};
+}
+
+std::vector<Storage*> ServiceRecords() { return {&FirebaseLocalData::Get(), &RemoteConfigLocalData::Get()}; }
+
+// A date becomes part of a file's name, and may have come from outside.
+bool AcceptDate(std::string_view date) {
+  if (date.size() == DateKeyLength && Strings::IsDigits(date)) return true;
+  Log::Error("Skipped a daily-challenge archive whose date is {:?}", date);
+  return false;
+}
+
+std::vector<DCLevelArchive> GetDCLevelArchive() {
+  std::vector<DCLevelArchive> archives;
+  for (const auto& [date, stars] : DCData::Get().Date2StartCount) {
+    if (stars < DCData::MaxStars && AcceptDate(date)) DataMng::Load(archives.emplace_back(date));
+  }
+  return archives;
+}
+
+std::vector<DCLevelArchive> ReadDCLevelArchive(const Json& payload) {
+  const Json* list = json::Member(payload, UnfinishedDCArchiveListKey);
+  if (!list) return {};
+  if (list->is_null()) throw Error("expected an array in JSON, but found null");
+  return FromJson<std::vector<DCLevelArchive>>(*list);
+}
+
+void SaveDCLevelArchive(const std::vector<DCLevelArchive>& archives) {
+  for (const DCLevelArchive& archive : archives) {
+    if (AcceptDate(archive.Date)) archive.Save();
+  }
+}
+
+// As a load, so that a payload which is then refused has reported no events.
+void Validate(const Storage& record, const Json& payload) {
+  const Storage::LoadingScope quiet(record);
+  if (const Json* source = json::Member(payload, record.GetName())) record.Validate(*source);
+}
+
+void SetData(Storage& record, const Json& payload) {
+  const Json* source = json::Member(payload, record.GetName());
+  if (!source) return;
+  record.Replace(*source);
+  record.Save();
+}
+
+}  // namespace
+
+Json Pack() {
+  Json payload = json::EmptyObject();
+  for (const Storage* record : MainRecords()) json::Put(payload, record->GetName(), record->GetJObject());
+  json::Put(payload, UnfinishedDCArchiveListKey, ToJson(GetDCLevelArchive()));
+  for (const Storage* record : ServiceRecords()) json::Put(payload, record->GetName(), record->GetJObject());
+  return payload;
+}
+
+void Restore(const Json& payload) {
+  json::ExpectObject(payload);
+  std::vector<Storage*> records = MainRecords();
+  std::ranges::copy(ServiceRecords(), std::back_inserter(records));
+
+  for (const Storage* record : records) Validate(*record, payload);
+  const std::vector<DCLevelArchive> archives = ReadDCLevelArchive(payload);
+
+  for (Storage* record : records) SetData(*record, payload);
+  SaveDCLevelArchive(archives);
+}
+
+}  // namespace CloudPayload

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+// All of a player's records as one JSON object, each under its name.
+namespace CloudPayload {
+
+Json Pack();
+// Throws, changing nothing, unless every record in the payload can be read.
+void Restore(const Json& payload);
+
+}  // namespace CloudPayload

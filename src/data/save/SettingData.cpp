@@ -1,0 +1,12 @@
+#include "data/save/SettingData.h"
+
+#include "track/PlayerEvents.h"
+
+std::vector<JsonProperty<SettingData>> SettingData::Properties() {
+  return {Property<SettingData, &SettingData::Notification, &SettingData::SetNotification>("Notification")};
+}
+
+void SettingData::SetNotification(bool isOn) {
+  if (std::exchange(notification_, isOn) == isOn || IsLoading()) return;
+  SetNotificationTrackEvent{.IsNotification = isOn}.Trigger();
+}

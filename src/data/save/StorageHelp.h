@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+class Storage;
+
+// A record's file is the Base64 of its JSON, encrypted. Failures are logged, never thrown.
+namespace StorageHelp {
+
+// The setting "Keys.DefaultStorage", until start-up sets the save key.
+std::string StorageKey();
+void SetStorageKey(std::string key);
+
+Path GetDataFilePath(const Storage& record);
+
+// With no file, or an unreadable one, the record stays as it is. The latter is copied to NAME.dat.bad.
+void Load(Storage& record, const std::string& key = StorageKey());
+void Save(const Storage& record, const std::string& key = StorageKey());
+
+}  // namespace StorageHelp

@@ -1,0 +1,3 @@
+#include "live/challenge/DCLevelArchive.h"
+
+DCLevelArchive::DCLevelArchive(std::string date) : Date(std::move(date)) {}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "play/Logic.h"
+
+// Fits the levels' difficulty to the player.
+class LevelDiffAutoAdaptor : public Logic<LevelDiffAutoAdaptor> {
+ public:
+  void Init() {}  // TODO(levels)
+};

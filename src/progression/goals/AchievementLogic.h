@@ -1,0 +1,9 @@
+#pragma once
+
+#include "play/Logic.h"
+
+// The rules of daily tasks and achievements.
+class AchievementLogic : public Logic<AchievementLogic> {
+ public:
+  void Init() {}  // TODO(goals)
+};

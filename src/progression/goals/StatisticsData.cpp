@@ -1,0 +1,3 @@
+#include "progression/goals/StatisticsData.h"
+
+void StatisticsData::UpdateAchievementData(AchievementType, int) {}  // TODO(goals)

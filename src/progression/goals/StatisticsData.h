@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/save/Storage.h"
+#include "progression/goals/AchievementType.h"
+
+struct DailyTaskProgressData {
+  int Progress = 0;
+  int dailyTaskId = 0;
+  int SecondDiffIndex = 0;  // Picks the row's target and reward.
+  bool isComplete = false;
+  bool isGetRewards = false;
+  MEMBERS(DailyTaskProgressData, Progress, dailyTaskId, SecondDiffIndex, isComplete, isGetRewards);
+};
+
+// One chain of achievements.
+struct AchievementProgressData {
+  int totalNum = 0;  // Runs on from step to step.
+  int achievementId = 0;  // The current step.
+  bool isComplete = false;
+  bool isGetRewards = false;
+  bool isLast = false;  // The chain is finished.
+  MEMBERS(AchievementProgressData, totalNum, achievementId, isComplete, isGetRewards, isLast);
+};
+
+// What a task group has gained since the last daily draw.
+struct TaskWeight {
+  int taskGroup = 0;
+  int targetNum = 0;
+  int currentNum = 0;
+  MEMBERS(TaskWeight, taskGroup, targetNum, currentNum);
+};
+
+// The player's daily tasks and achievements.
+class StatisticsData : public MainRecord<StatisticsData> {
+ public:
+  DateTime NowDay;  // The day of the daily list.
+  std::vector<DailyTaskProgressData> DailyTaskDataList;  // Sorted by id.
+  std::map<int, AchievementProgressData> AchievementDataDic;  // By the number of its AchievementType.
+  std::vector<int> lastTaskId;
+  std::vector<TaskWeight> weights;
+  MEMBERS(StatisticsData, NowDay, DailyTaskDataList, AchievementDataDic, lastTaskId, weights);
+
+  // Applies progress to the task, the chain and the weights of that type, and saves.
+  void UpdateAchievementData(AchievementType type, int num);
+};

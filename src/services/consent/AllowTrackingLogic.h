@@ -1,0 +1,9 @@
+#pragma once
+
+#include "play/Logic.h"
+
+// The tracking prompt and its reward.
+class AllowTrackingLogic : public Logic<AllowTrackingLogic> {
+ public:
+  void Init() {}  // TODO(consent)
+};

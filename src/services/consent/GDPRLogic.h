@@ -1,0 +1,8 @@
+#pragma once
+
+#include "play/Logic.h"
+
+// Asks for consent at start-up.
+class GDPRLogic : public Logic<GDPRLogic> {
+  // TODO(consent)
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "play/Logic.h"
+
+// Reports the revenue of each ad impression.
+class ISImpressionLevelRevenueLogic : public Logic<ISImpressionLevelRevenueLogic> {
+  // TODO(ads)
+};
