@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 
+#include "core/GameStart.h"
 #include "engine/base/Error.h"
 #include "engine/host/Window.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Settings.h"
+#include "platform/desktop/Desktop.h"
 
 namespace app {
 
@@ -17,14 +19,14 @@ void Configure(const Options& options) {
   for (const std::string& assignment : options.assignments) Settings::Assign(assignment);
   if (!options.edition.empty()) Settings::Set("Edition", options.edition);
   if (options.debug) Settings::Set("Debug", "true");
+  AppConfig::debugMode = Settings::Get<bool>("Debug");
+  AppConfig::Validate();
+  platform::desktop::InstallAll();
   Files::UseDataFolder(options.dataDir.empty() ? Files::DefaultDataFolder("quillmere")
                                                : Path(options.dataDir));
 }
 
-void StartGame() {
-  // TODO(core): install the desktop services, and build the start-up scene here.
-  Scene::Instance().Load([] {});
-}
+void StartGame() { Scene::Instance().Load(GameStart::BuildScene); }
 
 int PlayInWindow(int argc, const char* const* argv, const std::function<void()>& onStarted) {
   Options options;

@@ -19,8 +19,8 @@ struct BattleData {
   bool IsDailyChallenge() const { return CopyType == PuzzleMode::DailyChallenge; }
 
   PuzzleMode CopyType = PuzzleMode::Regular;
-  int OldCash = 0;  // What coin counters show while coins fly.
-  int ThisGetCash = 0;  // The chapter reward that level end has yet to show.
+  int OldCash = 0;                // What coin counters show while coins fly.
+  int ThisGetCash = 0;            // The chapter reward that level end has yet to show.
   int DailChallengeOpenTime = 0;  // Regular levels finished in this run with the daily challenge open.
 
   // Null until the first regular level.

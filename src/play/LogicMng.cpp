@@ -3,25 +3,28 @@
 #include <tuple>
 
 #include "data/remote/RemoteConfigLogic.h"
-#include "shop/ads/AdLogic.h"
-#include "play/levels/LevelDiffAutoAdaptor.h"
-#include "shop/ads/ISImpressionLevelRevenueLogic.h"
-#include "play/levels/LevelStatLogic.h"
-#include "services/consent/GDPRLogic.h"
-#include "shop/store/IAPLogic.h"
-#include "play/levels/PlayerStatLogic.h"
-#include "services/update/UpdateLogic.h"
-#include "progression/goals/AchievementLogic.h"
-#include "progression/cards/CardMngLogic.h"
 #include "live/pass/BattlePassLogic.h"
 #include "live/wordday/WordDayLogic.h"
-#include "services/consent/AllowTrackingLogic.h"
-#include "services/account/CloudSaveLogic.h"
-#include "services/account/AccountLogic.h"
 #include "play/levels/InfinityLogic.h"
+#include "play/levels/LevelDiffAutoAdaptor.h"
+#include "play/levels/LevelStatLogic.h"
+#include "play/levels/PlayerStatLogic.h"
+#include "progression/cards/CardMngLogic.h"
+#include "progression/goals/AchievementLogic.h"
+#include "services/account/AccountLogic.h"
+#include "services/account/CloudSaveLogic.h"
+#include "services/consent/AllowTrackingLogic.h"
+#include "services/consent/GDPRLogic.h"
+#include "services/update/UpdateLogic.h"
+#include "shop/ads/AdLogic.h"
+#include "shop/ads/ISImpressionLevelRevenueLogic.h"
+#include "shop/store/IAPLogic.h"
 
 struct LogicMng::Logics {
-  std::tuple<RemoteConfigLogic, AdLogic, LevelDiffAutoAdaptor, ISImpressionLevelRevenueLogic, LevelStatLogic, GDPRLogic, IAPLogic, PlayerStatLogic, UpdateLogic, AchievementLogic, CardMngLogic, BattlePassLogic, WordDayLogic, AllowTrackingLogic, CloudSaveLogic, AccountLogic, InfinityLogic> all;
+  std::tuple<RemoteConfigLogic, AdLogic, LevelDiffAutoAdaptor, ISImpressionLevelRevenueLogic, LevelStatLogic,
+             GDPRLogic, IAPLogic, PlayerStatLogic, UpdateLogic, AchievementLogic, CardMngLogic,
+             BattlePassLogic, WordDayLogic, AllowTrackingLogic, CloudSaveLogic, AccountLogic, InfinityLogic>
+      all;
 };
 
 template <class Rules>

@@ -27,11 +27,10 @@ int64_t ParseLocalTime(const std::string& text) {
   return time->ToUtc().ToUnixMilliseconds();
 }
 
-void FenceNetwork(bool offline) {
+void FenceNetwork() {
   Http::Policy& policy = Http::CurrentPolicy();
   policy.isLoopbackOnly = true;
   policy.isLockstep = true;
-  policy.isOffline = offline;
 }
 
 bool PointsAtServer(const server::GameServer& server, const std::string& assignment) {
@@ -55,7 +54,7 @@ Driver::Driver(Setup setup, const std::optional<Handover>& handover)
   FixTimeZone();
   Clock::UseVirtualWallClock(handover ? handover->utcMilliseconds : ParseLocalTime(setup_.now));
   Random::Seed(setup_.seed + launches_);
-  FenceNetwork(setup_.offline);
+  FenceNetwork();
   TrackEvent::Triggered().AddListener(this, &Driver::Remember);
 
   if (ownsDataFolder_) {
@@ -64,6 +63,7 @@ Driver::Driver(Setup setup, const std::optional<Handover>& handover)
   }
   try {
     app::Configure(setup_.game);
+    if (setup_.offline) Settings::Set("Desktop.Offline", "true");
     StartServer();
     if (setup_.raceNow && !handover) server_->StartRaceNow();
     for (const std::string& assignment : setup_.remote) {

@@ -5,5 +5,19 @@
 // Fetches the remote values again when the attribution changes.
 class RemoteConfigLogic : public Logic<RemoteConfigLogic> {
  public:
-  void Init() {}  // TODO(remote)
+  void Init();
+
+ private:
+  struct Attribution {
+    bool isOrganic = true;
+    std::optional<std::string> campaign;
+    float costCentsUSD = 0;
+
+    static Attribution Stored();
+    bool operator==(const Attribution&) const = default;
+  };
+
+  void OnConversionData();
+
+  Attribution fetchedFor_;
 };

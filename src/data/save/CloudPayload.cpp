@@ -25,7 +25,20 @@ constexpr std::string_view UnfinishedDCArchiveListKey = "DCArchiveList";
 constexpr size_t DateKeyLength = 8;
 
 std::vector<Storage*> MainRecords() {
-  return {&PlayerData::Get(), &OtherData::Get(), &DCData::Get(), &LevelArchive::Get(), &IAPData::Get(), &SettingData::Get(), &StatData::Get(), &LevelStatData::Get(), &CardData::Get(), &WeekendActivityData::Get(), &MidWeekActivityData::Get(), &StatisticsData::Get(), &BattlePassData::Get(), &WordDayData::Get()};
+  return {&PlayerData::Get(),
+          &OtherData::Get(),
+          &DCData::Get(),
+          &LevelArchive::Get(),
+          &IAPData::Get(),
+          &SettingData::Get(),
+          &StatData::Get(),
+          &LevelStatData::Get(),
+          &CardData::Get(),
+          &WeekendActivityData::Get(),
+          &MidWeekActivityData::Get(),
+          &StatisticsData::Get(),
+          &BattlePassData::Get(),
+          &WordDayData::Get()};
 }
 
 std::vector<Storage*> ServiceRecords() { return {&FirebaseLocalData::Get(), &RemoteConfigLocalData::Get()}; }

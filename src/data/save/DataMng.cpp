@@ -23,7 +23,9 @@
 
 struct DataMng::Records {
   // In the order of loading.
-  std::tuple<PlayerData, SettingData, OtherData, LevelArchive, IAPData, StatData, DCData, LevelStatData, WeekendActivityData, MidWeekActivityData, StatisticsData, CardData, BattlePassData, WordDayData> all;
+  std::tuple<PlayerData, SettingData, OtherData, LevelArchive, IAPData, StatData, DCData, LevelStatData,
+             WeekendActivityData, MidWeekActivityData, StatisticsData, CardData, BattlePassData, WordDayData>
+      all;
 };
 
 template <class Record>

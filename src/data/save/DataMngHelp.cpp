@@ -22,6 +22,8 @@ bool DataMngHelp::SetDefault() {
   other.GetRewardsVersion = AppConfig::Version;
   other.Save();
 
-  PlayerInitTrackEvent{.RewardCash = player.Cash, .HintNum = player.HintNum, .SuperHintNum = player.SuperHintNum}.Trigger();
+  PlayerInitTrackEvent{
+      .RewardCash = player.Cash, .HintNum = player.HintNum, .SuperHintNum = player.SuperHintNum}
+      .Trigger();
   return true;
 }

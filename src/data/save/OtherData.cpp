@@ -14,7 +14,8 @@ int OtherData::GetLastSevenDayWatchVideoAverage(DateTime day) const {
   constexpr int DaysInWeek = 7;
   int sum = 0, days = 0;
   for (int back = 0; back < DaysInWeek; ++back) {
-    const auto entry = std::ranges::find(WatchVideoNumDatalist, day.AddDays(-back).DateKey(), &WacthVideoNumData::TimeData);
+    const auto entry =
+        std::ranges::find(WatchVideoNumDatalist, day.AddDays(-back).DateKey(), &WacthVideoNumData::TimeData);
     if (entry == WatchVideoNumDatalist.end()) continue;
     sum += entry->Num;
     ++days;

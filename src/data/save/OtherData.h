@@ -33,7 +33,11 @@ struct OtherShopData {
   DateTime LastGetSubscriptionTimeDR;
   bool IsGetFirstSubscriptionGift = false;
   double ShowRemoveAdsTime = 0;
-  MEMBERS(OtherShopData, LimitedPanelIsShow1, ShopPackegStartTime1, LastShowShopItemName1, OneShopItemShowTime1, BeginnerInit1, Codetime1, NowShowShopItemId1, ShopOpenTime1, CanShowTicket, DontShowWatchVideo, WatchVideoTime, WatchVideoAllTime, IsWatchLarge, WatchLargewatchTime, LastLargeWatchVideLevelid, LastShowSubscriptionTime, LastGetSubscriptionTimeDR, IsGetFirstSubscriptionGift, ShowRemoveAdsTime);
+  MEMBERS(OtherShopData, LimitedPanelIsShow1, ShopPackegStartTime1, LastShowShopItemName1,
+          OneShopItemShowTime1, BeginnerInit1, Codetime1, NowShowShopItemId1, ShopOpenTime1, CanShowTicket,
+          DontShowWatchVideo, WatchVideoTime, WatchVideoAllTime, IsWatchLarge, WatchLargewatchTime,
+          LastLargeWatchVideLevelid, LastShowSubscriptionTime, LastGetSubscriptionTimeDR,
+          IsGetFirstSubscriptionGift, ShowRemoveAdsTime);
 };
 
 // The flags, counters and times of many small features.
@@ -82,7 +86,15 @@ class OtherData : public MainRecord<OtherData>, public OtherShopData {
   std::string AppleAccountEMail;
 
   std::vector<WacthVideoNumData> WatchVideoNumDatalist;
-  MEMBERS_WITH_BASE(OtherData, OtherShopData, Version, DailyShowThisDay, NowDay, showUpdateUIDay, ShowNotificationTime, IsShowNotification, IsNotificationAuthority, GetRewardsVersion, GuideIndex, ErrorGuideIsShow, ButterFlyGuideIsShow, GoldLevelGuideIsShow, BoardGuideIsShow, TwoBoardGuideIsShow, LevelDiff, Level2HintNum, Level2UseHintNum, IsAcceptGDPR, IsOrganic, Campaign, CostCentsUSD, LastShowLuckSpinLevel, LuckSpinOneDayShowCount, FirstOpenLuckSpin, LastShowIndex, LastShowCount, DCLastShowLuckSpinLevel, DCLuckSpinOneDayShowCount, socialSignInType, FacebookAccountId, FacebookAccountName, FacebookAccountEMail, AppleAccountId, AppleAccountName, AppleAccountEMail, WatchVideoNumDatalist);
+  MEMBERS_WITH_BASE(OtherData, OtherShopData, Version, DailyShowThisDay, NowDay, showUpdateUIDay,
+                    ShowNotificationTime, IsShowNotification, IsNotificationAuthority, GetRewardsVersion,
+                    GuideIndex, ErrorGuideIsShow, ButterFlyGuideIsShow, GoldLevelGuideIsShow,
+                    BoardGuideIsShow, TwoBoardGuideIsShow, LevelDiff, Level2HintNum, Level2UseHintNum,
+                    IsAcceptGDPR, IsOrganic, Campaign, CostCentsUSD, LastShowLuckSpinLevel,
+                    LuckSpinOneDayShowCount, FirstOpenLuckSpin, LastShowIndex, LastShowCount,
+                    DCLastShowLuckSpinLevel, DCLuckSpinOneDayShowCount, socialSignInType, FacebookAccountId,
+                    FacebookAccountName, FacebookAccountEMail, AppleAccountId, AppleAccountName,
+                    AppleAccountEMail, WatchVideoNumDatalist);
 
   void AddWatchVideoNum(DateTime day, int times);
   // Days with no entry do not count.

@@ -36,7 +36,9 @@ const std::string& PlayerData::UserId() const {
 bool PlayerData::IsRemoveAd() const { return BattlePassData::Get().ActivityNoAd || isRemoveAd_; }
 
 // Answers whether there is a change to report.
-bool PlayerData::ChangeFlag(bool& flag, bool value) { return std::exchange(flag, value) != value && !IsLoading(); }
+bool PlayerData::ChangeFlag(bool& flag, bool value) {
+  return std::exchange(flag, value) != value && !IsLoading();
+}
 
 void PlayerData::SetIsRated(bool isRated) {
   if (ChangeFlag(isRated_, isRated)) SetRatedTrackEvent{.IsRated = isRated}.Trigger();

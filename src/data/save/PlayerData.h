@@ -21,7 +21,8 @@ class PlayerData : public MainRecord<PlayerData> {
   bool HasPopTracking = false;
   bool HasSetTracking = false;
   bool HasGotTrackingReward = false;
-  MEMBERS(PlayerData, Version, Level, Cash, HintNum, SuperHintNum, FirstAccessTime, SubscriptionName, PopAllowTrackingTime, HasPopTracking, HasSetTracking, HasGotTrackingReward);
+  MEMBERS(PlayerData, Version, Level, Cash, HintNum, SuperHintNum, FirstAccessTime, SubscriptionName,
+          PopAllowTrackingTime, HasPopTracking, HasSetTracking, HasGotTrackingReward);
   static std::vector<JsonProperty<PlayerData>> Properties();
 
   // The player's identity and the device's. Each is made, and saved, when it is first read.

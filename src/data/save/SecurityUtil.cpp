@@ -26,7 +26,8 @@ std::u32string DecodeUtf16(std::string_view bytes, bool isBigEndian) {
       text += unit;
     }
   }
-  std::ranges::replace_if(text, [](char32_t c) { return IsHighSurrogate(c) || IsLowSurrogate(c); }, ReplacementCharacter);
+  std::ranges::replace_if(
+      text, [](char32_t c) { return IsHighSurrogate(c) || IsLowSurrogate(c); }, ReplacementCharacter);
   if (bytes.size() % 2 != 0) text += ReplacementCharacter;
   return text;
 }

@@ -30,7 +30,11 @@ class StatData : public MainRecord<StatData> {
   float InterstitalAdDollar = 0;
   float RewardedAdDollar = 0;
   float TotalAdDollarDollar = 0;
-  MEMBERS(StatData, Version, AppOpenNum, Dollar, LevelReplayStartNum, LevelReplayFinishNum, HintNum, SuperHintNum, WordWrongNum, WeekendActivityNum, WeekendActivityBestLeague, LastBoughtTime, SingleHighestDollar, IsSubscription, IsSubscriptionPay, FirstPayTime, PayNum, SecOnShopUI, ShowInterstitialAdNum, FinishRewardedAdNum, BannerAdDollar, InterstitalAdDollar, RewardedAdDollar, TotalAdDollarDollar);
+  MEMBERS(StatData, Version, AppOpenNum, Dollar, LevelReplayStartNum, LevelReplayFinishNum, HintNum,
+          SuperHintNum, WordWrongNum, WeekendActivityNum, WeekendActivityBestLeague, LastBoughtTime,
+          SingleHighestDollar, IsSubscription, IsSubscriptionPay, FirstPayTime, PayNum, SecOnShopUI,
+          ShowInterstitialAdNum, FinishRewardedAdNum, BannerAdDollar, InterstitalAdDollar, RewardedAdDollar,
+          TotalAdDollarDollar);
 
   void AfterLoad() override;
 };

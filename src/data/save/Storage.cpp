@@ -10,6 +10,7 @@ void Storage::Save() const { StorageHelp::Save(*this); }
 
 const std::string& Storage::LoadingName() { return loadingName; }
 
-Storage::LoadingScope::LoadingScope(const Storage& record) : outer_(std::exchange(loadingName, record.GetName())) {}
+Storage::LoadingScope::LoadingScope(const Storage& record)
+    : outer_(std::exchange(loadingName, record.GetName())) {}
 
 Storage::LoadingScope::~LoadingScope() { loadingName = std::move(outer_); }

@@ -21,7 +21,8 @@ void WriteIfChanged(const Path& file, std::string content, Files::Durability dur
 // The record's next save replaces the file, and with it the last chance of a repair.
 void KeepUnreadable(const Path& file) {
   std::error_code error;
-  std::filesystem::copy_file(file, file.string() + ".bad", std::filesystem::copy_options::overwrite_existing, error);
+  std::filesystem::copy_file(file, file.string() + ".bad", std::filesystem::copy_options::overwrite_existing,
+                             error);
   if (error) Log::Error("cannot keep a copy of {}: {}", file.string(), error.message());
 }
 

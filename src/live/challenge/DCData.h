@@ -10,12 +10,13 @@ class DCData : public MainRecord<DCData> {
 
   int Version = 2;
   OrderedMap<std::string, bool> Date2IsFinished;  // Of the first version; emptied at load.
-  OrderedMap<std::string, int> Date2StartCount;  // Stars. A date's place in it picks the date's puzzles.
+  OrderedMap<std::string, int> Date2StartCount;   // Stars. A date's place in it picks the date's puzzles.
   OrderedMap<std::string, bool> Date2Buy;
   bool IsNewFeatureShowed = false;
   std::string LastPlayDate;
   std::vector<std::string> ClaimedMonthIdx;  // Such as "202403_1".
-  MEMBERS(DCData, Version, Date2IsFinished, Date2StartCount, Date2Buy, IsNewFeatureShowed, LastPlayDate, ClaimedMonthIdx);
+  MEMBERS(DCData, Version, Date2IsFinished, Date2StartCount, Date2Buy, IsNewFeatureShowed, LastPlayDate,
+          ClaimedMonthIdx);
 
   void AfterLoad() override;
 

@@ -5,8 +5,8 @@
 // The battle pass's current season. Times are local.
 class BattlePassData : public MainRecord<BattlePassData> {
  public:
-  int NowLevel = 1;  // The rows below it are paid for.
-  int OldLevel = 1;  // The rows below it have been shown to unlock, and can be claimed.
+  int NowLevel = 1;     // The rows below it are paid for.
+  int OldLevel = 1;     // The rows below it have been shown to unlock, and can be claimed.
   int GetBadgeNum = 0;  // Points not yet spent.
   int GetExtraBoxNum = 0;
   bool BuyGoldenTicket = false;
@@ -15,7 +15,7 @@ class BattlePassData : public MainRecord<BattlePassData> {
   bool OverGuide = false;
   bool FreeGuide = false;
   bool GoldenGuide = false;
-  int NowBattlePassGroupID = 0;  // 0 before the first season.
+  int NowBattlePassGroupID = 0;     // 0 before the first season.
   std::vector<int> BuyGoldenGuide;  // The stages at which the golden ticket was offered.
   DateTime StartTime;
   DateTime EndTime;
@@ -25,5 +25,8 @@ class BattlePassData : public MainRecord<BattlePassData> {
   DateTime DoubleOverTime;
   std::vector<int> FreeItemListGet;  // The ids of the rows claimed, in every season.
   std::vector<int> GoldenItemListGet;
-  MEMBERS(BattlePassData, NowLevel, OldLevel, GetBadgeNum, GetExtraBoxNum, BuyGoldenTicket, ActivityNoAd, StartGuide, OverGuide, FreeGuide, GoldenGuide, NowBattlePassGroupID, BuyGoldenGuide, StartTime, EndTime, ShowResultTime, NextCanOpenTime, FourOverTime, DoubleOverTime, FreeItemListGet, GoldenItemListGet);
+  MEMBERS(BattlePassData, NowLevel, OldLevel, GetBadgeNum, GetExtraBoxNum, BuyGoldenTicket, ActivityNoAd,
+          StartGuide, OverGuide, FreeGuide, GoldenGuide, NowBattlePassGroupID, BuyGoldenGuide, StartTime,
+          EndTime, ShowResultTime, NextCanOpenTime, FourOverTime, DoubleOverTime, FreeItemListGet,
+          GoldenItemListGet);
 };

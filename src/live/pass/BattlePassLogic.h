@@ -5,5 +5,9 @@
 // The rules of the battle pass's seasons.
 class BattlePassLogic : public Logic<BattlePassLogic> {
  public:
-  void Init() {}  // TODO(pass)
+  void Init() {}                                             // TODO(pass)
+  bool CheckBattlePassStartGuideCanShow() { return false; }  // TODO(pass)
+  bool CheckBattlePassOverGuideCanShow() { return false; }   // TODO(pass)
+  bool CheckGoldenTicketBuyCanShow() { return false; }       // TODO(pass)
+  int GetGoldenTicketBuyLevel() { return 0; }                // TODO(pass)
 };

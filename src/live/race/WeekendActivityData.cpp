@@ -46,7 +46,9 @@ std::vector<GroupPlayerRankInfo> WeekendActivityData::CopyBadgeItemDatas() const
     // The player wins every tie.
     own->updateTimestamp = std::numeric_limits<int64_t>::max();
   }
-  std::ranges::stable_sort(group, std::greater(), [](const GroupPlayerRankInfo& info) { return std::pair(info.score, info.updateTimestamp); });
+  std::ranges::stable_sort(group, std::greater(), [](const GroupPlayerRankInfo& info) {
+    return std::pair(info.score, info.updateTimestamp);
+  });
   return group;
 }
 

@@ -53,8 +53,8 @@ class WeekendActivityData : public MainRecord<WeekendActivityData> {
   int ActivityOpenStartLevel = -1;
   bool IsFullList = false;  // Only a full group moves leagues.
   bool IsGetReward = false;
-  bool IsFirst = true;  // The season's intro is still due.
-  int IsLevelUp = 0;  // The league move applied: 1, 0 or -1.
+  bool IsFirst = true;      // The season's intro is still due.
+  int IsLevelUp = 0;        // The league move applied: 1, 0 or -1.
   int GetRewardIndex = -1;  // The last chest stage reached.
 
   bool GuideChangeNickName = false;
@@ -78,7 +78,12 @@ class WeekendActivityData : public MainRecord<WeekendActivityData> {
   std::vector<HonorItemData> HonorItemList;
   bool GetNewHonor = false;
   std::optional<HonorItemData> BestHonorData;
-  MEMBERS(WeekendActivityData, Version, League, PlayerName, PLayerAvatarIndex, Type, BeginTime, Times, EndTime, ResultEndTime, GroupID, Score, Rank, MedaDataList, ActivityOpenStartLevel, IsFullList, IsGetReward, IsFirst, IsLevelUp, GetRewardIndex, GuideChangeNickName, GuideHonor, GuideGetProgressReward, GuideLegaus, GuideMedalCheckRank, GuideComboCheckRank, GuideComboGetLetter, GuideMedalGetLetter, GuideMedalTicket, IsEndData, FirstGetTicket, UseTicketNum, AllWatchVideoNum, TicketNum, WatchVideoNum, FirstOpenSpin, HonorItemList, GetNewHonor, BestHonorData);
+  MEMBERS(WeekendActivityData, Version, League, PlayerName, PLayerAvatarIndex, Type, BeginTime, Times,
+          EndTime, ResultEndTime, GroupID, Score, Rank, MedaDataList, ActivityOpenStartLevel, IsFullList,
+          IsGetReward, IsFirst, IsLevelUp, GetRewardIndex, GuideChangeNickName, GuideHonor,
+          GuideGetProgressReward, GuideLegaus, GuideMedalCheckRank, GuideComboCheckRank, GuideComboGetLetter,
+          GuideMedalGetLetter, GuideMedalTicket, IsEndData, FirstGetTicket, UseTicketNum, AllWatchVideoNum,
+          TicketNum, WatchVideoNum, FirstOpenSpin, HonorItemList, GetNewHonor, BestHonorData);
 
   const std::vector<HonorItemData>& GetHonorList() const { return HonorItemList; }
   void AddHonorData(HonorItemData honor, bool refresh);

@@ -18,13 +18,14 @@ class WordDayData : public MainRecord<WordDayData> {
   int Version = 1;
   int TotalPlayedTimes = 0;
   std::array<int, Rows> VictoryHistoryInfo{};  // Wins by row.
-  int CurrentStreak = 0;  // Wins in a row, not days.
+  int CurrentStreak = 0;                       // Wins in a row, not days.
   int MaxStreak = 0;
   std::string LastPlayDay;
   int LastWinRowIndex = -1;
   bool newPlayerHelp = true;
   WordDayPanelData panelData;
-  MEMBERS(WordDayData, Version, TotalPlayedTimes, VictoryHistoryInfo, CurrentStreak, MaxStreak, LastPlayDay, LastWinRowIndex, newPlayerHelp, panelData);
+  MEMBERS(WordDayData, Version, TotalPlayedTimes, VictoryHistoryInfo, CurrentStreak, MaxStreak, LastPlayDay,
+          LastWinRowIndex, newPlayerHelp, panelData);
 
   void resetPanelData(std::string answerStr);
   // Unlike the others, does not save.

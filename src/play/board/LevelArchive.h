@@ -19,7 +19,7 @@ class LevelArchive : public MainRecord<LevelArchive> {
   int Version = 1;
   std::vector<DicVecAndWordItemCtrl> WordItemCtrlList;
   OrderedMap<std::string, int> ChooseItemCtrlsList;  // Letters left on each tray button.
-  OrderedMap<std::string, int> BoardNumDic;  // Boards left on each word.
+  OrderedMap<std::string, int> BoardNumDic;          // Boards left on each word.
   Vec2 NowSeleWordCtrlPos{0};
   Vec2 NowButterChooseWord{0};
   std::optional<std::string> LevelDataMD5Code;  // Of the map; none or empty when there is nothing to resume.
@@ -32,7 +32,9 @@ class LevelArchive : public MainRecord<LevelArchive> {
   MidWeekKind WeekMidType = MidWeekKind::None;
   bool ThisLevelError = false;
   int DataContinuouNum = 0;  // The combo counter.
-  MEMBERS(LevelArchive, Version, WordItemCtrlList, ChooseItemCtrlsList, BoardNumDic, NowSeleWordCtrlPos, NowButterChooseWord, LevelDataMD5Code, NowChooseWord, RaceGetNum, MidWeekGetNum, NoClearWrongCount, SaveCombo, m_WeekendActivityType, WeekMidType, ThisLevelError, DataContinuouNum);
+  MEMBERS(LevelArchive, Version, WordItemCtrlList, ChooseItemCtrlsList, BoardNumDic, NowSeleWordCtrlPos,
+          NowButterChooseWord, LevelDataMD5Code, NowChooseWord, RaceGetNum, MidWeekGetNum, NoClearWrongCount,
+          SaveCombo, m_WeekendActivityType, WeekMidType, ThisLevelError, DataContinuouNum);
 
   void AfterLoad() override;
   // Saved at every tap, and cheap to lose.

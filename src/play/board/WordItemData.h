@@ -6,8 +6,8 @@
 // One cell of the grid.
 struct WordItemData {
   std::vector<std::string> OwnWords;  // The words through the cell, in map order.
-  Vec2 Pos{0};  // Column, and negated row.
-  std::string Word;  // The right letter.
+  Vec2 Pos{0};                        // Column, and negated row.
+  std::string Word;                   // The right letter.
   bool IsLock = false;
   std::string NowWord;  // The letter placed, if any.
   LevelType Type = LevelType::Normal;

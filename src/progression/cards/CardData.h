@@ -18,18 +18,20 @@ struct CardItemData {
 class CardData : public MainRecord<CardData> {
  public:
   std::vector<CardItemData> GetCardItemDataList;  // In the order they were got.
-  int CardTatterNum = 0;  // Shards.
-  int BuyCardNum = 1;  // The number of the next pack.
-  int NoGetNewCardNum = 0;  // Packs in a row with no new card.
-  int ChapterGetNum = 1;  // The next entry of the drop order.
-  int ChapterGetIndex = 1;  // The next chapter that pays cards.
+  int CardTatterNum = 0;                          // Shards.
+  int BuyCardNum = 1;                             // The number of the next pack.
+  int NoGetNewCardNum = 0;                        // Packs in a row with no new card.
+  int ChapterGetNum = 1;                          // The next entry of the drop order.
+  int ChapterGetIndex = 1;                        // The next chapter that pays cards.
   int DCGetCardIndex = 0;
   std::string CardOrderMd5Msg;
   bool BuyCardGuide = false;
   bool CardTatterGuide = false;
   int UseHintNum = 0;  // Counted toward the next free one, as is the next.
   int UseSuperHintNum = 0;
-  MEMBERS(CardData, GetCardItemDataList, CardTatterNum, BuyCardNum, NoGetNewCardNum, ChapterGetNum, ChapterGetIndex, DCGetCardIndex, CardOrderMd5Msg, BuyCardGuide, CardTatterGuide, UseHintNum, UseSuperHintNum);
+  MEMBERS(CardData, GetCardItemDataList, CardTatterNum, BuyCardNum, NoGetNewCardNum, ChapterGetNum,
+          ChapterGetIndex, DCGetCardIndex, CardOrderMd5Msg, BuyCardGuide, CardTatterGuide, UseHintNum,
+          UseSuperHintNum);
 
   void AddCardItemData(int id, bool isNew);
   bool IsHaveThisCard(int id) const;

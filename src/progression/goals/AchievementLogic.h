@@ -5,5 +5,6 @@
 // The rules of daily tasks and achievements.
 class AchievementLogic : public Logic<AchievementLogic> {
  public:
-  void Init() {}  // TODO(goals)
+  void Init() {}         // TODO(goals)
+  void CheckStatus() {}  // TODO(goals)
 };

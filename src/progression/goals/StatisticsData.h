@@ -14,7 +14,7 @@ struct DailyTaskProgressData {
 
 // One chain of achievements.
 struct AchievementProgressData {
-  int totalNum = 0;  // Runs on from step to step.
+  int totalNum = 0;       // Runs on from step to step.
   int achievementId = 0;  // The current step.
   bool isComplete = false;
   bool isGetRewards = false;
@@ -33,8 +33,8 @@ struct TaskWeight {
 // The player's daily tasks and achievements.
 class StatisticsData : public MainRecord<StatisticsData> {
  public:
-  DateTime NowDay;  // The day of the daily list.
-  std::vector<DailyTaskProgressData> DailyTaskDataList;  // Sorted by id.
+  DateTime NowDay;                                            // The day of the daily list.
+  std::vector<DailyTaskProgressData> DailyTaskDataList;       // Sorted by id.
   std::map<int, AchievementProgressData> AchievementDataDic;  // By the number of its AchievementType.
   std::vector<int> lastTaskId;
   std::vector<TaskWeight> weights;

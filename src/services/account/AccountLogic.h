@@ -5,6 +5,7 @@
 // The state of the social sign-in.
 class AccountLogic : public Logic<AccountLogic> {
  public:
-  void Init() {}  // TODO(account)
-  void Update() {}  // TODO(account)
+  void Init() {}                      // TODO(account)
+  void Update() {}                    // TODO(account)
+  Task<> autoSignIn() { co_return; }  // TODO(account)
 };

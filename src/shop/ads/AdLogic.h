@@ -1,8 +1,12 @@
 #pragma once
 
 #include "play/Logic.h"
+#include "ui/UIPanel.h"
 
 // Decides where and when ads are shown.
 class AdLogic : public Logic<AdLogic> {
   // TODO(ads)
+ public:
+  void showBanner(const Ref<UIPanel>&) {}  // TODO(ads)
+  void hideBanner() {}                     // TODO(ads)
 };

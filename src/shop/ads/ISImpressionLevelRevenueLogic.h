@@ -5,4 +5,6 @@
 // Reports the revenue of each ad impression.
 class ISImpressionLevelRevenueLogic : public Logic<ISImpressionLevelRevenueLogic> {
   // TODO(ads)
+ public:
+  void RegisterCB() {}  // TODO(ads)
 };

@@ -5,5 +5,6 @@
 // The rules of purchases.
 class IAPLogic : public Logic<IAPLogic> {
  public:
-  void Init(bool) {}  // TODO(store)
+  void Init(bool) {}                // TODO(store)
+  void SetSubscriptionExpired() {}  // TODO(store)
 };

@@ -33,7 +33,7 @@ Json Remote(Driver&, Arguments& arguments) {
 
 template <bool IsOffline>
 Json SetOffline(Driver&, Arguments&) {
-  Http::CurrentPolicy().isOffline = IsOffline;
+  Settings::Set("Desktop.Offline", IsOffline ? "true" : "false");
   return nullptr;
 }
 

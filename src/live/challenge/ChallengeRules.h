@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+// TODO(challenge)
+namespace GameLogic {
+
+inline int CheckDailyChallengeTsCanShow() { return -1; }
+
+}  // namespace GameLogic

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+// TODO(notifications)
+namespace GameLogic {
+
+inline void CheckIOSNotification() {}
+
+}  // namespace GameLogic

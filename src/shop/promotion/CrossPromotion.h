@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+struct CrossPromotionConfig {
+  std::string userId;
+  std::string appName;
+  bool isDebug = false;
+};
+
+// TODO(promotion)
+class CrossPromotion : public Object {
+ public:
+  static CrossPromotion& Instance() {
+    static CrossPromotion instance;
+    return instance;
+  }
+  void Init(const CrossPromotionConfig&) {}
+  Task<> UpdateServerInfo() { co_return; }
+};
