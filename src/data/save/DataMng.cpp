@@ -48,7 +48,10 @@ template class MainRecord<CardData>;
 template class MainRecord<BattlePassData>;
 template class MainRecord<WordDayData>;
 
-DataMng::DataMng() : records_(std::make_unique<Records>()) {}
+// However early it is reached, its records must be written with the key that they are read with.
+DataMng::DataMng() : records_(std::make_unique<Records>()) {
+  StorageHelp::SetStorageKey(AppConfig::Keys::Storage());
+}
 
 DataMng::~DataMng() = default;
 

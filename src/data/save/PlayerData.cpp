@@ -1,9 +1,35 @@
 #include "data/save/PlayerData.h"
 
+#include "core/GameConfig.h"
 #include "core/GameEventManager.h"
 #include "core/Util.h"
+#include "data/tables/RewardTables.h"
 #include "live/pass/BattlePassData.h"
 #include "track/PlayerEvents.h"
+
+namespace {
+
+constexpr int PayerRow = 1;
+constexpr int NonPayerRow = 2;
+
+float DrawRewardFactor(bool isPayer, CashRewardKind kind) {
+  const UserTypeElement* row = GetTable<UserTypeTable>().GetElement(isPayer ? PayerRow : NonPayerRow);
+  if (!row) return 1;
+  const std::vector<float>& range =
+      kind == CashRewardKind::DailyBonus ? row->DailyBonusRatio : row->ChapterBonusRatio;
+  return Random::Range(range.at(0), range.at(1));
+}
+
+float DampingFor(int cash) {
+  const auto& table = GetTable<CashRewardAdjustTable>();
+  for (const CashRewardAdjustElement& row : table.GetAllElement()) {
+    if (int64_t{row.HintRatio} * GameConfig::HintCash() >= cash) return row.RewardRatio;
+  }
+  const CashRewardAdjustElement* last = table.GetElement(static_cast<int>(table.GetAllElement().size()));
+  return last ? last->RewardRatio : 1;
+}
+
+}  // namespace
 
 std::vector<JsonProperty<PlayerData>> PlayerData::Properties() {
   return {
@@ -93,8 +119,11 @@ void PlayerData::SubSuperHint(int n) {
   GameEventManager::FireChangeAction.Invoke(SuperHintNum);
 }
 
-// TODO(tables): apply the ratios of UserTypeTable and CashRewardAdjustTable.
-int PlayerData::GetReword(int reword, CashRewardKind) { return reword; }
+int PlayerData::GetReword(int reword, CashRewardKind type) {
+  const float coins =
+      DrawRewardFactor(Get().IsBought(), type) * static_cast<float>(reword) * DampingFor(Get().Cash);
+  return std::max(static_cast<int>(std::lround(coins)), GameConfig::MinChapterReward);
+}
 
 LevelStanding PlayerData::CheckThisLevelType(int level) {
   if (level < Get().Level) return LevelStanding::Passed;

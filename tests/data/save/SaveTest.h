@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/AppConfig.h"
+#include "data/save/DataMng.h"
+#include "data/save/SecurityUtil.h"
+#include "support/GameTest.h"
+#include "support/LogCapture.h"
+
+// An empty data folder, and a way to its files that goes round the store.
+class SaveTest : public GameTest {
+ protected:
+  void SetUp() override {
+    Prepare();
+    Log::SetEnabled(true);
+    DataMng::Instance();
+  }
+
+  static Path FileOf(const std::string& name) { return Files::DataFolder() / (name + ".dat"); }
+  static std::string Encrypted(std::string_view text) {
+    return SecurityUtil::Encrypt(text, AppConfig::Keys::Storage());
+  }
+  static Json Saved(const std::string& name) {
+    return ParseJson(SecurityUtil::Decrypt(Files::Read(FileOf(name)), AppConfig::Keys::Storage()));
+  }
+  static void Relaunch() { DataMng::Instance().LoadAll(); }
+  static void RelaunchWith(const std::string& name, std::string_view text) {
+    Files::Write(FileOf(name), Encrypted(text));
+    Relaunch();
+  }
+
+  LogCapture log;
+};

@@ -1,0 +1,126 @@
+#include <cstdlib>
+
+#include "data/save/OtherData.h"
+#include "data/save/PlayerData.h"
+#include "data/save/SaveTest.h"
+#include "data/save/SettingData.h"
+#include "data/save/StatData.h"
+#include "live/challenge/DCLevelArchive.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::StartsWith;
+using StorageTest = SaveTest;
+
+void RunOpenssl(std::string_view direction, const Path& in, const Path& out) {
+  const std::string command = fmt::format("openssl enc {} -aes-256-cbc -a -A -K {} -iv {} -in '{}' -out '{}'",
+                                          direction, Crypto::ToHex(AppConfig::Keys::Storage()),
+                                          Crypto::ToHex("9071538246190735"), in.string(), out.string());
+  ASSERT_EQ(std::system(command.c_str()), 0);
+}
+
+TEST_F(StorageTest, FilesAreThoseOfOpenssl) {
+  const Path plain = Files::DataFolder() / "plain.json";
+  Files::Write(plain,
+               "\xEF\xBB\xBF"
+               R"({"Music":false,"Retired":[1]})");
+  RunOpenssl("-e", plain, FileOf("SettingData"));
+  Relaunch();
+  SettingData::Get().Sound = false;
+  SettingData::Get().Save();
+  RunOpenssl("-d", FileOf("SettingData"), plain);
+  EXPECT_EQ(Files::Read(plain), R"({"Version":1,"Sound":false,"Music":false,"Notification":true})");
+}
+
+TEST_F(StorageTest, ADamagedFileIsLoggedAndKeptAside) {
+  const std::string whole = Encrypted(R"({"Level":40,"Cash":900})");
+  for (const std::string& damaged :
+       {std::string(), std::string("not base64!"), whole.substr(0, 24), Encrypted("null"), Encrypted("{"),
+        Encrypted(R"({"Level":40,"Cash":"900"})"), SecurityUtil::Encrypt("{}", "another key, 16.")}) {
+    SCOPED_TRACE(damaged);
+    Files::Write(FileOf("PlayerData"), damaged);
+    log.Take();
+    Relaunch();
+    EXPECT_THAT(log.Take(),
+                ElementsAre(AllOf(StartsWith("DataMng Load Fail: "), EndsWith(",FileName:PlayerData"))));
+    EXPECT_TRUE(DataMng::Instance().Init());
+    EXPECT_EQ(Saved("PlayerData")["Level"], 1);
+    EXPECT_EQ(Files::Read(FileOf("PlayerData").string() + ".bad"), damaged);
+  }
+}
+
+TEST_F(StorageTest, AFailedSaveKeepsTheOldFileAndIsMadeGoodByTheNext) {
+  StatData& stats = StatData::Get();
+  stats.Save();
+  const Path obstacle = FileOf("StatData").string() + ".tmp";
+  std::filesystem::create_directory(obstacle);
+  stats.PayNum = 1;
+  log.Take();
+  stats.Save();
+  EXPECT_THAT(log.Take(), ElementsAre(StartsWith("DataMng Save Fail: ")));
+  EXPECT_EQ(Saved("StatData")["PayNum"], 0);
+
+  std::filesystem::remove(obstacle);
+  stats.Save();
+  EXPECT_EQ(Saved("StatData")["PayNum"], 1);
+}
+
+TEST_F(StorageTest, ASaveThatChangesNothingWritesNothing) {
+  StatData::Get().Save();
+  std::filesystem::create_hard_link(FileOf("StatData"), FileOf("Twin"));
+  StatData::Get().Save();
+  EXPECT_TRUE(std::filesystem::equivalent(FileOf("StatData"), FileOf("Twin")));
+  Files::Remove(FileOf("StatData"));
+  StatData::Get().Save();
+  EXPECT_TRUE(Files::Exists(FileOf("StatData")));
+}
+
+TEST_F(StorageTest, LoadingReportsNoEvents) {
+  log.Take();
+  RelaunchWith("SettingData", R"({"Notification":false})");
+  RelaunchWith("PlayerData", R"({"IsRated":true,"IsBought":true,"IsRemoveAd":true})");
+  EXPECT_THAT(log.Take(), IsEmpty());
+  EXPECT_FALSE(SettingData::Get().Notification());
+  EXPECT_TRUE(PlayerData::Get().IsRemoveAd());
+}
+
+TEST_F(StorageTest, AnOldStatisticsFileGainsItsFirstPayment) {
+  RelaunchWith("StatData", R"({"Version":1,"LastBoughtTime":"2024-03-01T10:00:00"})");
+  EXPECT_EQ(Saved("StatData")["FirstPayTime"], "2024-03-01T10:00:00");
+  RelaunchWith("StatData", R"({"Version":2,"LastBoughtTime":"2024-03-01T10:00:00"})");
+  EXPECT_TRUE(StatData::Get().FirstPayTime.IsUnset());
+}
+
+TEST_F(StorageTest, OnlyAnUnfinishedBoardCanBeResumed) {
+  for (const bool isLocked : {false, true}) {
+    DCLevelArchive saved("20240315"), loaded("20240315");
+    saved.WordItemCtrlList = {{.value = {.IsLock = true}}, {.value = {.IsLock = isLocked}}};
+    saved.LevelDataMD5Code = "digest";
+    saved.Save();
+    DataMng::Load(loaded);
+    EXPECT_EQ(loaded.LevelDataMD5Code, isLocked ? "" : "digest");
+  }
+}
+
+TEST_F(StorageTest, TheVideoAverageCountsOnlyThisWeeksDaysWithVideos) {
+  const DateTime day(2024, 3, 15);
+  for (const auto& [back, times] : {std::pair(0, 1), {0, 3}, {6, 2}, {7, 50}}) {
+    OtherData::Get().AddWatchVideoNum(day.AddDays(-back), times);
+  }
+  Relaunch();
+  EXPECT_EQ(OtherData::Get().GetLastSevenDayWatchVideoAverage(day), 3);
+  EXPECT_EQ(OtherData::Get().GetLastSevenDayWatchVideoAverage(day.AddDays(7)), 0);
+}
+
+TEST_F(StorageTest, AByteOrderMarkSelectsTheEncoding) {
+  using namespace std::string_literals;
+  for (const std::string& bytes : {"\xFF\xFEq\0\x3D\xD8\xE9\xDF"s, "\xFE\xFF\0q\xD8\x3D\xDF\xE9"s}) {
+    EXPECT_EQ(SecurityUtil::Decrypt(Encrypted(bytes), AppConfig::Keys::Storage()), "q\U0001F7E9");
+  }
+}
+
+}  // namespace
