@@ -2,6 +2,8 @@
 
 #include "play/Logic.h"
 
+enum class BattlePassType { CdTime, Opening, ShowResult, CanOpen };
+
 // The rules of the battle pass's seasons.
 class BattlePassLogic : public Logic<BattlePassLogic> {
  public:
@@ -10,4 +12,8 @@ class BattlePassLogic : public Logic<BattlePassLogic> {
   bool CheckBattlePassOverGuideCanShow() { return false; }   // TODO(pass)
   bool CheckGoldenTicketBuyCanShow() { return false; }       // TODO(pass)
   int GetGoldenTicketBuyLevel() { return 0; }                // TODO(pass)
+  bool CheckCanShowGetReward() { return false; }             // TODO(pass)
+  BattlePassType CheckBattlePassType() { return {}; }        // TODO(pass)
+  int GetBPDoubleNum() { return 1; }                         // TODO(pass)
+  void UpNowLevel() {}                                       // TODO(pass)
 };

@@ -2,9 +2,24 @@
 
 #include "ui/ScreenModule.h"
 
-// TODO(board)
-class ContinuousSuccessModule : public ScreenModule<UIPanel> {
+class ContinuousSuccessView : public UIPanel {
  public:
-  ContinuousSuccessModule() : ScreenModule("UI/ContinuousSuccess") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  ContinuousSuccessView() { CanShowBanner = true; }
+
+  void Close() { UI::Instance().RemoveChild(this); }
+
+  WIDGET(Image, Icon);
+  WIDGET(Image, BG);
+  WIDGET(Text, Word);
+};
+
+// Praises a run of right words; the parameter is its length. It closes when its clip ends.
+class ContinuousSuccessModule : public ScreenModule<ContinuousSuccessView> {
+ public:
+  ContinuousSuccessModule()
+      : ScreenModule("UI/ContinuousSuccess", {.openClip = "Praise", .playsOpenSound = false}) {}
+
+ private:
+  void OnLoaded() override;
+  void OnOpen() override;
 };

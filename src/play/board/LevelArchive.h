@@ -16,6 +16,14 @@ struct DicVecAndWordItemCtrl {
 // The board of the level in progress, from which it is resumed.
 class LevelArchive : public MainRecord<LevelArchive> {
  public:
+  struct Board {
+    WordItemList cells;
+    LetterCounts tray;
+    std::optional<Vec2> selected;
+    std::string currentWord;
+    std::optional<Vec2> butterfly;
+  };
+
   int Version = 1;
   std::vector<DicVecAndWordItemCtrl> WordItemCtrlList;
   OrderedMap<std::string, int> ChooseItemCtrlsList;  // Letters left on each tray button.
@@ -36,7 +44,16 @@ class LevelArchive : public MainRecord<LevelArchive> {
           NowButterChooseWord, LevelDataMD5Code, NowChooseWord, RaceGetNum, MidWeekGetNum, NoClearWrongCount,
           SaveCombo, m_WeekendActivityType, WeekMidType, ThisLevelError, DataContinuouNum);
 
+  // Copies the board in, and out again. A position that the board lacks keeps its earlier value.
+  void Eecode(const Board& board, std::string digest);
+  Board Decode() const;
+  // Whether it holds an unfinished board of the map with this digest.
+  bool CanResume(const std::string& digest) const;
+
   void AfterLoad() override;
   // Saved at every tap, and cheap to lose.
   Files::Durability SaveDurability() const override { return Files::Durability::Cached; }
+
+ private:
+  bool IsCompleted() const;
 };

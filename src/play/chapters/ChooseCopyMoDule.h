@@ -7,4 +7,5 @@ class ChooseCopyMoDule : public ScreenModule<UIPanel> {
  public:
   ChooseCopyMoDule() : ScreenModule("UI/ChooseCopyUI") {}
   void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  void RefreshAllItem() {}  // TODO(chapters)
 };

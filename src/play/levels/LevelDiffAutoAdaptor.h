@@ -5,5 +5,6 @@
 // Fits the levels' difficulty to the player.
 class LevelDiffAutoAdaptor : public Logic<LevelDiffAutoAdaptor> {
  public:
-  void Init() {}  // TODO(levels)
+  void Init() {}                            // TODO(levels)
+  int GetDiffIdx(bool) const { return 0; }  // TODO(levels)
 };

@@ -8,4 +8,5 @@ class SettlementModule : public ScreenModule<UIPanel> {
   SettlementModule() : ScreenModule("UI/Settlement") {}
   void StartModule(int = 0, std::any = {}) override { Refuse(); }
   Task<bool> UpdateScore() { co_return false; }
+  bool CheckIsEndChapter() { return false; }  // TODO(settlement)
 };

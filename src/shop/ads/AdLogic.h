@@ -7,6 +7,7 @@
 class AdLogic : public Logic<AdLogic> {
   // TODO(ads)
  public:
-  void showBanner(const Ref<UIPanel>&) {}  // TODO(ads)
-  void hideBanner() {}                     // TODO(ads)
+  void showBanner(const Ref<UIPanel>&) {}    // TODO(ads)
+  void hideBanner() {}                       // TODO(ads)
+  bool CanWatchRVInGame() { return false; }  // TODO(ads)
 };

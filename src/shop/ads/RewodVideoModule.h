@@ -1,5 +1,6 @@
 #pragma once
 
+#include "track/AdEvents.h"
 #include "ui/ScreenModule.h"
 
 // TODO(ads)
@@ -7,4 +8,5 @@ class RewodVideoModule : public ScreenModule<UIPanel> {
  public:
   RewodVideoModule() : ScreenModule("UI/RewardedVideoUI") {}
   void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  RewardedAdFrom From{};  // TODO(ads)
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "core/DOTimer.h"
 
 // TODO(offers)
 namespace GameLogic {
@@ -10,5 +10,11 @@ inline int CheckShopPackType() { return -1; }
 inline int GetShowShopPackge() { return -1; }
 inline void CreaeteShopPacTimer(int) {}
 inline bool CheckCanShowRemoveAds() { return false; }
+inline bool CheckThisBtnCanShow() { return false; }
+inline int CheckShopPackgeBtnCanshow() { return -1; }
+inline int CheckNowCanShowShopPackeg() { return -1; }
+inline bool CheckCanShowX3Video() { return false; }
+inline bool CheckLuckySpinCansShow(bool) { return false; }
+inline Ref<DOTimer> ShopPacBtnShake;
 
 }  // namespace GameLogic

@@ -1,0 +1,51 @@
+#include "play/PlayRules.h"
+
+#include "core/GameConfig.h"
+#include "core/TimeRules.h"
+#include "data/save/OtherData.h"
+#include "data/tables/GameTable.h"
+#include "data/tables/LevelTables.h"
+#include "data/tables/RewardTables.h"
+#include "live/race/WeekendActivityData.h"
+
+namespace GameLogic {
+
+const ProgressRewardElement* GetRewardElementsByType(int Type, int nowsource, int& index, bool ismid) {
+  const ProgressRewardElement* stage = nullptr;
+  index = -1;
+  for (const ProgressRewardElement& row : GetTable<ProgressRewardTable>().GetAllElement()) {
+    if (row.EventType != Type || (!ismid && row.LeagueType != WeekendActivityData::Get().League)) continue;
+    stage = &row;
+    ++index;
+    if (row.TargetNum > nowsource) break;
+  }
+  return stage;
+}
+
+bool CheckNowLevelIsEnd() {
+  const BattleData& battle = BattleData::Instance();
+  return battle.NowLevelData && battle.NowChallengeChapter &&
+         battle.NowChallengeChapter->EndLevel == battle.NowLevelData->Id;
+}
+
+bool CheckNowLevelIsLastLevel() {
+  const BattleData& battle = BattleData::Instance();
+  return battle.NowLevelData && battle.NowLevelData->Id == battle.nowlevel;
+}
+
+int GetCashValueCount() {
+  const PlayerData& player = PlayerData::Get();
+  return player.Cash + GameConfig::HintCash() * player.HintNum +
+         GameConfig::SuperHintCash() * player.SuperHintNum;
+}
+
+void ClearLimitedOffer() {
+  OtherData& other = OtherData::Get();
+  other.ShopPackegStartTime1 = GetTimesTampNow();
+  other.ShopOpenTime1 = other.Codetime1 = 0;
+  other.NowShowShopItemId1.clear();
+  other.LimitedPanelIsShow1 = false;
+  other.Save();
+}
+
+}  // namespace GameLogic

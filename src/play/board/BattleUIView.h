@@ -1,0 +1,91 @@
+#pragma once
+
+#include "play/board/AidButtonCtrl.h"
+#include "play/board/ChooseBtnCtrl.h"
+#include "play/board/WordItemCtrl.h"
+#include "ui/UIPanel.h"
+
+class BattleUIView : public UIPanel {
+ public:
+  // Refreshes the badges of the menu button.
+  void ShowUI() override;
+
+  WIDGET_AT(Animator, ani, ".");
+
+  // Header
+  WIDGET(Button, MenuBtn);
+  WIDGET(Text, LevelMsg);
+  WIDGET(Node, DCshowPanel);
+  WIDGET(Text, DCshowMSG);
+  WIDGET(Text, DCProgress);
+  WIDGET(Button, ShopBtn);
+  WIDGET(Text, CashText);
+  WIDGET(Node, GoldItem);
+  WIDGET(Node, TsPanel);
+  WIDGET(Text, TsMsg);
+
+  // Grid and tray
+  WIDGET(Node, centeRectTransform);
+  WIDGET(Node, StartPoint);
+  WIDGET(WordItemCtrl, WordItem);
+  WIDGET(Node, ChooseFly);
+  WIDGET(Node, ChooseParent1);
+  WIDGET(Node, ChooseParent2);
+  WIDGET(ChooseBtnCtrl, ChooseItem);
+
+  // Hint, video and super hint
+  WIDGET(Node, Aids);
+  WIDGET(Button, TsBtn);
+  WIDGET_AT(AidButtonCtrl, HintFace, "TsBtn");
+  WIDGET_AT(Shine, HintShine, "TsBtn/Key");
+  WIDGET_AT(Node, RemindBG, "TsBtn/StockBG");
+  WIDGET_AT(Node, TSEffectStart, "TsBtn/Key");
+  WIDGET(Button, FireBtn);
+  WIDGET_AT(AidButtonCtrl, SuperHintFace, "FireBtn");
+  WIDGET_AT(Node, FireBG, "FireBtn/StockBG");
+  WIDGET_AT(Node, FireffectStart, "FireBtn/Key");
+  WIDGET_AT(Image, FireLight, "FireBtn/FireLight");
+  WIDGET(Button, Movie);
+  WIDGET(Image, MovieKey);
+  WIDGET(Node, X3Image);
+  WIDGET(Text, ShowMoreCash);
+
+  // Limited offer and lucky spin
+  WIDGET(Button, ShopPackegeBtn);
+  WIDGET(Text, ShopPacTime);
+  WIDGET_AT(Animator, ShopPacAni, "ShopPackegeBtn");
+  WIDGET(Node, Scale);
+  WIDGET(Button, LuckSpin);
+  WIDGET(Node, LuckRound);
+  WIDGET(Node, NotimeImage);
+  WIDGET(Text, ShowLasttime);
+
+  // Weekend race and mid-week activity
+  WIDGET(Button, MedalBtn);
+  WIDGET(Image, MedalIcon);
+  WIDGET(Text, MedalShowCount);
+  WIDGET(Node, ComboStarmove);
+  WIDGET(Button, CakeBtn);
+  WIDGET(Image, CakeIcon);
+  WIDGET(Text, CakeShowCount);
+  WIDGET(Image, CakeSlider);
+  WIDGET(Text, CakeProgressTS);
+
+  // Copies of the templates below live here, until they are done or the next level starts.
+  WIDGET(Node, moveeffectparent);
+  WIDGET(LetterTile, FlyingLetter);
+  WIDGET(Node, Effect);
+  WIDGET(Node, OverEffect);
+  WIDGET(Node, MedalEffect);
+  WIDGET(Node, MedalFlyEffect);
+  WIDGET(Node, MedalShowEffect);
+  WIDGET(Node, ComboFlyEffect);
+
+ private:
+  void OnBound() override;
+  void OnFrame() override;
+
+  WIDGET(Node, taskRed);
+  WIDGET(Text, taskNum);
+  WIDGET(Node, cardRed);
+};

@@ -1,0 +1,101 @@
+#include "play/board/GameLogicCtrl.h"
+
+#include "data/save/DataMng.h"
+#include "live/challenge/DCLevelArchive.h"
+#include "live/midweek/MidWeekActivityData.h"
+#include "live/race/WeekendActivityData.h"
+#include "play/BattleData.h"
+#include "play/board/LoadTestDta.h"
+
+namespace {
+
+std::optional<Vec2> PosOf(const GameLogicCtrl::Cell& cell) {
+  return cell ? std::optional(cell->Data->Pos) : std::nullopt;
+}
+
+}  // namespace
+
+LevelArchive* GameLogicCtrl::Archive() const {
+  const BattleData& battle = BattleData::Instance();
+  if (battle.IsDailyChallenge()) return battle.mDCLevelArchive.get();
+  return IsNewLevel() ? &LevelArchive::Get() : nullptr;
+}
+
+bool GameLogicCtrl::CanRestore() const {
+  LevelArchive* archive = Archive();
+  if (!archive) return false;
+  if (BattleData::Instance().IsDailyChallenge()) DataMng::Load(*archive);
+  return archive->CanResume(LoadTestDta::Instance().Digest());
+}
+
+void GameLogicCtrl::Restore() {
+  const LevelArchive& archive = *Archive();
+  const LevelArchive::Board board = archive.Decode();
+  LoadTestDta::Instance().WordItemDataList = board.cells;
+  AddChildOnWordItemCtrl(board.cells);
+  AddChildOnChooseItemCtrl(board.tray);
+  NowSelectWords = board.currentWord;
+  const Cell butterfly = GetWordItemCtrlByPos(*board.butterfly);
+  if (butterfly && butterfly->Data->Type == LevelType::ButterFly) NowButtFlySeleWordCtrl = butterfly;
+
+  NoClearWrongCount = archive.NoClearWrongCount;
+  RaceGetNum = archive.RaceGetNum;
+  MidWeekGetNum = archive.MidWeekGetNum;
+  BoardNumDic = archive.BoardNumDic;
+  ThisLevelError = archive.ThisLevelError;
+  SaveCombo = archive.SaveCombo;
+  DataContinuouNum = archive.DataContinuouNum;
+  AdoptEventKinds();
+
+  SelectWordItemCtrl(GetWordItemCtrlByPos(*board.selected), true);
+  JudgeRestoredBoard();
+}
+
+void GameLogicCtrl::JudgeRestoredBoard() {
+  const bool isFilledIn = std::ranges::all_of(
+      Map().wordInfosList, [this](const WordInfo& word) { return CheckSuccessInWord(word.w); });
+  if (isFilledIn) return CheckWordsOK(false);
+
+  if (BattleData::Instance().IsDailyChallenge() || !HasOpenSelection()) ChangeChoosePos();
+  if (!NowSeleWordCtrl) FintFirstChoose();
+  CheckWordsOK(true);
+  allOkNum = static_cast<int>(RightList.size());
+}
+
+// Points that were earned under another kind of event do not carry over.
+void GameLogicCtrl::AdoptEventKinds() {
+  LevelArchive* archive = Archive();
+  if (!archive) return;
+  const MidWeekKind midWeek = MidWeekActivityData::Get().MidWeekType;
+  const WeekendActivityType race = WeekendActivityData::Get().Type;
+  if (std::exchange(archive->WeekMidType, midWeek) != midWeek) MidWeekGetNum = 0;
+  if (std::exchange(archive->m_WeekendActivityType, race) != race) RaceGetNum = 0;
+}
+
+void GameLogicCtrl::SaveThisLevelArchive() {
+  LevelArchive* archive = Archive();
+  if (!archive) return;
+  const LoadTestDta& model = LoadTestDta::Instance();
+  LevelArchive::Board board{.cells = model.WordItemDataList,
+                            .selected = PosOf(NowSeleWordCtrl),
+                            .currentWord = NowSelectWords,
+                            .butterfly = PosOf(NowButtFlySeleWordCtrl)};
+  for (const auto& [letter, button] : ChooseItemCtrlsList) board.tray[letter] = button->NumCount;
+  archive->Eecode(board, model.Digest());
+
+  archive->RaceGetNum = RaceGetNum;
+  archive->MidWeekGetNum = MidWeekGetNum;
+  archive->NoClearWrongCount = NoClearWrongCount;
+  archive->BoardNumDic = BoardNumDic;
+  archive->ThisLevelError = ThisLevelError;
+  archive->DataContinuouNum = DataContinuouNum;
+  archive->SaveCombo = SaveCombo;
+  archive->Save();
+}
+
+LevelArchive& GameLogicCtrl::GetThisLevelArchive() {
+  NowSelectWords = LevelArchive::Get().Decode().currentWord;
+  return LevelArchive::Get();
+}
+
+void GameLogicCtrl::DeleteThisLevelArchive() { Files::Remove(Files::DataFolder() / "Leveldata.bin"); }

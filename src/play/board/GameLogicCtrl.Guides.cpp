@@ -1,0 +1,62 @@
+#include "play/board/GameLogicCtrl.h"
+
+#include "data/save/OtherData.h"
+#include "data/tables/LevelTables.h"
+#include "live/race/MedalRaceTsModule.h"
+#include "live/race/WeekendActivityData.h"
+#include "play/BattleData.h"
+#include "progression/tutorial/GuideModule.h"
+#include "progression/tutorial/TutorialRules.h"
+
+namespace {
+
+constexpr float FirstFlightDelay = 0.1f;
+constexpr float ButterFlyGuideDelay = 0.2f;
+
+enum class BoardGuide { FirstLevels, Error, ButterFly, GoldLevel, Board, TwoBoard = 10 };
+
+void OpenGuide(BoardGuide kind) { GetModule<GuideModule>()->StartModule(static_cast<int>(kind)); }
+
+}  // namespace
+
+void GameLogicCtrl::StartAniOverFunc() {
+  iscan = true;
+  const BattleData& battle = BattleData::Instance();
+  if (!battle.IsDailyChallenge() && GameLogic::CheckGuideCanShow(battle.NowLevelData->Id)) {
+    OpenGuide(BoardGuide::FirstLevels);
+  }
+  if (IsLevelOf(LevelType::ButterFly)) Run(IntroduceButterFly());
+  if (IsLevelOf(LevelType::Boardlevel)) IntroduceBoards();
+  if (IsLevelOf(LevelType::Goldlevel) && GameLogic::CheckGoldLevelGuideCanshow())
+    OpenGuide(BoardGuide::GoldLevel);
+  if (GameLogic::CheckGuideMedalGameUICanShow() && CountsForRace()) IntroduceRace();
+}
+
+Task<> GameLogicCtrl::IntroduceButterFly() {
+  if (!IsLevelArchive && NowButtFlySeleWordCtrl) {
+    Run(FlyBuuter(NowButtFlySeleWordCtrl, true, FirstFlightDelay));
+    co_await WaitSeconds(ButterFlyGuideDelay);
+  }
+  if (GameLogic::CheckButterFlyGuideCanshow()) OpenGuide(BoardGuide::ButterFly);
+}
+
+void GameLogicCtrl::IntroduceBoards() {
+  OpenLockBoard();
+  const bool hasChains = std::ranges::any_of(
+      BoardNumDic, [](const auto& entry) { return entry.second == WordItemData::ChainedBoards; });
+  if (hasChains ? GameLogic::CheckTwoBoardGuideIsShow() : GameLogic::CheckBoardGuideCanshow()) {
+    OpenGuide(hasChains ? BoardGuide::TwoBoard : BoardGuide::Board);
+  }
+}
+
+void GameLogicCtrl::IntroduceRace() {
+  GetModule<MedalRaceTsModule>()->StartModule(IsBadgeRace() ? 1 : 0);
+  WeekendActivityData& race = WeekendActivityData::Get();
+  (IsBadgeRace() ? race.GuideMedalGetLetter : race.GuideComboGetLetter) = true;
+  race.Save();
+  RefresMedalBtn(RaceGetNum);
+}
+
+void GameLogicCtrl::ExplainWrongWord() {
+  if (!OtherData::Get().ErrorGuideIsShow && !ErrorItemDatas.empty()) OpenGuide(BoardGuide::Error);
+}

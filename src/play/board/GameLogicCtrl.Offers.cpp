@@ -1,0 +1,134 @@
+#include "play/board/GameLogicCtrl.h"
+
+#include "core/GameEventManager.h"
+#include "data/remote/ABTestDebug.h"
+#include "data/save/OtherData.h"
+#include "data/tables/LevelTables.h"
+#include "play/PlayRules.h"
+#include "progression/cards/CardMngLogic.h"
+#include "shop/ads/AdLogic.h"
+#include "shop/ads/RewodVideoModule.h"
+#include "shop/offers/LimitedSaleModule.h"
+#include "shop/offers/OfferRules.h"
+#include "shop/store/ShopModule.h"
+#include "track/ShopEvents.h"
+
+namespace {
+
+constexpr int OfferIsDue = 2;
+constexpr int OfferIsRunning = 4;
+constexpr float VideoPollSeconds = 1;
+// The tripled mark stands in for the video button's own picture.
+constexpr float NearlyClear = 1 / 255.f;
+
+void OpenShop(OpenShopUIFrom from, OpenSimpleShopUIFrom simpleFrom) {
+  if (ABTestDebug::SimplifiedIAPShopListStrategy() != SimplifiedIAPShopListStrategy::None) {
+    OpenSimpleShopUITrackEvent{.From = simpleFrom}.Trigger();
+  } else {
+    OpenShopUITrackEvent{.From = from}.Trigger();
+  }
+  GetModule<ShopModule>()->StartModule();
+}
+
+LimitedSaleModule& OpenOffer(OpenLimitedSaleUIFrom from) {
+  OpenLimitedSaleUITrackEvent{.From = from}.Trigger();
+  LimitedSaleModule& offer = *GetModule<LimitedSaleModule>();
+  offer.StartModule();
+  return offer;
+}
+
+}  // namespace
+
+void GameLogicCtrl::OnShopPressed() {
+  OpenShop(OpenShopUIFrom::GameButton, OpenSimpleShopUIFrom::GameButton);
+}
+
+void GameLogicCtrl::OpenShopForHint() {
+  OpenShop(OpenShopUIFrom::HintWithoutCash, OpenSimpleShopUIFrom::HintWithoutCash);
+  Log::Info("钱不够或者数量不够");
+}
+
+void GameLogicCtrl::OpenVideoOffer() {
+  RewodVideoModule& video = *GetModule<RewodVideoModule>();
+  video.From = RewardedAdFrom::GameButton;
+  video.StartModule();
+}
+
+void GameLogicCtrl::ShowVideoBonus() {
+  CardMngLogic& cards = CardMngLogic::Instance();
+  int percent = 0;
+  cards.BackRvReward(0, percent);
+  View->ShowMoreCash->SetText(fmt::format("+{}%", percent));
+  View->ShowMoreCash->Parent()->SetActive(cards.CheckRvMoreReward());
+}
+
+void GameLogicCtrl::CheckWatchVideoBtnShow() {
+  if (View) View->Movie->SetActive(AdLogic::Instance().CanWatchRVInGame());
+}
+
+Task<> GameLogicCtrl::CheckWatchVideoUpdate() {
+  while (true) {
+    CheckWatchVideoBtnShow();
+    co_await WaitSeconds(VideoPollSeconds);
+  }
+}
+
+void GameLogicCtrl::CheckX3Canshow() {
+  if (!View) return;
+  const BattleData& battle = BattleData::Instance();
+  Watch3XVideo = !battle.IsDailyChallenge() && GameLogic::CheckCanShowX3Video();
+  View->X3Image->SetActive(Watch3XVideo);
+  View->MovieKey->SetAlpha(Watch3XVideo ? NearlyClear : 1);
+  if (!Watch3XVideo) return;
+  OtherData& other = OtherData::Get();
+  other.LastLargeWatchVideLevelid = battle.NowLevelData->Id;
+  other.WatchLargewatchTime = 0;
+  other.Save();
+}
+
+void GameLogicCtrl::OpenLimitedSale() { OpenOffer(OpenLimitedSaleUIFrom::GameButton); }
+
+void GameLogicCtrl::CheckShowLimitedPanel(std::function<void(bool)> over) {
+  if (!over) over = [](bool) {};
+  if (GameLogic::CheckNowCanShowShopPackeg() != OfferIsDue) return over(false);
+  OpenOffer(OpenLimitedSaleUIFrom::FirstPop).SetAction([over] { over(true); });
+}
+
+void GameLogicCtrl::CheckShopGiftBtnOpen() {
+  if (!View) return;
+  RefreshScaleCanShow();
+  GameEventManager::RefreshShopPackgeEvent.Subscribe(this, &GameLogicCtrl::RefreshScaleCanShow);
+
+  const bool isRunning = GameLogic::CheckShopPackgeBtnCanshow() == OfferIsRunning;
+  View->ShopPackegeBtn->SetActive(isRunning);
+  View->ShopPacTime->Parent()->SetActive(false);
+  GameEventManager::ShoppacUpdateEvent.Subscribe(this, &GameLogicCtrl::ShowOfferTime);
+  GameEventManager::ShoppacOverEvent.RemoveListener(this, &GameLogicCtrl::EndOffer);
+  if (isRunning) GameEventManager::ShoppacOverEvent.AddListener(this, &GameLogicCtrl::EndOffer);
+  SetCashChange(PlayerData::Get().Cash);
+}
+
+void GameLogicCtrl::RefreshScaleCanShow() { View->Scale->SetActive(GameLogic::CheckThisBtnCanShow()); }
+
+void GameLogicCtrl::ShowOfferTime(const std::string& text) {
+  View->ShopPacTime->Parent()->SetActive(true);
+  View->ShopPacTime->SetText(text);
+}
+
+void GameLogicCtrl::EndOffer() {
+  GameEventManager::ShoppacOverEvent.RemoveListener(this, &GameLogicCtrl::EndOffer);
+  Log::Info("如果计时结束应该 关闭掉这个商品");
+  GameLogic::ClearLimitedOffer();
+  View->ShopPackegeBtn->SetActive(false);
+}
+
+void GameLogicCtrl::ShakeShopPacBtn() { View->ShopPacAni->Play("youhuitubiaodoudong"); }
+
+void GameLogicCtrl::PlayShopPac() {
+  const Ref<Node> holder = View->ShopPackegeBtn->Parent();
+  holder->SetLocalPosition({onepos, 0});
+  holder->SetScale(0);
+  Sequence::Create(holder)
+      ->Append(Tweens::Scale(holder, 1.2f, 0.4f))
+      ->Append(Tweens::Scale(holder, 1.f, 0.2f));
+}

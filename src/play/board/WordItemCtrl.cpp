@@ -1,0 +1,162 @@
+#include "play/board/WordItemCtrl.h"
+
+#include "play/board/GameLogicCtrl.h"
+#include "progression/cards/CardMngLogic.h"
+#include "track/LevelEvents.h"
+
+namespace {
+
+constexpr float CentreScale = 0.8f;
+constexpr float CornerScale = 0.5f;
+constexpr float DecorationMoveSeconds = 0.3f;
+constexpr float ChainBreakSeconds = 1;
+constexpr float BoardBreakSeconds = 0.4f;
+
+}  // namespace
+
+void WordItemCtrl::OnBound() {
+  ThisBtn->OnClick(this, &WordItemCtrl::OnTap);
+  ani->OnEvent("SuccessAniOver", this, &WordItemCtrl::SuccessAniOver);
+}
+
+void WordItemCtrl::Init(std::shared_ptr<WordItemData> data) {
+  Data = std::move(data);
+  Isplaying = IsplayingBorken = false;
+  OwnNode().ClearSorting();
+  RefreshButterFly();
+  SetSelectType(false);
+  ShowLetter(Data->IsLock ? Data->Word : Data->NowWord);
+  PlayNroMal();
+}
+
+CellState WordItemCtrl::GetNowType() const {
+  if (Data->IsLock) return CellState::Locked;
+  if (Data->NowWord.empty()) return CellState::Empty;
+  return Data->NowWord == Data->Word ? CellState::Right : CellState::Wrong;
+}
+
+void WordItemCtrl::EnterWord(const std::string& letter) {
+  if (CheckIsCanEnter()) ShowLetter(letter);
+}
+
+void WordItemCtrl::SetNull() { ShowLetter(""); }
+
+void WordItemCtrl::LockThisWord() {
+  Data->IsLock = true;
+  ShowLetter(Data->Word);
+}
+
+void WordItemCtrl::ShowLetter(std::string letter) {
+  Data->NowWord = std::move(letter);
+  SetIcon(Data->NowWord);
+  ChangeBGByType(true, true);
+}
+
+void WordItemCtrl::OnTap() {
+  GameLogicCtrl& board = GameLogicCtrl::Get();
+  const Ref<WordItemCtrl> selected = board.NowSeleWordCtrl;
+  if (!board.IsCanCtrl() || board.View->ChooseFly->IsActive()) return;
+  if (IsCovered() || !CheckIsCanEnter() || (IsEmpty() && selected == this)) return;
+
+  board.NowSelectWords.clear();
+  if (IsEntered()) return OutWord();
+  if (selected) {
+    MoveSelectTrackEvent{.FromPos = selected->Data->PosText(),
+                         .ToPos = Data->PosText(),
+                         .SelectedWord = Data->FirstWord(),
+                         .OtherWord = Data->SecondWord()}
+        .Trigger();
+  }
+  board.SelectWordItemCtrl(this, true);
+}
+
+void WordItemCtrl::OutWord() {
+  const std::string letter = NowWord();
+  SetNull();
+  GameLogicCtrl::Get().BackToChoosList(letter, Data->Pos, true);
+}
+
+std::string_view WordItemCtrl::Background() const {
+  if (Data->IsLock) return LockedBackground;
+  if (IsEmpty()) return EmptyBackground;
+  return isAllright ? EnteredBackground : WrongBackground;
+}
+
+void WordItemCtrl::ChangeBGByType(bool isright, bool playani) {
+  if (IsplayingBorken) return;
+  isAllright = isright;
+  SetbgIcon(Background());
+
+  BoardAni->SetActive(IsCovered());
+  BoardAni->Play("BoardAni");
+  ChainAni->SetActive(IsCovered() && Data->BoardNum == WordItemData::ChainedBoards);
+  ChainAni->Play("suoliandonghua");
+  Gold->SetActive(Data->Type == LevelType::Goldlevel);
+  ButterFlyAni->SetActive(Data->Type == LevelType::ButterFly);
+  if (Gold->IsActive()) PlaceDecoration(Gold, IsEmpty(), playani);
+  if (ButterFlyAni->IsActive()) PlaceDecoration(ButterFlyAni->Parent(), IsEmpty(), playani);
+}
+
+void WordItemCtrl::Decorate(LevelType type, bool playani) {
+  Data->Type = type;
+  ChangeBGByType(true, playani);
+}
+
+// A decoration makes way for a letter by moving to the corner.
+void WordItemCtrl::PlaceDecoration(const Ref<Node>& decoration, bool inCentre, bool playani) {
+  const Vec2 place = (inCentre ? CenterPos : UpLeftPos)->LocalPosition();
+  const float scale = inCentre ? CentreScale : CornerScale;
+  Tweens::Kill(decoration);
+  if (playani && decoration->LocalPosition() != place) {
+    Tweens::LocalMove(decoration, place, DecorationMoveSeconds);
+    Tweens::Scale(decoration, scale, DecorationMoveSeconds);
+  } else {
+    decoration->SetLocalPosition(place);
+    decoration->SetScale(scale);
+  }
+}
+
+void WordItemCtrl::RefreshButterFly() {
+  const std::string golden = CardMngLogic::Instance().CheckButterFlyMoreCash() ? "1" : "";
+  ButterFlyMid->SetSprite("BattleUI/hudieshenti" + golden);
+  ButterFlyLeft->SetSprite("BattleUI/hudiechibang" + golden);
+  ButterFlyRight->SetSprite("BattleUI/hudiechibang" + golden);
+}
+
+void WordItemCtrl::LandButterFly() {
+  ButterFlyAni->SetActive(true);
+  ButterFlyAni->Play("hudiechuxiandonghua");
+  PlaceDecoration(ButterFlyAni->Parent(), true, false);
+  IsplayingBorken = false;
+}
+
+void WordItemCtrl::PlayErrorAni() {
+  ani->Play("WordError");
+  ChangeBGByType(false, true);
+}
+
+Task<> WordItemCtrl::PlaySuccessAni(int order, float delay) {
+  Isplaying = false;
+  OwnNode().SetSortingOrder(order);
+  if (delay > 0) co_await WaitSeconds(delay);
+  ani->Play("WordSuccess");
+  ChangeBGByType(true, true);
+}
+
+void WordItemCtrl::SuccessAniOver() {
+  if (!Isplaying) OwnNode().ClearSorting();
+}
+
+Task<> WordItemCtrl::PlayOverAni(float delay) {
+  co_await WaitSeconds(delay);
+  ani->Play("WordOver");
+}
+
+Task<> WordItemCtrl::BorkenBoard(float delay, bool ischain) {
+  IsplayingBorken = true;
+  co_await WaitSeconds(delay);
+  ischain ? ChainAni->Play("suoliandonghua2") : BoardAni->Play("Borken");
+  co_await WaitSeconds(ischain ? ChainBreakSeconds : BoardBreakSeconds);
+  IsplayingBorken = false;
+  ChangeBGByType(isAllright, true);
+}
