@@ -28,7 +28,7 @@ bool isMusicMuted = false;
 bool areEffectsMuted = false;
 bool isSuspended = false;
 
-std::string ResourceOf(std::string_view name) { return fmt::format("audio/{}.wav", name); }
+std::string ResourceOf(std::string_view name) { return fmt::format("{}.wav", name); }
 
 Sound Read(std::string_view name) {
   if (!Exists(name)) throw Error("there is no sound \"{}\"", name);

@@ -5,7 +5,7 @@
 
 #include "engine/base/Signal.h"
 
-// A sound's name stands for the resource audio/<name>.wav; a missing or malformed one throws.
+// A sound's name stands for the resource <name>.wav; a missing or malformed one throws.
 // Until a device is open, and where there is none, everything works in silence.
 namespace engine::Audio {
 
