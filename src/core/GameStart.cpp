@@ -163,6 +163,13 @@ Task<> GameStart::Open() {
   AfterInit();
 }
 
+Task<> GameStart::LoadingScene(Action over) {
+  constexpr int targetProgress = 100;
+  for (; currentProgress < targetProgress; ++currentProgress) co_await EndOfFrame();
+  co_await EndOfFrame();
+  over();
+}
+
 void GameStart::RunLoadOverAction() {
   if (const auto action = std::exchange(LoadSceneOver, nullptr)) action(isFirstOpen);
 }

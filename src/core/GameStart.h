@@ -21,6 +21,10 @@ class GameStart : public Script {
   // Starts afresh at the end of the frame, on the records as they are.
   void restartApp();
 
+  // Counts a progress up to 100, one step a frame. There is one scene, so nothing needs it.
+  void StartLoading(Action over) { StartRoutine(LoadingScene(std::move(over))); }
+  int currentProgress = 0;
+
   static ISConfig GetISConfig();
   static AdMobConfig GetAdMobConfig();
 
@@ -44,6 +48,7 @@ class GameStart : public Script {
   Task<> Open();
   void InitCore();
   Task<> LoadCommondUI();
+  Task<> LoadingScene(Action over);
   void AfterInit();
   void EnterForegroundTrack();
   void WatchVideoTrack(const RewardedAdTrackEvent& video);

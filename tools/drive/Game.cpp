@@ -11,11 +11,13 @@ namespace {
 Path FileOf(const std::string& record) { return Files::DataFolder() / (record + ".dat"); }
 
 Ref<IModule> FindModule(const std::string& screen) {
-  if (const std::optional<int> index = Strings::Parse<int>(screen)) return ModuleMaster::Instance().GetModule(*index);
+  if (const std::optional<int> index = Strings::Parse<int>(screen))
+    return ModuleMaster::Instance().GetModule(*index);
   for (const auto& owned : ModuleMaster::Instance().Modules()) {
     IModule& module = *owned;
     const auto* withView = dynamic_cast<ScreenModuleBase*>(&module);
-    if (TypeName(typeid(module)) == screen || (withView && withView->ViewResource().ends_with('/' + screen))) return &module;
+    if (TypeName(typeid(module)) == screen || (withView && withView->ViewResource().ends_with('/' + screen)))
+      return &module;
   }
   return nullptr;
 }
@@ -44,7 +46,8 @@ void WriteRecord(const std::string& name, const Json& members) {
 }
 
 void SetRemoteValue(const std::string& key, const std::string& value) {
-  dynamic_cast<platform::desktop::DesktopRemoteConfig&>(platform::Get<platform::IRemoteConfig>()).Override(key + '=' + value);
+  dynamic_cast<platform::desktop::DesktopRemoteConfig&>(platform::Get<platform::IRemoteConfig>())
+      .Override(key + '=' + value);
 }
 
 }  // namespace drive::Game

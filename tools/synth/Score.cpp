@@ -18,7 +18,8 @@ double Hertz(const std::string& pitch) {
     throw std::runtime_error(fmt::format("expected a pitch such as C5, but found \"{}\"", pitch));
   }
   constexpr int ConcertA = 4 * 12 + 9;
-  return 440 * std::exp2(((pitch.back() - '0') * 12 + static_cast<int>(semitone) + isSharp - ConcertA) / 12.0);
+  return 440 *
+         std::exp2(((pitch.back() - '0') * 12 + static_cast<int>(semitone) + isSharp - ConcertA) / 12.0);
 }
 
 void ReadPhrase(const std::string& voiceName, std::istream& words, Score& score) {
@@ -35,7 +36,8 @@ void ReadPhrase(const std::string& voiceName, std::istream& words, Score& score)
     std::istringstream chord(word);
     for (std::string pitch; std::getline(chord, pitch, '+');) {
       const size_t glide = pitch.find('>');
-      score.notes.push_back({voice, at, seconds, level, Hertz(pitch.substr(0, glide)), Hertz(pitch.substr(glide + 1))});
+      score.notes.push_back(
+          {voice, at, seconds, level, Hertz(pitch.substr(0, glide)), Hertz(pitch.substr(glide + 1))});
     }
   }
 }
@@ -76,7 +78,8 @@ Samples Score::Render() const {
     const Samples played = note.voice->Play(note.fromHertz, note.toHertz, note.seconds);
     const auto start = static_cast<size_t>(note.at * SampleRate);
     if (loopSeconds == 0) mix.resize(std::max(mix.size(), start + played.size()));
-    for (size_t i = 0; i < played.size(); ++i) mix[(start + i) % mix.size()] += static_cast<float>(played[i] * note.level);
+    for (size_t i = 0; i < played.size(); ++i)
+      mix[(start + i) % mix.size()] += static_cast<float>(played[i] * note.level);
   }
 
   float peak = 1e-6f;

@@ -57,7 +57,8 @@ Samples Voice::Play(double fromHertz, double toHertz, double seconds) const {
 
     double value = noise > 0 ? noise * breath.Next(hertz) * left(2) : 0;
     for (const Partial& partial : partials) {
-      if (hertz * partial.ratio < SampleRate / 2.2) value += partial.level * std::sin(phase * partial.ratio) * left(partial.damping);
+      if (hertz * partial.ratio < SampleRate / 2.2)
+        value += partial.level * std::sin(phase * partial.ratio) * left(partial.damping);
     }
     const double envelope = sustains ? std::pow(std::sin(share * Turn / 2), 2)
                                      : std::min({1.0, share * seconds / attackSeconds, (1 - share) * 10});

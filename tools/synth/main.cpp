@@ -12,10 +12,12 @@ void Synthesise(const std::string& file, const std::filesystem::path& folder) {
   std::ifstream text(file);
   if (!text) throw std::runtime_error("cannot read " + file);
   for (const synth::Score& score : synth::Score::ReadAll(text, file)) {
-    const std::filesystem::path target = folder / (score.loopSeconds > 0 ? "Music" : "Sound") / (score.name + ".wav");
+    const std::filesystem::path target =
+        folder / (score.loopSeconds > 0 ? "Music" : "Sound") / (score.name + ".wav");
     std::filesystem::create_directories(target.parent_path());
     std::ofstream out(target, std::ios::binary);
-    if (!(out << synth::ToWave(score.Render())).flush()) throw std::runtime_error("cannot write " + target.string());
+    if (!(out << synth::ToWave(score.Render())).flush())
+      throw std::runtime_error("cannot write " + target.string());
   }
 }
 

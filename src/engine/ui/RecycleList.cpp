@@ -17,6 +17,9 @@ void RecycleList::Read(const Attributes& attributes) {
   for (const Ref<Node>& model : templates_) {
     model->SetActive(false);
     model->SetScope(true);
+    // Tied to the start of the content, whose length keeps changing.
+    const Vec2 min = model->AnchorMin(), max = model->AnchorMax();
+    IsHorizontal() ? model->SetAnchors({0, min.y}, {0, max.y}) : model->SetAnchors({min.x, 1}, {max.x, 1});
   }
 }
 

@@ -61,7 +61,8 @@ class Expander {
     }
   }
 
-  void Add(const Element& element, const Scope& scope, Elements& out) const {
+  // `given` is what the user of a piece hands on to its top element.
+  void Add(const Element& element, const Scope& scope, Elements& out, const Element* given = nullptr) const {
     if (element.tag == "Piece") return;
     Element plain{element.tag, element.source};
     for (const auto& [name, text] : element.attributes) {
@@ -77,6 +78,7 @@ class Expander {
       Repeat(element, plain.ReadAttributes(), scope, out);
     } else {
       AddAll(element.children, scope, plain.children);
+      if (given) Merge(*given, plain);
       const auto local = localPieces_.find(element.tag);
       const Element* piece = local != localPieces_.end() ? local->second : KitPiece(element.tag);
       piece ? Use(*piece, std::move(plain), scope.depth + 1, out) : out.push_back(std::move(plain));
@@ -108,28 +110,33 @@ class Expander {
     return element.tag == "Slot" || std::ranges::any_of(element.children, HasSlot);
   }
 
+  static void Merge(const Element& given, Element& top) {
+    top.source = given.source;
+    for (const auto& [name, value] : given.attributes) top.SetAttribute(name, value);
+    top.children.insert(top.children.end(), given.children.begin(), given.children.end());
+  }
+
   // What the piece has no parameter or slot for goes to its first element; so do clips.
   void Use(const Element& piece, Element use, int depth, Elements& out) const {
     if (depth > DeepestNesting) throw Error("{}: the piece {} contains itself", *use.source, use.tag);
-    Elements slotted, appended;
+    Element rest{.source = use.source};
+    Elements slotted;
     for (Element& child : use.children) {
-      (child.tag != "Clip" && HasSlot(piece) ? slotted : appended).push_back(std::move(child));
+      (child.tag != "Clip" && HasSlot(piece) ? slotted : rest.children).push_back(std::move(child));
     }
     Scope scope{.slot = &slotted, .depth = depth};
-    for (const auto& [name, fallback] : piece.attributes) {
-      const std::string* given = use.Attribute(name);
-      scope.parameters[name] = given ? *given : fallback;
+    scope.parameters.insert(piece.attributes.begin(), piece.attributes.end());
+    for (const auto& [name, value] : use.attributes) {
+      if (piece.Attribute(name)) {
+        scope.parameters[name] = value;
+      } else {
+        rest.attributes.emplace_back(name, value);
+      }
     }
 
     const size_t first = out.size();
-    AddAll(piece.children, scope, out);
-    if (out.size() == first) return;
-    Element& top = out[first];
-    top.source = use.source;
-    for (const auto& [name, value] : use.attributes) {
-      if (!piece.Attribute(name)) top.SetAttribute(name, value);
-    }
-    std::ranges::move(appended, std::back_inserter(top.children));
+    for (const Element& element : piece.children)
+      Add(element, scope, out, out.size() == first ? &rest : nullptr);
   }
 
   std::map<std::string, const Element*> localPieces_;

@@ -15,8 +15,8 @@ const std::string Wav =
 using AudioTest = ResourceTest;
 
 TEST_F(AudioTest, SoundsAreCheckedEvenWithNoDevice) {
-  AddResource("audio/test/tick.wav", Wav);
-  AddResource("audio/test/junk.wav", "junk");
+  AddResource("test/tick.wav", Wav);
+  AddResource("test/junk.wav", "junk");
   EXPECT_FLOAT_EQ(Audio::Length("test/tick"), 0.5f);
   Audio::PlayMusic("test/tick");
   Audio::SetEffectsMuted(true);
@@ -26,7 +26,7 @@ TEST_F(AudioTest, SoundsAreCheckedEvenWithNoDevice) {
 }
 
 TEST_F(AudioTest, MoreEffectsThanVoicesPlayOnADeviceThatOpensLate) {
-  AddResource("audio/test/tick.wav", Wav);
+  AddResource("test/tick.wav", Wav);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Audio::PlayMusic("test/tick");
   Audio::OpenDevice();

@@ -33,7 +33,8 @@ TEST(Synth, TheMusicLoopsWithoutAClick) {
 
 TEST(Synth, AWrongNoteNamesItsLine) {
   std::istringstream text("ping: 0.5\n  bell 0 0 1 1 H5");
-  EXPECT_THAT([&] { Score::ReadAll(text, "a.score"); }, testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("a.score:2:")));
+  EXPECT_THAT([&] { Score::ReadAll(text, "a.score"); },
+              testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("a.score:2:")));
 }
 
 }  // namespace
