@@ -1,11 +1,64 @@
 #pragma once
 
+#include "play/home/MainUIView.h"
 #include "ui/ScreenModule.h"
 
-// TODO(home)
-class MainUIModule : public ScreenModule<UIPanel> {
+// The home screen. Its body is split by topic: opening and prompts, button actions, feature buttons.
+class MainUIModule : public ScreenModule<MainUIView> {
  public:
-  MainUIModule() : ScreenModule("UI/MainUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
-  void RefreshRedStatus() {}
+  // The parameter of StartModule. On a cold start the screen waits, frozen, for start-up to finish.
+  enum Opening { ColdStart, Return };
+
+  MainUIModule();
+
+  void StartModule(int param = ColdStart, std::any data = {}) override;
+  void UpdateModule() override;
+  void GameOer() override;
+
+  // Starts the player's newest level.
+  void EnterNowLevel();
+  // Runs `over` once the daily bonus has closed, or at once when none is due.
+  void CheckDailShow(Action over);
+
+  // These do nothing before the first opening.
+  void RefreshRedStatus();
+  void CheckShopGiftBtnOpen();
+  void InitBattlePass();
+
+  bool CanCtrl = false;
+
+ private:
+  void OnLoaded() override;
+  void Init();
+  void PlayOpen();
+  void GoLive();
+  void CheckItem();
+
+  void ShowUpdateUI(bool isFirstOpen);
+  void ShowUpdateRewardsUI(bool isFirstOpen);
+  void CloseUpdateUIHandler(bool isFirstOpen);
+  void checkPopTracking();
+  void checkPopTrackingReward();
+  void onTrackingClick();
+
+  void BindButtons();
+  void Leave();
+  void OnStartGame();
+  void OnDailyChallenge();
+
+  void RefreshScaleCanShow();
+  void ShopPacOver();
+  void ShakeShopPacBtn();
+  void InitRace();
+  void UploadRaceScore();
+  void CheckRaceIsOpen();
+  void InitMidWeek();
+  void ShowPassMultiplier();
+  void CheckDailyChallengeType();
+  void CheckCardIsNew();
+
+  // The feature buttons follow their states every frame.
+  bool gameIsInit_ = false;
+  // The upload of this opening has answered.
+  bool isRankFresh_ = false;
 };

@@ -2,9 +2,34 @@
 
 #include "play/Logic.h"
 
-// The endless levels and chapters after the tables.
+struct ChapterElement;
+struct LevelElement;
+
+// Past the last level the maps and the chapters go round in loops, while their numbers keep counting.
 class InfinityLogic : public Logic<InfinityLogic> {
  public:
-  void Init() {}                                              // TODO(levels)
-  int getLevelIdByInfinityLevel(int level) { return level; }  // TODO(levels)
+  static constexpr int PlayersLevel = -1;
+
+  void Init();
+
+  bool isInfinity(int level) const;
+  bool isInfinityChapter(int chapterId) const { return chapterId > maxChapter_; }
+
+  // The table level whose map it plays.
+  int getLevelIdByInfinityLevel(int infinityLevel) const;
+  // These two answer null for a table level.
+  std::shared_ptr<const LevelElement> getInfinityLevel(int infinityLevel) const;
+  std::shared_ptr<const ChapterElement> getInfinityLevelByLevelElement(const LevelElement& level) const;
+
+  // These take any number, in the tables or beyond. A row that the tables lack is null.
+  std::shared_ptr<const LevelElement> GetLevelElement(int level) const;
+  std::shared_ptr<const ChapterElement> getInfinityChapterElement(int chapterIndex) const;
+  int getCardNumByChapterIndex(int index) const;
+
+ private:
+  int maxLevel_ = 0;
+  int maxChapter_ = 0;
+  int infinityLevelLoopCount_ = 0;
+  int infinityChapterLoopCount_ = 0;
+  int infinityChapterLoopLevelCount_ = 0;
 };

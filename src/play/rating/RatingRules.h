@@ -1,10 +1,8 @@
 #pragma once
 
-#include "core/Prelude.h"
-
-// TODO(rating)
 namespace GameLogic {
 
-inline bool CheckCanShowRate() { return false; }
+// The player has not rated, and the level in play is their newest and one of those that prompt.
+bool CheckCanShowRate();
 
 }  // namespace GameLogic

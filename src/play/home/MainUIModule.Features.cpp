@@ -1,0 +1,164 @@
+#include "core/DateTimeUtil.h"
+#include "core/TimeRules.h"
+#include "data/save/OtherData.h"
+#include "data/tables/GameTable.h"
+#include "live/midweek/MidWeekActivityData.h"
+#include "live/midweek/MidWeekRules.h"
+#include "live/pass/BattlePassData.h"
+#include "live/pass/BattlePassLogic.h"
+#include "live/race/RaceRules.h"
+#include "live/race/WeekendActivityData.h"
+#include "play/home/MainUIModule.h"
+#include "play/settlement/SettlementModule.h"
+#include "progression/cards/CardMngLogic.h"
+#include "shop/offers/OfferRules.h"
+
+using namespace GameEventManager;
+
+namespace {
+
+struct RaceLook {
+  const char* sprite;
+  const char* greySprite;
+  Color rankColor;
+};
+
+constexpr RaceLook BadgeLook{"MainUI/huizhangda", "MainUI/huizhanghuise", Color::Hex(0xFFF000)};
+constexpr RaceLook TrophyLook{"MainUI/jiangbeida", "MainUI/jiangbeihuise", Color::Hex(0xFFFCDE)};
+constexpr Color RankOutline = Color::Hex(0x895531);
+constexpr int MidWeekStages = 4;
+
+// Each listener belongs to its widget, and so is there only once however often this is called.
+void Follow(GameEvent<const std::string&>& countDown, const Ref<Text>& text) {
+  countDown.Subscribe(text.Get(), [text](const std::string& timeLeft) { text->SetText(timeLeft); });
+}
+
+void HideAt(GameEvent<>& end, const NodeRef& node) {
+  end.Subscribe(node.Get(), [node] { node->SetActive(false); });
+}
+
+}  // namespace
+
+void MainUIModule::UpdateModule() {
+  if (!gameIsInit_) return;
+  CheckRaceIsOpen();
+  InitMidWeek();
+  InitBattlePass();
+}
+
+void MainUIModule::RefreshRedStatus() {
+  if (View) View->RedStatus();
+}
+
+void MainUIModule::CheckCardIsNew() { View->CardIsNew->SetActive(CardMngLogic::Instance().CheckHaveNewCard()); }
+
+void MainUIModule::CheckShopGiftBtnOpen() {
+  if (!View) return;
+  RefreshScaleCanShow();
+  RefreshShopPackgeEvent.Subscribe(this, &MainUIModule::RefreshScaleCanShow);
+  const bool isOffered = GameLogic::CheckShopPackgeBtnCanshow() == OfferButtonState::Show;
+  View->OfferGroup->SetActive(isOffered);
+  if (!isOffered || !GameLogic::shopTimer.IsRunning()) return;
+  Follow(ShoppacUpdateEvent, View->LastTime);
+  ShoppacOverEvent.Subscribe(this, &MainUIModule::ShopPacOver);
+}
+
+void MainUIModule::RefreshScaleCanShow() { View->Scale->SetActive(GameLogic::CheckThisBtnCanShow()); }
+
+void MainUIModule::ShopPacOver() {
+  OtherData& other = OtherData::Get();
+  other.ShopPackegStartTime1 = GameLogic::GetTimesTampNow();
+  other.ShopOpenTime1 = 0;
+  other.Codetime1 = 0;
+  other.NowShowShopItemId1.clear();
+  other.LimitedPanelIsShow1 = false;
+  View->OfferGroup->SetActive(false);
+  other.Save();
+}
+
+void MainUIModule::ShakeShopPacBtn() {
+  if (View->OfferGroup->IsActive()) View->ShopPacAni->Play("youhuitubiaodoudong");
+}
+
+void MainUIModule::InitRace() {
+  const WeekendActivityData& race = WeekendActivityData::Get();
+  const bool isGrey = GameLogic::GetNowRaceType() == RaceState::ResultsNotJoined || race.BeginTime > DateTimeUtil::Now();
+  const bool isBadge = race.Type == WeekendActivityType::Badge;
+  const RaceLook& look = isBadge ? BadgeLook : TrophyLook;
+  WidgetOn<Image>(View->RaceBtn)->SetSprite(isGrey ? look.greySprite : look.sprite);
+
+  const bool showsRank = GameLogic::CheckActivityBtnCanShow() && GameLogic::CheckjoinRace() &&
+                         (isRankFresh_ || GameLogic::CheckCanGetRankReward());
+  View->StartImage->SetActive(isBadge && !isGrey && !showsRank);
+  View->Rank->SetActive(showsRank);
+  View->Rank->SetText(race.Rank);
+  View->Rank->SetColor(look.rankColor);
+  View->Rank->SetOutlineColor(RankOutline);
+}
+
+void MainUIModule::UploadRaceScore() {
+  if (!GameLogic::CheckActivityBtnCanShow() || !GameLogic::CheckjoinRace()) return;
+  // After a failure the stored rank is the best there is.
+  GetModule<SettlementModule>()->UpdateScore([self = Ref(this)](bool) {
+    if (self) self->isRankFresh_ = true;
+  });
+}
+
+void MainUIModule::CheckRaceIsOpen() {
+  GameLogic::CheckOpenRaceNeedShowLastTime();
+  const RaceState state = GameLogic::GetNowRaceType();
+  const bool isRunning = state == RaceState::RunningJoined || state == RaceState::RunningNotJoined;
+  const bool isComing = state == RaceState::NotStarted;
+  InitRace();
+  View->RaceBtn->SetActive(state != RaceState::Locked && state != RaceState::Over);
+  View->ShowNext->SetActive(isComing);
+  View->TimeImage->SetActive(isRunning || isComing);
+  View->ShowResults->Parent()->SetActive(state == RaceState::ResultsJoined);
+  if (isRunning) Follow(RaceTimeUpdateEvent, View->RaceLasttime);
+  if (isComing) Follow(OpenRaceTimeUpdateEvent, View->RaceLasttime);
+}
+
+void MainUIModule::InitMidWeek() {
+  const bool isShown = GameLogic::CheclMindWeekBtnCanShow() && GameLogic::MidWeekLastDoTimer.IsRunning();
+  View->MidWeekGroup->SetActive(isShown);
+  if (!isShown) return;
+
+  const MidWeekActivityData& activity = MidWeekActivityData::Get();
+  const bool isFlowers = activity.MidWeekType == 0;
+  WidgetOn<Image>(View->MidWeekRaceBtn)->SetSprite(isFlowers ? GameLogic::GetFlowerBtnImage(0) : GameLogic::GetCakeBtnImage(0));
+  const bool isComplete = activity.MindWeekRewardIndex == MidWeekStages;
+  View->ClockImage->SetActive(!isComplete);
+  View->MidWeekShowResults->SetActive(isComplete);
+  Follow(MidWeekTimeUpdateEvent, View->ShowLastTime);
+  HideAt(MidWeekTimeOverEvent, View->MidWeekGroup);
+}
+
+void MainUIModule::InitBattlePass() {
+  if (!View) return;
+  BattlePassLogic& pass = BattlePassLogic::Instance();
+  const BattlePassType state = pass.CheckBattlePassType();
+  const bool isRunning = state == BattlePassType::Opening;
+  View->PassGroup->SetActive(isRunning || state == BattlePassType::ShowResult);
+  if (!View->PassGroup->IsActive()) return;
+
+  if (GameTable::IsInit()) View->BPRedImage->SetActive(pass.CheckCanShowGetReward());
+  View->BPClockImage->SetActive(isRunning);
+  View->BPResult->SetActive(!isRunning);
+  if (isRunning) {
+    Follow(BPTimeUpdateEvent, View->BPShowLastTime);
+    HideAt(BPTimeOverEvent, View->PassGroup);
+  }
+  const int artGroup = BattlePassData::Get().NowBattlePassGroupID;
+  WidgetOn<Image>(View->BattlePassBtn)->SetSprite(fmt::format("BattlePassCommon/BattlepassBtn{}", artGroup));
+  ShowPassMultiplier();
+}
+
+void MainUIModule::ShowPassMultiplier() {
+  BattlePassLogic& pass = BattlePassLogic::Instance();
+  const bool isMultiplied = pass.CheckBPDoubleCanShow();
+  View->DoubleBPBtn->SetActive(isMultiplied);
+  if (!isMultiplied) return;
+  View->DoubleImage->SetSprite(fmt::format("BattlePassCommon/BPDouble{}", pass.GetBPDoubleNum()));
+  Follow(BPDoubleTimeUpdateEvent, View->DoubleShowLasttime);
+  HideAt(BPDoubleOverEvent, View->DoubleBPBtn);
+}

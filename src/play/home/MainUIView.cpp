@@ -1,0 +1,41 @@
+#include "play/home/MainUIView.h"
+
+#include "core/GameConfig.h"
+#include "data/save/PlayerData.h"
+#include "play/home/MainUIModule.h"
+#include "progression/goals/AchievementLogic.h"
+#include "shop/promotion/CrossPromotion.h"
+#include "track/AdEvents.h"
+#include "track/TrackEventMng.h"
+
+using PromotionsArrived = CrossPromotionUpdateServerInfoFinishedTrackEvent;
+
+void MainUIView::ShowUI() {
+  RedStatus();
+  RefreshBP();
+}
+
+void MainUIView::RedStatus() {
+  AchievementLogic& goals = AchievementLogic::Instance();
+  const int unclaimed = goals.UnGetRewardByTask() + goals.UnGetRewardByAchievement();
+  taskNum->SetText(unclaimed);
+  taskRed->SetActive(unclaimed > 0);
+}
+
+void MainUIView::RefreshBP() { GetModule<MainUIModule>()->InitBattlePass(); }
+
+void MainUIView::initView() {
+  Guarded([this] { ShowBlockAd(); });
+}
+
+void MainUIView::ShowBlockAd() {
+  if (PlayerData::Get().Level < GameConfig::CrossPromotion::MainBlockStartLevel()) return;
+  if (CrossPromotion::Instance().LoadMainUIAd(blockAdWidget)) return;
+  if (std::exchange(isAwaitingPromotions_, true)) return;
+  TrackEventMng::Instance().AddEventListener<PromotionsArrived>(this, &MainUIView::ShowBlockAd, TrackPriority::Low);
+}
+
+void MainUIView::OnDisabled() {
+  if (!std::exchange(isAwaitingPromotions_, false)) return;
+  TrackEventMng::Instance().RemoveEventListener(PromotionsArrived::Type(), this, &MainUIView::ShowBlockAd);
+}

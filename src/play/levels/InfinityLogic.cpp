@@ -1,0 +1,89 @@
+#include "play/levels/InfinityLogic.h"
+
+#include "data/save/PlayerData.h"
+#include "data/tables/LevelTables.h"
+
+namespace {
+
+template <class Element>
+int Largest(int Element::* column) {
+  const auto& table = GetTable<Table<Element>>();
+  int largest = 0;
+  for (const Element& row : table.GetAllElement()) largest = std::max(largest, row.*column);
+  if (largest == 0) throw Error("expected rows in the table {}", table.tableName);
+  return largest;
+}
+
+template <class Element>
+std::shared_ptr<const Element> CopyOfRow(int id) {
+  const Element* row = GetTable<Table<Element>>().GetElement(id);
+  return row ? std::make_shared<Element>(*row) : nullptr;
+}
+
+}  // namespace
+
+void InfinityLogic::Init() {
+  maxLevel_ = Largest(&LevelElement::Id);
+  maxChapter_ = Largest(&ChapterElement::Id);
+  infinityLevelLoopCount_ = Largest(&InfinityLvlElement::Id);
+  infinityChapterLoopCount_ = Largest(&InfinityChapterElement::Id);
+  infinityChapterLoopLevelCount_ = Largest(&InfinityChapterElement::EndLevel);
+}
+
+bool InfinityLogic::isInfinity(int level) const {
+  const bool isInitialised = maxLevel_ > 0;
+  return isInitialised && (level < 0 ? PlayerData::Get().Level : level) > maxLevel_;
+}
+
+int InfinityLogic::getLevelIdByInfinityLevel(int infinityLevel) const {
+  if (infinityLevel < 0 || !isInfinity(infinityLevel)) return infinityLevel;
+  const int place = (infinityLevel - maxLevel_ - 1) % infinityLevelLoopCount_ + 1;
+  const InfinityLvlElement* row = GetTable<InfinityLvlTable>().GetElement(place);
+  if (!row) throw Error("expected the row {} in the table InfinityLvl", place);
+  return row->LevelId;
+}
+
+std::shared_ptr<const LevelElement> InfinityLogic::getInfinityLevel(int infinityLevel) const {
+  if (infinityLevel <= maxLevel_) return nullptr;
+  const LevelElement* replayed = GetTable<LevelTable>().GetElement(getLevelIdByInfinityLevel(infinityLevel));
+  if (!replayed) return nullptr;
+  return std::make_shared<LevelElement>(LevelElement{.Id = infinityLevel, .Theme = replayed->Theme});
+}
+
+std::shared_ptr<const LevelElement> InfinityLogic::GetLevelElement(int level) const {
+  return level > maxLevel_ ? getInfinityLevel(level) : CopyOfRow<LevelElement>(level);
+}
+
+std::shared_ptr<const ChapterElement> InfinityLogic::getInfinityChapterElement(int chapterIndex) const {
+  if (!isInfinityChapter(chapterIndex)) return CopyOfRow<ChapterElement>(chapterIndex);
+  const int beyond = chapterIndex - maxChapter_ - 1;
+  const int loop = beyond / infinityChapterLoopCount_, place = beyond % infinityChapterLoopCount_ + 1;
+  const InfinityChapterElement* model = GetTable<InfinityChapterTable>().GetElement(place);
+  if (!model) return nullptr;
+  const int offset = maxLevel_ + infinityChapterLoopLevelCount_ * loop;
+  return std::make_shared<ChapterElement>(ChapterElement{
+      .Id = chapterIndex,
+      .BeginLevel = model->BeginLevel + offset,
+      .EndLevel = model->EndLevel + offset,
+      .Reward = model->Reward,
+      .CardNum = model->CardNum,
+  });
+}
+
+std::shared_ptr<const ChapterElement> InfinityLogic::getInfinityLevelByLevelElement(
+    const LevelElement& level) const {
+  if (level.Id <= maxLevel_) return nullptr;
+  const int beyond = level.Id - maxLevel_ - 1;
+  const int loop = beyond / infinityChapterLoopLevelCount_, place = beyond % infinityChapterLoopLevelCount_ + 1;
+  for (const InfinityChapterElement& model : GetTable<InfinityChapterTable>().GetAllElement()) {
+    if (model.BeginLevel <= place && place <= model.EndLevel) {
+      return getInfinityChapterElement(maxChapter_ + infinityChapterLoopCount_ * loop + model.Id);
+    }
+  }
+  return nullptr;
+}
+
+int InfinityLogic::getCardNumByChapterIndex(int index) const {
+  const auto chapter = getInfinityChapterElement(index);
+  return chapter ? chapter->CardNum : 0;
+}
