@@ -6,5 +6,6 @@
 namespace GameLogic {
 
 inline int CheckDailyChallengeTsCanShow() { return -1; }
+inline void EnterCopy(DateTime) {}
 
 }  // namespace GameLogic

@@ -16,4 +16,5 @@ class BattlePassLogic : public Logic<BattlePassLogic> {
   BattlePassType CheckBattlePassType() { return {}; }        // TODO(pass)
   int GetBPDoubleNum() { return 1; }                         // TODO(pass)
   void UpNowLevel() {}                                       // TODO(pass)
+  bool CheckBPDoubleCanShow() { return false; }              // TODO(pass)
 };

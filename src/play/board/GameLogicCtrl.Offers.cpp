@@ -1,17 +1,15 @@
 #include "play/board/GameLogicCtrl.h"
 
 #include "core/GameEventManager.h"
-#include "data/remote/ABTestDebug.h"
 #include "data/save/OtherData.h"
 #include "data/tables/LevelTables.h"
+#include "play/Entries.h"
 #include "play/PlayRules.h"
 #include "progression/cards/CardMngLogic.h"
 #include "shop/ads/AdLogic.h"
 #include "shop/ads/RewodVideoModule.h"
 #include "shop/offers/LimitedSaleModule.h"
 #include "shop/offers/OfferRules.h"
-#include "shop/store/ShopModule.h"
-#include "track/ShopEvents.h"
 
 namespace {
 
@@ -21,30 +19,14 @@ constexpr float VideoPollSeconds = 1;
 // The tripled mark stands in for the video button's own picture.
 constexpr float NearlyClear = 1 / 255.f;
 
-void OpenShop(OpenShopUIFrom from, OpenSimpleShopUIFrom simpleFrom) {
-  if (ABTestDebug::SimplifiedIAPShopListStrategy() != SimplifiedIAPShopListStrategy::None) {
-    OpenSimpleShopUITrackEvent{.From = simpleFrom}.Trigger();
-  } else {
-    OpenShopUITrackEvent{.From = from}.Trigger();
-  }
-  GetModule<ShopModule>()->StartModule();
-}
-
-LimitedSaleModule& OpenOffer(OpenLimitedSaleUIFrom from) {
-  OpenLimitedSaleUITrackEvent{.From = from}.Trigger();
-  LimitedSaleModule& offer = *GetModule<LimitedSaleModule>();
-  offer.StartModule();
-  return offer;
-}
-
 }  // namespace
 
 void GameLogicCtrl::OnShopPressed() {
-  OpenShop(OpenShopUIFrom::GameButton, OpenSimpleShopUIFrom::GameButton);
+  Entries::OpenShop(OpenShopUIFrom::GameButton, OpenSimpleShopUIFrom::GameButton);
 }
 
 void GameLogicCtrl::OpenShopForHint() {
-  OpenShop(OpenShopUIFrom::HintWithoutCash, OpenSimpleShopUIFrom::HintWithoutCash);
+  Entries::OpenShop(OpenShopUIFrom::HintWithoutCash, OpenSimpleShopUIFrom::HintWithoutCash);
   Log::Info("钱不够或者数量不够");
 }
 
@@ -86,12 +68,12 @@ void GameLogicCtrl::CheckX3Canshow() {
   other.Save();
 }
 
-void GameLogicCtrl::OpenLimitedSale() { OpenOffer(OpenLimitedSaleUIFrom::GameButton); }
+void GameLogicCtrl::OpenLimitedSale() { Entries::OpenOffer(OpenLimitedSaleUIFrom::GameButton); }
 
 void GameLogicCtrl::CheckShowLimitedPanel(std::function<void(bool)> over) {
   if (!over) over = [](bool) {};
   if (GameLogic::CheckNowCanShowShopPackeg() != OfferIsDue) return over(false);
-  OpenOffer(OpenLimitedSaleUIFrom::FirstPop).SetAction([over] { over(true); });
+  Entries::OpenOffer(OpenLimitedSaleUIFrom::FirstPop).SetAction([over] { over(true); });
 }
 
 void GameLogicCtrl::CheckShopGiftBtnOpen() {

@@ -4,10 +4,9 @@
 #include "live/midweek/FlowerArrangementModule.h"
 #include "live/midweek/MidWeekActivityData.h"
 #include "live/midweek/MidWeekRules.h"
-#include "live/race/MedalRaceModule.h"
-#include "live/race/MedalRaceResultModule.h"
 #include "live/race/RaceRules.h"
 #include "live/wheels/WheelrewardUIModule.h"
+#include "play/Entries.h"
 #include "play/PlayRules.h"
 #include "services/settings/NewSettingModule.h"
 #include "services/settings/OpenSettingOption.h"
@@ -18,7 +17,6 @@ namespace {
 constexpr float ParkedX = -1000;
 constexpr float SlideSeconds = 0.6f;
 constexpr float WheelDegreesPerSecond = -1200;
-constexpr int RaceLocked = 2;
 constexpr float FlowerIconScale = 0.78f;
 // In the table of stage rewards, the mid-week kinds follow the races.
 constexpr int FirstMidWeekEventType = 3;
@@ -43,11 +41,7 @@ void GameLogicCtrl::RefresMedalBtn(int num) {
   View->MedalBtn->SetActive(CountsForRace());
 }
 
-void GameLogicCtrl::OpenRace() {
-  const int state = GameLogic::CheckMedalResult();
-  if (state == RaceLocked) return GetModule<MedalRaceResultModule>()->StartModule(state);
-  GetModule<MedalRaceModule>()->StartModule();
-}
+void GameLogicCtrl::OpenRace() { Entries::OpenRace(); }
 
 void GameLogicCtrl::RefresMidWeekCakelBtn(int num) {
   View->CakeShowCount->SetText(fmt::format("+{}", num));

@@ -51,7 +51,8 @@ void ChapterItemCtrl::InitLevel() {
   for (int id = data_->EndLevel; id >= data_->BeginLevel; --id) {
     if (auto level = InfinityLogic::Instance().GetLevelElement(id)) levels.push_back(std::move(level));
   }
-  const auto items = GameLogic::AddChildrenInLayoutGroup(CopyParent, CopyItem, static_cast<int>(levels.size()));
+  const auto items =
+      GameLogic::AddChildrenInLayoutGroup(CopyParent, CopyItem, static_cast<int>(levels.size()));
   for (size_t i = 0; i < items.size(); ++i) items[i]->Init(levels[i]);
 }
 

@@ -6,7 +6,8 @@
 
 struct ChapterElement;
 
-// One row of the chooser: a chapter's header, and its levels that fold out below. The list follows its height.
+// One row of the chooser: a chapter's header, and its levels that fold out below. The list follows its
+// height.
 class ChapterItemCtrl : public Script {
  public:
   static bool CheckIsHaveThisLevel(const ChapterElement& chapter, int level);

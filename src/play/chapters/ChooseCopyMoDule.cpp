@@ -19,7 +19,8 @@ std::shared_ptr<const ChapterElement> ChooseCopyMoDule::CheckThisCopyIsChapter(c
   const InfinityLogic& infinity = InfinityLogic::Instance();
   if (infinity.isInfinity(level.Id)) return infinity.getInfinityLevelByLevelElement(level);
   for (const ChapterElement& chapter : GetTable<ChapterTable>().GetAllElement()) {
-    if (ChapterItemCtrl::CheckIsHaveThisLevel(chapter, level.Id)) return std::make_shared<ChapterElement>(chapter);
+    if (ChapterItemCtrl::CheckIsHaveThisLevel(chapter, level.Id))
+      return std::make_shared<ChapterElement>(chapter);
   }
   return nullptr;
 }

@@ -1,23 +1,20 @@
+#include "play/home/MainUIModule.h"
+
 #include "core/DateTimeUtil.h"
 #include "core/GameConfig.h"
-#include "data/remote/ABTestDebug.h"
 #include "data/save/PlayerData.h"
 #include "live/challenge/ChallengeRules.h"
 #include "live/challenge/DCData.h"
 #include "live/challenge/DailyChanllengeModule.h"
 #include "live/midweek/FlowerArrangementModule.h"
 #include "live/pass/BattlePassModule.h"
-#include "live/race/MedalRaceModule.h"
-#include "live/race/MedalRaceResultModule.h"
 #include "live/race/RaceRules.h"
-#include "play/home/MainUIModule.h"
+#include "play/Entries.h"
 #include "progression/cards/CardSetsUIModule.h"
 #include "progression/goals/TaskUIModule.h"
 #include "services/settings/NewSettingModule.h"
-#include "shop/offers/LimitedSaleModule.h"
-#include "shop/store/ShopModule.h"
+#include "services/settings/OpenSettingOption.h"
 #include "track/LiveEvents.h"
-#include "track/ShopEvents.h"
 #include "ui/TSUIManager.h"
 
 namespace {
@@ -29,25 +26,8 @@ void Open() {
 
 void OpenMenu() { GetModule<NewSettingModule>()->StartModule(0, OpenSettingOption{.isFromHome = true}); }
 
-void OpenOffer() {
-  OpenLimitedSaleUITrackEvent{.From = OpenLimitedSaleUIFrom::MainButton}.Trigger();
-  Open<LimitedSaleModule>();
-}
-
-void OpenShop() {
-  if (ABTestDebug::SimplifiedIAPShopListStrategy() == SimplifiedIAPShopListStrategy::None) {
-    OpenShopUITrackEvent{.From = OpenShopUIFrom::MainButton}.Trigger();
-  } else {
-    OpenSimpleShopUITrackEvent{.From = OpenSimpleShopUIFrom::MainButton}.Trigger();
-  }
-  Open<ShopModule>();
-}
-
-void OpenRace() {
-  const MedalResult state = GameLogic::CheckMedalResult();
-  if (state != MedalResult::Locked) return Open<MedalRaceModule>();
-  GetModule<MedalRaceResultModule>()->StartModule(static_cast<int>(state));
-}
+void OpenOffer() { Entries::OpenOffer(OpenLimitedSaleUIFrom::MainButton); }
+void OpenShop() { Entries::OpenShop(OpenShopUIFrom::MainButton, OpenSimpleShopUIFrom::MainButton); }
 
 void OpenMidWeek() {
   // For its side effect: it restarts the race's count-down.
@@ -56,7 +36,7 @@ void OpenMidWeek() {
 }
 
 bool IsChallengeUnlocked() { return PlayerData::Get().Level >= GameConfig::DC::UnlockLevel; }
-bool IsTodayUntouched() { return DCData::Get().CheckProgress(DateTimeUtil::Now()) == DCData::NeverStarted; }
+bool IsTodayUntouched() { return DCData::Get().CheckProgress(DateTimeUtil::Now()) == DCData::NotStarted; }
 
 }  // namespace
 
@@ -69,7 +49,7 @@ void MainUIModule::BindButtons() {
   View->ShopItem->OnClick(this, OpenShop);
   View->CardBtn->OnClick(this, Open<CardSetsUIModule>);
   View->taskBtn->OnClick(this, Open<TaskUIModule>);
-  View->RaceBtn->OnClick(this, OpenRace);
+  View->RaceBtn->OnClick(this, Entries::OpenRace);
   View->MidWeekRaceBtn->OnClick(this, OpenMidWeek);
   View->BattlePassBtn->OnClick(this, Open<BattlePassModule>);
   View->DoubleBPBtn->OnClick(this, Open<BattlePassModule>);
@@ -95,7 +75,8 @@ void MainUIModule::OnStartGame() {
 
 void MainUIModule::OnDailyChallenge() {
   if (!IsChallengeUnlocked()) {
-    const std::string notice = fmt::format("Reach level {} to unlock\n Daily Challenge.", GameConfig::DC::UnlockLevel);
+    const std::string notice =
+        fmt::format("Reach level {} to unlock\n Daily Challenge.", GameConfig::DC::UnlockLevel);
     return TSUIManager::Instance().ShowTS(notice, TSType::Titled, "NOTICE");
   }
   if (IsTodayUntouched()) {
@@ -109,6 +90,7 @@ void MainUIModule::OnDailyChallenge() {
 
 void MainUIModule::CheckDailyChallengeType() {
   const bool isUnlocked = IsChallengeUnlocked();
-  WidgetOn<Image>(View->DailyChallenge)->SetSprite(isUnlocked ? "MainUI/challenge" : "MainUI/hongsechallenge");
+  WidgetOn<Image>(View->DailyChallenge)
+      ->SetSprite(isUnlocked ? "MainUI/challenge" : "MainUI/hongsechallenge");
   View->Point->SetActive(isUnlocked && IsTodayUntouched());
 }

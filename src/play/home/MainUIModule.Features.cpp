@@ -1,6 +1,6 @@
+#include "play/home/MainUIModule.h"
+
 #include "core/DateTimeUtil.h"
-#include "core/TimeRules.h"
-#include "data/save/OtherData.h"
 #include "data/tables/GameTable.h"
 #include "live/midweek/MidWeekActivityData.h"
 #include "live/midweek/MidWeekRules.h"
@@ -8,7 +8,7 @@
 #include "live/pass/BattlePassLogic.h"
 #include "live/race/RaceRules.h"
 #include "live/race/WeekendActivityData.h"
-#include "play/home/MainUIModule.h"
+#include "play/PlayRules.h"
 #include "play/settlement/SettlementModule.h"
 #include "progression/cards/CardMngLogic.h"
 #include "shop/offers/OfferRules.h"
@@ -26,6 +26,7 @@ struct RaceLook {
 constexpr RaceLook BadgeLook{"MainUI/huizhangda", "MainUI/huizhanghuise", Color::Hex(0xFFF000)};
 constexpr RaceLook TrophyLook{"MainUI/jiangbeida", "MainUI/jiangbeihuise", Color::Hex(0xFFFCDE)};
 constexpr Color RankOutline = Color::Hex(0x895531);
+constexpr int OfferIsRunning = 4;
 constexpr int MidWeekStages = 4;
 
 // Each listener belongs to its widget, and so is there only once however often this is called.
@@ -50,15 +51,17 @@ void MainUIModule::RefreshRedStatus() {
   if (View) View->RedStatus();
 }
 
-void MainUIModule::CheckCardIsNew() { View->CardIsNew->SetActive(CardMngLogic::Instance().CheckHaveNewCard()); }
+void MainUIModule::CheckCardIsNew() {
+  View->CardIsNew->SetActive(CardMngLogic::Instance().CheckHaveNewCard());
+}
 
 void MainUIModule::CheckShopGiftBtnOpen() {
   if (!View) return;
   RefreshScaleCanShow();
   RefreshShopPackgeEvent.Subscribe(this, &MainUIModule::RefreshScaleCanShow);
-  const bool isOffered = GameLogic::CheckShopPackgeBtnCanshow() == OfferButtonState::Show;
+  const bool isOffered = GameLogic::CheckShopPackgeBtnCanshow() == OfferIsRunning;
   View->OfferGroup->SetActive(isOffered);
-  if (!isOffered || !GameLogic::shopTimer.IsRunning()) return;
+  if (!isOffered) return;
   Follow(ShoppacUpdateEvent, View->LastTime);
   ShoppacOverEvent.Subscribe(this, &MainUIModule::ShopPacOver);
 }
@@ -66,14 +69,8 @@ void MainUIModule::CheckShopGiftBtnOpen() {
 void MainUIModule::RefreshScaleCanShow() { View->Scale->SetActive(GameLogic::CheckThisBtnCanShow()); }
 
 void MainUIModule::ShopPacOver() {
-  OtherData& other = OtherData::Get();
-  other.ShopPackegStartTime1 = GameLogic::GetTimesTampNow();
-  other.ShopOpenTime1 = 0;
-  other.Codetime1 = 0;
-  other.NowShowShopItemId1.clear();
-  other.LimitedPanelIsShow1 = false;
+  GameLogic::ClearLimitedOffer();
   View->OfferGroup->SetActive(false);
-  other.Save();
 }
 
 void MainUIModule::ShakeShopPacBtn() {
@@ -82,7 +79,8 @@ void MainUIModule::ShakeShopPacBtn() {
 
 void MainUIModule::InitRace() {
   const WeekendActivityData& race = WeekendActivityData::Get();
-  const bool isGrey = GameLogic::GetNowRaceType() == RaceState::ResultsNotJoined || race.BeginTime > DateTimeUtil::Now();
+  const bool isGrey =
+      GameLogic::GetNowRaceType() == RaceState::ResultsNotJoined || race.BeginTime > DateTimeUtil::Now();
   const bool isBadge = race.Type == WeekendActivityType::Badge;
   const RaceLook& look = isBadge ? BadgeLook : TrophyLook;
   WidgetOn<Image>(View->RaceBtn)->SetSprite(isGrey ? look.greySprite : look.sprite);
@@ -96,12 +94,11 @@ void MainUIModule::InitRace() {
   View->Rank->SetOutlineColor(RankOutline);
 }
 
-void MainUIModule::UploadRaceScore() {
-  if (!GameLogic::CheckActivityBtnCanShow() || !GameLogic::CheckjoinRace()) return;
-  // After a failure the stored rank is the best there is.
-  GetModule<SettlementModule>()->UpdateScore([self = Ref(this)](bool) {
-    if (self) self->isRankFresh_ = true;
-  });
+Task<> MainUIModule::UploadRaceScore() {
+  if (!GameLogic::CheckActivityBtnCanShow() || !GameLogic::CheckjoinRace()) co_return;
+  co_await GetModule<SettlementModule>()->UpdateScore();
+  // Also after a failure, when the stored rank is the best there is.
+  isRankFresh_ = true;
 }
 
 void MainUIModule::CheckRaceIsOpen() {
@@ -119,13 +116,14 @@ void MainUIModule::CheckRaceIsOpen() {
 }
 
 void MainUIModule::InitMidWeek() {
-  const bool isShown = GameLogic::CheclMindWeekBtnCanShow() && GameLogic::MidWeekLastDoTimer.IsRunning();
+  const bool isShown = GameLogic::CheclMindWeekBtnCanShow() && GameLogic::MidWeekLastDoTimer;
   View->MidWeekGroup->SetActive(isShown);
   if (!isShown) return;
 
   const MidWeekActivityData& activity = MidWeekActivityData::Get();
-  const bool isFlowers = activity.MidWeekType == 0;
-  WidgetOn<Image>(View->MidWeekRaceBtn)->SetSprite(isFlowers ? GameLogic::GetFlowerBtnImage(0) : GameLogic::GetCakeBtnImage(0));
+  const bool isFlowers = activity.MidWeekType == MidWeekKind::Flower;
+  WidgetOn<Image>(View->MidWeekRaceBtn)
+      ->SetSprite(isFlowers ? GameLogic::GetFlowerBtnImage(0) : GameLogic::GetCakeBtnImage(0));
   const bool isComplete = activity.MindWeekRewardIndex == MidWeekStages;
   View->ClockImage->SetActive(!isComplete);
   View->MidWeekShowResults->SetActive(isComplete);

@@ -46,7 +46,7 @@ void MainUIModule::Init() {
   PlayOpen();
   GameEventManager::MainUiItemAniSpeed.Invoke(0);
 
-  if (Param == ColdStart) {
+  if (Param == ColdStart && !GameStart::HasFinished()) {
     Ani()->SetSpeed(0);
     GameStart::Instance().SetLoadOverAction([this](bool isFirstOpen) {
       CardData::Get().ChangeAfterFunc();
@@ -76,7 +76,7 @@ void MainUIModule::CheckItem() {
   PopupOrderManager::CheckCanShowTips(PopupOccasion::Main, [this] { checkPopTracking(); });
   CheckShopGiftBtnOpen();
   InitRace();
-  UploadRaceScore();
+  UploadRaceScore().Detach();
   InitMidWeek();
   CheckDailyChallengeType();
   GameEventManager::ShopPacShakeAction.Subscribe(this, &MainUIModule::ShakeShopPacBtn);
@@ -87,7 +87,7 @@ void MainUIModule::ShowUpdateUI(bool isFirstOpen) {
     const Ref<UpdateUIModule> prompt = GetModule<UpdateUIModule>();
     prompt->StartModule(0, update);
     prompt->SetAction([this, isFirstOpen] { CloseUpdateUIHandler(isFirstOpen); });
-  } else if (!isFirstOpen && OtherData::Get().GetRewardsVersion < AppConfig::ClientVersion) {
+  } else if (!isFirstOpen && OtherData::Get().GetRewardsVersion < AppConfig::Version) {
     ShowUpdateRewardsUI(isFirstOpen);
   } else {
     CloseUpdateUIHandler(isFirstOpen);
@@ -96,7 +96,7 @@ void MainUIModule::ShowUpdateUI(bool isFirstOpen) {
 
 void MainUIModule::ShowUpdateRewardsUI(bool isFirstOpen) {
   OtherData& other = OtherData::Get();
-  other.GetRewardsVersion = AppConfig::ClientVersion;
+  other.GetRewardsVersion = AppConfig::Version;
   other.Save();
   const Ref<UpdateRewardsUIModule> rewards = GetModule<UpdateRewardsUIModule>();
   rewards->StartModule();
@@ -114,7 +114,8 @@ void MainUIModule::checkPopTracking() {
 }
 
 void MainUIModule::checkPopTrackingReward() {
-  if (AllowTrackingLogic::Instance().checkPopAllowTrackingReward()) GetModule<TrackRewardUIModule>()->StartModule();
+  if (AllowTrackingLogic::Instance().checkPopAllowTrackingReward())
+    GetModule<TrackRewardUIModule>()->StartModule();
 }
 
 void MainUIModule::onTrackingClick() {

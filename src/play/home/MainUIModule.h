@@ -11,7 +11,7 @@ class MainUIModule : public ScreenModule<MainUIView> {
 
   MainUIModule();
 
-  void StartModule(int param = ColdStart, std::any data = {}) override;
+  void StartModule(int param = Return, std::any data = {}) override;
   void UpdateModule() override;
   void GameOer() override;
 
@@ -50,7 +50,7 @@ class MainUIModule : public ScreenModule<MainUIView> {
   void ShopPacOver();
   void ShakeShopPacBtn();
   void InitRace();
-  void UploadRaceScore();
+  Task<> UploadRaceScore();
   void CheckRaceIsOpen();
   void InitMidWeek();
   void ShowPassMultiplier();

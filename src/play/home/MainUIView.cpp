@@ -2,6 +2,7 @@
 
 #include "core/GameConfig.h"
 #include "data/save/PlayerData.h"
+#include "data/tables/GameTable.h"
 #include "play/home/MainUIModule.h"
 #include "progression/goals/AchievementLogic.h"
 #include "shop/promotion/CrossPromotion.h"
@@ -17,7 +18,9 @@ void MainUIView::ShowUI() {
 
 void MainUIView::RedStatus() {
   AchievementLogic& goals = AchievementLogic::Instance();
-  const int unclaimed = goals.UnGetRewardByTask() + goals.UnGetRewardByAchievement();
+  // A cold start shows the screen before the tables are there.
+  const int unclaimed =
+      GameTable::IsInit() ? goals.UnGetRewardByTask() + goals.UnGetRewardByAchievement() : 0;
   taskNum->SetText(unclaimed);
   taskRed->SetActive(unclaimed > 0);
 }
@@ -32,7 +35,8 @@ void MainUIView::ShowBlockAd() {
   if (PlayerData::Get().Level < GameConfig::CrossPromotion::MainBlockStartLevel()) return;
   if (CrossPromotion::Instance().LoadMainUIAd(blockAdWidget)) return;
   if (std::exchange(isAwaitingPromotions_, true)) return;
-  TrackEventMng::Instance().AddEventListener<PromotionsArrived>(this, &MainUIView::ShowBlockAd, TrackPriority::Low);
+  TrackEventMng::Instance().AddEventListener<PromotionsArrived>(this, &MainUIView::ShowBlockAd,
+                                                                TrackPriority::Low);
 }
 
 void MainUIView::OnDisabled() {

@@ -74,7 +74,8 @@ std::shared_ptr<const ChapterElement> InfinityLogic::getInfinityLevelByLevelElem
     const LevelElement& level) const {
   if (level.Id <= maxLevel_) return nullptr;
   const int beyond = level.Id - maxLevel_ - 1;
-  const int loop = beyond / infinityChapterLoopLevelCount_, place = beyond % infinityChapterLoopLevelCount_ + 1;
+  const int loop = beyond / infinityChapterLoopLevelCount_,
+            place = beyond % infinityChapterLoopLevelCount_ + 1;
   for (const InfinityChapterElement& model : GetTable<InfinityChapterTable>().GetAllElement()) {
     if (model.BeginLevel <= place && place <= model.EndLevel) {
       return getInfinityChapterElement(maxChapter_ + infinityChapterLoopCount_ * loop + model.Id);

@@ -89,7 +89,8 @@ void LevelDiffAutoAdaptor::SetLevelDiff(int levelDiff, int levelAtLevelDiffChang
   other.Level2UseHintNum.clear();
   other.Save();
 
-  const Json row{{"level", levelAtLevelDiffChange}, {"levelDiff", levelDiff}, {"calcHintNum", ToJson(CalcHinNum())}};
+  const Json row{
+      {"level", levelAtLevelDiffChange}, {"levelDiff", levelDiff}, {"calcHintNum", ToJson(CalcHinNum())}};
   GameNetwork::Save("A_LevelDiffAutoAdaptor", row, /*isAddExtra=*/false).Detach();
   LogState();
 }
@@ -124,7 +125,8 @@ bool LevelDiffAutoAdaptor::CanUpLevelDiff() const {
   const int window = Config().UpCheckLevelNum;
   return Holds(GetLevelDiff() < MaxLevelDiff, "a harder variant") &&
          Holds(CalcLevelNumFromLevelDiffChange() >= window, "enough levels to go up") &&
-         Holds(CalcSatisfyHintNumRatio(window, Config().UpHintNum, true) >= RequiredShare, "a large usual stock") &&
+         Holds(CalcSatisfyHintNumRatio(window, Config().UpHintNum, true) >= RequiredShare,
+               "a large usual stock") &&
          Holds(CalcHinNum() >= Config().UpHintNum, "a large stock now") &&
          Holds(CalcHintUseRatio(window) < Config().UpHintUsePerLevel, "sparing use of hints");
 }
@@ -133,7 +135,8 @@ bool LevelDiffAutoAdaptor::CanDownLevelDiff() const {
   const int window = Config().DownCheckLevelNum;
   return Holds(GetLevelDiff() > MinLevelDiff, "an easier variant") &&
          Holds(CalcLevelNumFromLevelDiffChange() >= window, "enough levels to go down") &&
-         Holds(CalcSatisfyHintNumRatio(window, Config().DownHintNum, false) >= RequiredShare, "a small usual stock") &&
+         Holds(CalcSatisfyHintNumRatio(window, Config().DownHintNum, false) >= RequiredShare,
+               "a small usual stock") &&
          Holds(CalcHinNum() <= Config().DownHintNum, "a small stock now");
 }
 

@@ -2,8 +2,8 @@
 
 #include "play/Logic.h"
 
-// Chooses which variant of a map the player gets: harder for one who hoards hints, easier for one who runs dry.
-// Stocks and uses are counted in hints, with super hints and coins converted at their list prices.
+// Chooses which variant of a map the player gets: harder for one who hoards hints, easier for one who runs
+// dry. Stocks and uses are counted in hints, with super hints and coins converted at their list prices.
 class LevelDiffAutoAdaptor : public Logic<LevelDiffAutoAdaptor> {
  public:
   static constexpr int MinLevelDiff = 0;

@@ -56,11 +56,13 @@ void PlayerStatLogic::Init() {
   bus.AddEventListener(this, &PlayerStatLogic::OnInterstitialAd, High);
   bus.AddEventListener<RewardedAdRewardTrackEvent>(this, [] { Count(&StatData::FinishRewardedAdNum); }, High);
   bus.AddEventListener<LevelStartTrackEvent>(this, [] { CountReplay(&StatData::LevelReplayStartNum); }, High);
-  bus.AddEventListener<LevelFinishTrackEvent>(this, [] { CountReplay(&StatData::LevelReplayFinishNum); }, High);
+  bus.AddEventListener<LevelFinishTrackEvent>(
+      this, [] { CountReplay(&StatData::LevelReplayFinishNum); }, High);
   bus.AddEventListener<HintTrackEvent>(this, [] { Count(&StatData::HintNum); }, High);
   bus.AddEventListener<SuperHintTrackEvent>(this, [] { Count(&StatData::SuperHintNum); }, High);
   bus.AddEventListener<WrongWordTrackEvent>(this, [] { Count(&StatData::WordWrongNum); }, High);
-  bus.AddEventListener<WeekendActivityStartTrackEvent>(this, [] { Count(&StatData::WeekendActivityNum); }, High);
+  bus.AddEventListener<WeekendActivityStartTrackEvent>(
+      this, [] { Count(&StatData::WeekendActivityNum); }, High);
   bus.AddEventListener(this, &PlayerStatLogic::OnWeekendActivityFinish, High);
 }
 

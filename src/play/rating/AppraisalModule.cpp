@@ -62,9 +62,11 @@ void AppraisalModule::SubmitRating() {
   } else {
     Log::Info("关闭界面");
   }
+  // The opener goes on at once, while the prompt is still closing.
+  Action overAction = TakeCloseAction();
   Close();
   MarkRated();
-  RunCloseAction();
+  RunOnce(overAction);
 }
 
 void AppraisalModule::ShowOffer() {

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+class BlockAdWidget;
+
 struct CrossPromotionConfig {
   std::string userId;
   std::string appName;
@@ -17,4 +19,5 @@ class CrossPromotion : public Object {
   }
   void Init(const CrossPromotionConfig&) {}
   Task<> UpdateServerInfo() { co_return; }
+  bool LoadMainUIAd(const Ref<BlockAdWidget>&) { return true; }  // TODO(promotion)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/IapShopTable.h"
 #include "play/Logic.h"
 
 // The rules of purchases.
@@ -7,4 +8,7 @@ class IAPLogic : public Logic<IAPLogic> {
  public:
   void Init(bool) {}                // TODO(store)
   void SetSubscriptionExpired() {}  // TODO(store)
+  const IapShopElement* getIapShopElementByProductIdGroup(const std::string&) {
+    return nullptr;
+  }  // TODO(store)
 };
