@@ -1,14 +1,13 @@
 // Renders each line of a list, a sprite's name and an emoji, into a PNG file of that name.
 
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <fmt/format.h>
 
 namespace {
@@ -39,7 +38,8 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
   TTF_Init();
-  const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font(TTF_OpenFont(argv[1], OnlySize), TTF_CloseFont);
+  const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font(TTF_OpenFont(argv[1], OnlySize),
+                                                                 TTF_CloseFont);
   std::ifstream list(argv[2]);
   std::string line;
   if (!font || !std::getline(list, line)) {

@@ -23,9 +23,12 @@ bool ComesFromPacks(int cardId) { return fmt::to_string(cardId).starts_with('1')
 void CheckCard(const Cards& cards, const CardsElement& card, std::string_view pictures) {
   const bool isOrdinary = card.GroupId < FirstSpecialSet;
   cards.Expect(card, IsBetween(card.CardGrade, 1, 3), "a grade from 1 to 3");
-  cards.Expect(card, ComesFromPacks(card.Id) == isOrdinary, "ids that start with 1 in just the sets below 100");
-  cards.Expect(card, isOrdinary ? card.ExchangeNum > 0 && card.CardFrom != FromCalendar : card.ExchangeNum == NotForShards,
-               "a price in shards for pack cards, and -1 for all others");
+  cards.Expect(card, ComesFromPacks(card.Id) == isOrdinary,
+               "ids that start with 1 in just the sets below 100");
+  cards.Expect(
+      card,
+      isOrdinary ? card.ExchangeNum > 0 && card.CardFrom != FromCalendar : card.ExchangeNum == NotForShards,
+      "a price in shards for pack cards, and -1 for all others");
   for (const std::string& sprite : {"CardItem/" + card.PicName, "CardSets/" + card.GroupName}) {
     cards.Expect(card, Strings::Contains(pictures, "\n" + sprite + "\t"), sprite + " in pictures.tsv");
   }
@@ -51,7 +54,8 @@ void CheckSources(const Cards& cards) {
                  fmt::format("a set for privilege {}", privilege));
   }
   cards.Expect(!cards.Having(&CardsElement::GroupId, RaceSet).empty(), "the race's set, 101");
-  cards.Expect(cards.Having(&CardsElement::CardFrom, FromCalendar).size() >= FewestInSet, "6 or more calendar cards");
+  cards.Expect(cards.Having(&CardsElement::CardFrom, FromCalendar).size() >= FewestInSet,
+               "6 or more calendar cards");
   // The cheat that grants all cards but three holds these back.
   for (const int id : {10102, 10202, 10302}) {
     cards.Expect(!cards.Having(&CardsElement::Id, id).empty(), fmt::format("card {}", id));
@@ -64,7 +68,8 @@ void CheckOrder(const Sheet<CardOrderElement>& order, const Cards& cards) {
   for (const CardOrderElement& entry : order) {
     order.Expect(entry, entry.CardId != 0 || !listed.empty(), "a card in the first entry");
     if (entry.CardId == 0) continue;
-    order.Expect(entry, ComesFromPacks(entry.CardId) && !cards.Having(&CardsElement::Id, entry.CardId).empty(),
+    order.Expect(entry,
+                 ComesFromPacks(entry.CardId) && !cards.Having(&CardsElement::Id, entry.CardId).empty(),
                  "a pack card that exists");
     order.Expect(entry, listed.insert(entry.CardId).second, "each card once");
   }

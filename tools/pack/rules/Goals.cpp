@@ -17,16 +17,12 @@ constexpr int Leagues = 4;
 // The level from which a player can work towards a goal of this kind.
 int FirstLevelFor(int goal) {
   switch (static_cast<AchievementType>(goal)) {
-    case AchievementType::WatchRV:
-      return 6;
-    case AchievementType::BeatDCLevel:
-      return 23;
+    case AchievementType::WatchRV: return 6;
+    case AchievementType::BeatDCLevel: return 23;
     case AchievementType::Medal:
     case AchievementType::WeekendActivityTopThree:
-    case AchievementType::LeagueIndex:
-      return 30;
-    default:
-      return 1;
+    case AchievementType::LeagueIndex: return 30;
+    default: return 1;
   }
 }
 
@@ -38,9 +34,11 @@ void CheckTasks(const Sheet<DailyTaskElement>& tasks) {
                  "3 targets and 3 rewards");
     tasks.Expect(task, task.MissionLevel >= FirstLevelFor(task.MissionType),
                  fmt::format("a MissionLevel of {} or more", FirstLevelFor(task.MissionType)));
-    tasks.Expect(task, task.FirstMission == 0 || task.MissionLevel == 1, "a first task to be playable at level 1");
+    tasks.Expect(task, task.FirstMission == 0 || task.MissionLevel == 1,
+                 "a first task to be playable at level 1");
     tasks.Expect(task, Strings::Contains(task.Description, "{0}"), "{0} for the target");
-    if (task.MissionLevel == 1 && task.PaidTrigger > 0) difficultiesByGroup[task.MissionGroup].insert(task.MissionDiff);
+    if (task.MissionLevel == 1 && task.PaidTrigger > 0)
+      difficultiesByGroup[task.MissionGroup].insert(task.MissionDiff);
   }
   const auto isFull = [](const auto& group) { return group.second.size() >= Difficulties; };
   tasks.Expect(std::ranges::count_if(difficultiesByGroup, isFull) >= FewestGroups,

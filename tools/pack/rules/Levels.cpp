@@ -40,7 +40,8 @@ void CheckChapters(const Sheet<Row>& chapters, int levelCount) {
 void CheckChallengeDays(const Sheet<DCLevelElement>& puzzles) {
   for (const DCLevelElement& puzzle : puzzles) {
     const int index = puzzle.Id - 1;
-    puzzles.Expect(puzzle, puzzle.Day == index / PuzzlesPerDay + 1 && puzzle.Step == index % PuzzlesPerDay + 1,
+    puzzles.Expect(puzzle,
+                   puzzle.Day == index / PuzzlesPerDay + 1 && puzzle.Step == index % PuzzlesPerDay + 1,
                    "days from 1, each with the steps 1 to 3");
   }
   puzzles.Expect(puzzles.Size() % PuzzlesPerDay == 0, "3 puzzles on the last day");
@@ -55,7 +56,8 @@ void CheckLevels(const Content& content) {
 
   const auto loop = content.Open<InfinityLvlTable>();
   loop.ExpectIdsFromOne();
-  for (const auto& row : loop) loop.Expect(row, IsBetween(row.LevelId, 1, levels.Size()), "a level that exists");
+  for (const auto& row : loop)
+    loop.Expect(row, IsBetween(row.LevelId, 1, levels.Size()), "a level that exists");
   CheckChapters(content.Open<InfinityChapterTable>(), loop.Size());
 
   const auto puzzles = content.Open<DCLevelTable>();

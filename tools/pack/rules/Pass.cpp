@@ -37,14 +37,17 @@ void CheckSeason(const Stages& stages, int id) {
   const Stages::Rows season = stages.Having(&BattlePassElement::GroupId, id);
   stages.Expect(season.size() == LevelsPerSeason, fmt::format("{} rows for season {}", LevelsPerSeason, id));
   int level = 0;
-  for (const auto* stage : season) stages.Expect(*stage, stage->PassLevel == ++level, "levels from 1 in order");
+  for (const auto* stage : season)
+    stages.Expect(*stage, stage->PassLevel == ++level, "levels from 1 in order");
 
   // The offer adds up the stages unlocked so far, and must not advertise "+0".
   for (const auto& [offerLevel, shownTypes] : GameConfig::BattlePass::ShowRewardDic) {
     for (const int type : shownTypes) {
-      const bool isHeld = std::ranges::any_of(
-          season, [&](const auto* stage) { return stage->PassLevel < offerLevel && Holds(stage->GoldType, type); });
-      stages.Expect(isHeld, fmt::format("a golden reward of type {} below level {} of season {}", type, offerLevel, id));
+      const bool isHeld = std::ranges::any_of(season, [&](const auto* stage) {
+        return stage->PassLevel < offerLevel && Holds(stage->GoldType, type);
+      });
+      stages.Expect(isHeld, fmt::format("a golden reward of type {} below level {} of season {}", type,
+                                        offerLevel, id));
     }
   }
 }
@@ -60,11 +63,13 @@ void CheckPass(const Content& content) {
   chests.ExpectIdsFromOne();
   for (const PassChestElement& row : chests) {
     chests.Expect(row, row.StageNum == ChestPrice, "a price of 70");
-    chests.Expect(row, IsBetween(row.RewardType, 1, 3) && row.RewardWeight > 0, "a weight, and a type from 1 to 3");
+    chests.Expect(row, IsBetween(row.RewardType, 1, 3) && row.RewardWeight > 0,
+                  "a weight, and a type from 1 to 3");
   }
   for (int id = 1; id <= Seasons; ++id) {
     CheckSeason(stages, id);
-    chests.Expect(!chests.Having(&PassChestElement::GroupId, id).empty(), fmt::format("rows for season {}", id));
+    chests.Expect(!chests.Having(&PassChestElement::GroupId, id).empty(),
+                  fmt::format("rows for season {}", id));
   }
 }
 

@@ -45,13 +45,15 @@ void CheckStages(const Sheet<ProgressRewardElement>& rows, Event event, int leag
   const auto stages = rows.Where(
       [&](const auto& row) { return row.EventType == event && (!isRace || row.LeagueType == league); });
   const int count = isRace ? RaceStages : MidWeekStages;
-  rows.Expect(std::ssize(stages) == count, fmt::format("{} stages for event {}, league {}", count, int{event}, league));
+  rows.Expect(std::ssize(stages) == count,
+              fmt::format("{} stages for event {}, league {}", count, int{event}, league));
 
   int lowest = 1;
   for (const ProgressRewardElement* stage : stages) {
     rows.Expect(*stage, IsBetween(stage->TargetNum, lowest, HighestScore - 1),
                 fmt::format("a TargetNum from {} to {}", lowest, HighestScore - 1));
-    rows.Expect(*stage, stage->CashNum + stage->HintNum + stage->SuperHintNum + stage->TicketNum > 0, "a reward");
+    rows.Expect(*stage, stage->CashNum + stage->HintNum + stage->SuperHintNum + stage->TicketNum > 0,
+                "a reward");
     rows.Expect(*stage, !isRace || stage->TicketNum == 0, "no tickets, which a race never pays");
     lowest = stage->TargetNum + bestGain + 1;
   }
@@ -61,7 +63,8 @@ void CheckLeagues(const Sheet<RankGroupElement>& rows) {
   rows.ExpectIdsFromOne();
   rows.Expect(rows.Size() == Leagues, "4 leagues");
   for (const RankGroupElement& row : rows) {
-    rows.Expect(row, row.RankLevel == row.Id && row.MinRank <= GroupSize, "leagues in order, for groups of 50");
+    rows.Expect(row, row.RankLevel == row.Id && row.MinRank <= GroupSize,
+                "leagues in order, for groups of 50");
     rows.Expect(row, row.RankLevel == Leagues ? row.RankUp == None : IsBetween(row.RankUp, 1, row.MinRank),
                 "promotion from every league but the highest");
     rows.Expect(row, row.RankDown == (row.RankLevel == 1 ? None : GroupSize),
@@ -84,7 +87,8 @@ void CheckRankRewards(const Sheet<RankRewardElement>& rows, Event race) {
 void CheckNickNames(const Sheet<NickNameElement>& rows) {
   rows.Expect(rows.Size() >= 200, "200 or more names");
   for (const NickNameElement& row : rows) {
-    rows.Expect(row, IsBetween(static_cast<int>(Strings::CharacterCount(row.NickName)), 1, 15), "1 to 15 characters");
+    rows.Expect(row, IsBetween(static_cast<int>(Strings::CharacterCount(row.NickName)), 1, 15),
+                "1 to 15 characters");
   }
 }
 

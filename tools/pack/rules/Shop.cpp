@@ -10,9 +10,10 @@ enum ProductType { Restore = -2, ShowAll = -1, CoinPack = 0, ItemPack = 5, Golde
 constexpr int DefaultPriceGroup = 3;
 
 constexpr const char* NamedByTheGame[] = {
-    "beginnerCash1", "beginnerCash2", "saleItem0",  "saleItem1",   "saleItem2",   "saleItem3",   "saleItem4",
-    "saleCash1",     "saleCash2",     "saleCash3",  "saleCash4",   "saleCash5",   "saleCash6",   "noAd2",
-    "itemPack2",     "cashPack4",     "membership", "membership2", "membership3", "membership4", "goldenTicket2"};
+    "beginnerCash1", "beginnerCash2", "saleItem0",    "saleItem1", "saleItem2",  "saleItem3",
+    "saleItem4",     "saleCash1",     "saleCash2",    "saleCash3", "saleCash4",  "saleCash5",
+    "saleCash6",     "noAd2",         "itemPack2",    "cashPack4", "membership", "membership2",
+    "membership3",   "membership4",   "goldenTicket2"};
 
 bool IsOnSale(const IapShopElement& row) {
   return row.ItemPriceGroup == 0 || row.ItemPriceGroup == DefaultPriceGroup;
@@ -32,7 +33,8 @@ void CheckShelf(const Products& products, ProductType type, int fewest) {
 
 void CheckProduct(const Products& products, const IapShopElement& row) {
   const bool isConsumable = row.Kind == "consumable";
-  products.Expect(row, isConsumable || row.Kind == "nonconsumable" || row.Kind == "subscription", "a store's Kind");
+  products.Expect(row, isConsumable || row.Kind == "nonconsumable" || row.Kind == "subscription",
+                  "a store's Kind");
   products.Expect(row, isConsumable || row.CashNum + row.HintNum + row.SuperHintNum + row.TicketNum == 0,
                   "no coins or items, which every restore would grant again");
   products.Expect(row, row.OfferCashLimit != 0, "an OfferCashLimit, or -1 for none: 0 blocks the offer");

@@ -12,7 +12,8 @@ void CheckList(const Sheet<Row>& words) {
   words.Expect(words.Size() >= FewestWords, "1000 or more words");
   const auto isCapital = [](char letter) { return IsBetween(letter, 'A', 'Z'); };
   for (const Row& row : words) {
-    words.Expect(row, row.Word.size() == WordLength && std::ranges::all_of(row.Word, isCapital), "five capitals");
+    words.Expect(row, row.Word.size() == WordLength && std::ranges::all_of(row.Word, isCapital),
+                 "five capitals");
   }
 }
 
