@@ -66,9 +66,7 @@ Driver::Driver(Setup setup, const std::optional<Handover>& handover)
     if (setup_.offline) Settings::Set("Desktop.Offline", "true");
     StartServer();
     if (setup_.raceNow && !handover) server_->StartRaceNow();
-    for (const std::string& assignment : setup_.remote) {
-      std::apply(Game::SetRemoteValue, SplitAssignment(assignment));
-    }
+    for (const std::string& assignment : setup_.remote) Game::SetRemoteValue(assignment);
     if (handover) {
       for (const std::string& line : handover->lastingCommands) Execute(line);
     } else {

@@ -33,7 +33,7 @@ void LayOver(Json& records, const std::string& source, int depth) {
 Json Load(const std::vector<std::string>& sources) {
   Json records = Json::object();
   for (const std::string& source : sources) LayOver(records, source, 0);
-  return records;
+  return ParseJson(Strings::Replace(DumpJson(records), "$now", DateTime::Now().ToIso()));
 }
 
 }  // namespace drive::Fixture

@@ -104,6 +104,7 @@ Condition RecordHolds(Driver&, Arguments& arguments) {
   const std::vector<std::string> path = Strings::Split(arguments.Take("RECORD.MEMBER"), '.');
   const Comparison compare = TakeComparison(arguments);
   return [=, wanted = arguments.TakeValue("a value")] {
+    if (!Game::HasRecord(path.front())) return Verdict{false, "it has not been saved"};
     const Json record = Game::ReadRecord(path.front());
     // A misspelt member must not pass for one that differs.
     if (path.size() > 1 && !record.contains(path[1])) throw Error("{} has no member {}", path[0], path[1]);

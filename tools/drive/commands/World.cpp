@@ -27,7 +27,7 @@ Json Set(Driver&, Arguments& arguments) {
 }
 
 Json Remote(Driver&, Arguments& arguments) {
-  std::apply(Game::SetRemoteValue, SplitAssignment(arguments.Take("KEY=VALUE")));
+  Game::SetRemoteValue(arguments.Take("KEY=VALUE"));
   return nullptr;
 }
 
