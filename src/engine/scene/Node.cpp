@@ -81,7 +81,9 @@ void Node::DestroyNow() {
     for (const auto& child : node.children_) self(self, *child);
   };
   gather(gather, *this);
-  for (const Ref<Component>& component : components) component->Retire();
+  for (const Ref<Component>& component : components) {
+    if (component) component->Retire();
+  }
   Detach();
 }
 

@@ -1,0 +1,62 @@
+#include "data/save/DataMng.h"
+#include "play/board/BoardTest.h"
+#include "play/board/LevelArchive.h"
+
+namespace {
+
+using BoardArchiveTest = BoardTest;
+
+TEST_F(BoardArchiveTest, TheNewestLevelReturnsAsItWasLeftEvenAfterAReplay) {
+  Open();
+  Type("CATPO");
+  Enter(Level - 1);
+  EXPECT_EQ(Grid(), ".........");
+  Type("W");
+
+  DataMng::Instance().LoadAll();
+  Enter();
+  EXPECT_EQ(Grid(), "CAT..po..");
+  EXPECT_EQ(Tray(), "ANOW");
+  EXPECT_EQ(Selected(), "6");
+  EXPECT_EQ(Cell(5)->BG->GetSprite().Name(), "BattleUI/ErrorBG");
+  Do("solve");
+  Do("expect event RightWord times 1 RightWord CAT");
+}
+
+TEST_F(BoardArchiveTest, ALetterOnItsWayBackIsNotLost) {
+  Open();
+  Type("W");
+  Tap("0", 0);
+  Enter();
+  EXPECT_EQ(Grid(), ".........");
+  EXPECT_EQ(Tray(), "AACNOOPTW");
+}
+
+TEST_F(BoardArchiveTest, AFinishedBoardIsNotRestoredForALevelWithTheSameMap) {
+  Open();
+  Do("solve");
+  Enter(Level + 1);
+  EXPECT_EQ(Grid(), ".........");
+}
+
+TEST_F(BoardArchiveTest, AChangedMapStartsAfresh) {
+  Open();
+  Type("CAT");
+  UseMap(MapOf(LevelType::Normal, R"({"pre": [{"x": 4, "y": 2}]})"));
+  for (int start = 0; start < 2; ++start) {
+    Enter();
+    EXPECT_EQ(Grid(), "........N");
+  }
+}
+
+TEST_F(BoardArchiveTest, RacePointsOfAnotherKindOfRaceAreDropped) {
+  Open();
+  Type("CAT");
+  Enter();
+  EXPECT_EQ(Board().RaceGetNum, 1);
+  LevelArchive::Get().m_WeekendActivityType = WeekendActivityType::Badge;
+  Enter();
+  EXPECT_EQ(Board().RaceGetNum, 0);
+}
+
+}  // namespace
