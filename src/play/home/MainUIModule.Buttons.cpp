@@ -92,5 +92,6 @@ void MainUIModule::CheckDailyChallengeType() {
   const bool isUnlocked = IsChallengeUnlocked();
   WidgetOn<Image>(View->DailyChallenge)
       ->SetSprite(isUnlocked ? "MainUI/challenge" : "MainUI/hongsechallenge");
+  View->Today->SetText(isUnlocked ? std::to_string(DateTimeUtil::Now().Day()) : "");
   View->Point->SetActive(isUnlocked && IsTodayUntouched());
 }

@@ -29,6 +29,7 @@ class MainUIView : public UIPanel {
   WIDGET(Node, Scale);
 
   WIDGET(Button, DailyChallenge);
+  WIDGET(Text, Today);
   WIDGET(Node, Point);
 
   WIDGET(Button, RaceBtn);
