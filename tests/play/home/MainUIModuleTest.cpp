@@ -1,6 +1,5 @@
-#include "play/home/MainUIModule.h"
-
 #include "data/save/OtherData.h"
+#include "play/home/MainUIModule.h"
 #include "support/GameTest.h"
 
 using MainUIModuleTest = GameTest;
@@ -30,7 +29,7 @@ TEST_F(MainUIModuleTest, TheChallengeSaysWhenItUnlocks) {
 TEST_F(MainUIModuleTest, LevelsGoOnPastTheTable) {
   Start({.players = {"regular", R"({"PlayerData": {"Level": 2345}})"}});
   Do("open ChooseCopyUI");
-  Do(R"(until target "2345")");
+  Wait(0.5);
   Do(R"(tap "2345")");
   Do(R"(until text "Level 2345")");
 }

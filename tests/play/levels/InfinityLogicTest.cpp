@@ -1,7 +1,6 @@
-#include "play/levels/InfinityLogic.h"
-
 #include "data/tables/LevelTables.h"
 #include "play/chapters/ChooseCopyMoDule.h"
+#include "play/levels/InfinityLogic.h"
 #include "support/GameTest.h"
 
 using InfinityLogicTest = GameTest;
@@ -30,8 +29,8 @@ TEST_F(InfinityLogicTest, MapsGoRoundTheLoopWhileNumbersCountOn) {
 
 TEST_F(InfinityLogicTest, ChaptersFollowOnWithoutAGapThroughSeveralLoops) {
   Start();
-  const size_t count =
-      GetTable<ChapterTable>().GetAllElement().size() + 3 * GetTable<InfinityChapterTable>().GetAllElement().size();
+  const size_t count = GetTable<ChapterTable>().GetAllElement().size() +
+                       3 * GetTable<InfinityChapterTable>().GetAllElement().size();
   int next = 1;
   for (int id = 1; id <= static_cast<int>(count); ++id) {
     const auto chapter = InfinityLogic::Instance().getInfinityChapterElement(id);

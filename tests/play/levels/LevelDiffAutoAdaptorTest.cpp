@@ -1,6 +1,5 @@
-#include "play/levels/LevelDiffAutoAdaptor.h"
-
 #include "data/save/OtherData.h"
+#include "play/levels/LevelDiffAutoAdaptor.h"
 #include "play/levels/LevelEventsTest.h"
 
 class LevelDiffAutoAdaptorTest : public LevelEventsTest {

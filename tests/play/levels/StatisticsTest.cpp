@@ -58,7 +58,8 @@ TEST_F(StatisticsTest, KeepsTheBestLeagueAndTheLastSoundAttribution) {
   for (const int league : {3, 2}) WeekendActivityFinishTrackEvent{.League = league}.Trigger();
   EXPECT_EQ(StatData::Get().WeekendActivityBestLeague, 3);
 
-  ConversionDataTrackEvent{.Data = R"({"af_status": "Non-organic", "campaign": "dusk", "cost_cents_USD": "12.5"})"}
+  ConversionDataTrackEvent{
+      .Data = R"({"af_status": "Non-organic", "campaign": "dusk", "cost_cents_USD": "12.5"})"}
       .Trigger();
   ConversionDataTrackEvent{.Data = "[]"}.Trigger();
   const OtherData& other = OtherData::Get();

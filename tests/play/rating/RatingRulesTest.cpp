@@ -1,8 +1,7 @@
-#include "play/rating/RatingRules.h"
-
 #include "data/save/PlayerData.h"
 #include "play/levels/InfinityLogic.h"
 #include "play/levels/LevelEntry.h"
+#include "play/rating/RatingRules.h"
 #include "support/GameTest.h"
 
 using RatingRulesTest = GameTest;
