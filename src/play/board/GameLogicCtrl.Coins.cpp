@@ -68,8 +68,7 @@ void GameLogicCtrl::PayGold(const std::string& word) {
   const Cells gold =
       Where(CellsOf(word), [](const WordItemCtrl& cell) { return cell.Data->Type == LevelType::Goldlevel; });
   if (gold.empty()) return;
-  int bonus = 0;
-  const int reward = CardMngLogic::Instance().BackGoldLevelReward(CoinsPerGoldCell, bonus);
+  const int reward = CardMngLogic::Instance().BackGoldLevelReward(CoinsPerGoldCell);
   const int total = reward * static_cast<int>(gold.size());
   const int before = AddCellCoins(total);
   for (const Cell& cell : gold) {
@@ -93,8 +92,7 @@ void GameLogicCtrl::CreateShowGoldEffect(Vec2 worldPosition) {
 void GameLogicCtrl::PayButterFly(const std::string& word) {
   const Cell cell = NowButtFlySeleWordCtrl;
   if (!cell || !cell->Data->BelongsTo(word)) return;
-  int bonus = 0;
-  const int reward = CardMngLogic::Instance().BackButterFlyReward(CoinsPerButterFly, bonus);
+  const int reward = CardMngLogic::Instance().BackButterFlyReward(CoinsPerButterFly);
   const int before = AddCellCoins(reward);
   ButterflyRewardTrackEvent{.RewardCash = reward}.Trigger();
   TopCanvasManager::Instance().PlayCoinFly(cell, View->GoldItem, View->CashText, reward, {}, 1, before);

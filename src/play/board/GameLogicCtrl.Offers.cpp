@@ -39,7 +39,7 @@ void GameLogicCtrl::OpenVideoOffer() {
 void GameLogicCtrl::ShowVideoBonus() {
   CardMngLogic& cards = CardMngLogic::Instance();
   int percent = 0;
-  cards.BackRvReward(0, percent);
+  cards.BackRvReward(0, &percent);
   View->ShowMoreCash->SetText(fmt::format("+{}%", percent));
   View->ShowMoreCash->Parent()->SetActive(cards.CheckRvMoreReward());
 }

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int WrongWordsInARowForSpin = 3;
 constexpr int WrongWordsInAllForSpin = 5;
-constexpr int ComboSaveEffect = 1;
 constexpr float PauseBeforeClosingWave = 2;
 
 // The first move of a day's first puzzle marks the day as started.
@@ -133,7 +132,7 @@ void GameLogicCtrl::PunishWrongWord(const std::string& word) {
 
 void GameLogicCtrl::BreakCombo() {
   if (SaveCombo > 0 && !RightList.empty()) {
-    GetModule<ShowCardGroupEffectModule>()->StartModule(ComboSaveEffect);
+    GetModule<ShowCardGroupEffectModule>()->StartModule(ShowCardGroupEffectModule::ComboSaved);
     --SaveCombo;
     return;
   }

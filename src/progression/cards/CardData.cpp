@@ -1,7 +1,29 @@
 #include "progression/cards/CardData.h"
 
 #include "core/GameEventManager.h"
+#include "data/save/SecurityUtil.h"
+#include "data/tables/CardTables.h"
 #include "track/ProgressionEvents.h"
+
+namespace {
+
+constexpr int NotForSale = -1;
+// Part of the fingerprint that saves hold.
+constexpr char FingerprintSuffix[] = "10010";
+
+}  // namespace
+
+const CardsElement* CardItemData::GetCardsData() const {
+  const CardsTable& table = GetTable<CardsTable>();
+  if (table.HaveElement(CardID)) return table.GetElement(CardID);
+  Log::Error("出错了ID在表里找不到---- {}", CardID);
+  return nullptr;
+}
+
+bool CardItemData::HasShardPrice() const {
+  const CardsElement* row = GetCardsData();
+  return row && row->ExchangeNum != NotForSale;
+}
 
 bool CardItemData::IsOpenLock() const { return CardData::Get().IsHaveThisCard(CardID); }
 
@@ -25,7 +47,14 @@ CardItemData* CardData::GetThisCard(int id) {
   return card == GetCardItemDataList.end() ? nullptr : &*card;
 }
 
-void CardData::ClearNewType(int) {}  // TODO(cards)
+void CardData::ClearNewType(int group) {
+  for (const CardsElement& row : GetTable<CardsTable>().GetAllElement()) {
+    CardItemData* card = row.GroupId == group ? GetThisCard(row.Id) : nullptr;
+    if (card) card->IsNew = false;
+  }
+  GameEventManager::CardNewChangeAction.Invoke();
+  Save();
+}
 
 void CardData::AddCardTatter(int n, bool refreshall) {
   CardTatterNum += n;
@@ -35,4 +64,17 @@ void CardData::AddCardTatter(int n, bool refreshall) {
 
 void CardData::SubCardTatter(int n) { AddCardTatter(-n, true); }
 
-void CardData::ChangeAfterFunc() {}  // TODO(cards)
+void CardData::ChangeAfterFunc() {
+  const auto& order = GetTable<CardOrderTable>().GetAllElement();
+  std::string ids;
+  for (const CardOrderElement& row : order) ids += std::to_string(row.CardId);
+
+  const std::string fingerprint = SecurityUtil::CalcMD5(ids) + FingerprintSuffix;
+  if (std::exchange(CardOrderMd5Msg, fingerprint) != fingerprint) {
+    const auto missing = std::ranges::find_if(order, [this](const CardOrderElement& row) {
+      return row.CardId != 0 && !IsHaveThisCard(row.CardId);
+    });
+    if (missing != order.end()) ChapterGetNum = std::min<int>(ChapterGetNum, missing - order.begin() + 1);
+  }
+  Save();
+}

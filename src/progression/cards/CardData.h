@@ -2,13 +2,17 @@
 
 #include "data/save/Storage.h"
 
+struct CardsElement;
+
 // An owned card, or a card on its way to a screen.
 struct CardItemData {
   int CardID = 0;
   bool IsNew = false;  // Owned: not yet looked at. On its way: not a duplicate.
   MEMBERS(CardItemData, CardID, IsNew);
 
-  // TODO(cards): GetCardsData
+  // Null, with an error in the log, when the table has no such card.
+  const CardsElement* GetCardsData() const;
+  bool HasShardPrice() const;
   bool IsOpenLock() const;
   // Whether packs can hold it.
   bool GetCanBuy() const { return std::to_string(CardID).starts_with('1'); }

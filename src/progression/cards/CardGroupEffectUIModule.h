@@ -1,10 +1,16 @@
 #pragma once
 
+#include "progression/cards/CardGroupEffectUIView.h"
 #include "ui/ScreenModule.h"
 
-// TODO(cards)
-class CardGroupEffectUIModule : public ScreenModule<UIPanel> {
+enum class SetOccasion { Explained, JustCompleted };
+
+// Shows a set's privilege. The parameter is the set's id, and the data a SetOccasion.
+class CardGroupEffectUIModule : public ScreenModule<CardGroupEffectUIView> {
  public:
   CardGroupEffectUIModule() : ScreenModule("UI/CardGroupEffectUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+
+ private:
+  void OnOpen() override;
+  Task<> Present(bool celebrates);
 };

@@ -6,6 +6,7 @@
 class AchievementLogic : public Logic<AchievementLogic> {
  public:
   void Init() {}                                // TODO(goals)
+  void GenOneTask() {}                          // TODO(goals)
   void CheckStatus() {}                         // TODO(goals)
   int UnGetRewardByTask() { return 0; }         // TODO(goals)
   int UnGetRewardByAchievement() { return 0; }  // TODO(goals)
