@@ -1,6 +1,6 @@
-#include "pack/rules/Rules.h"
-
 #include <gmock/gmock.h>
+
+#include "pack/rules/Rules.h"
 
 namespace pack {
 namespace {
@@ -65,7 +65,8 @@ TEST(PackRulesTest, NamesTheFileAndLineOfASlip) {
   };
   const Sources shipped = Shipped();
   ASSERT_EQ(Complaint(shipped), "");
-  for (const Slip& slip : slips) EXPECT_THAT(Complaint(With(shipped, slip)), testing::HasSubstr(slip.complaint));
+  for (const Slip& slip : slips)
+    EXPECT_THAT(Complaint(With(shipped, slip)), testing::HasSubstr(slip.complaint));
 }
 
 TEST(PackRulesTest, RejectsMissingAndCutFiles) {

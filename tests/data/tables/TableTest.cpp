@@ -27,13 +27,15 @@ class TableTest : public GameTest {
   }
 
   static void Load() { GameTable::ForceInit(AssetType::GAME_TABLE).Result(); }
-  static std::string Encrypted(std::string_view text) { return SecurityUtil::Encrypt(text, AppConfig::Keys::Table()); }
+  static std::string Encrypted(std::string_view text) {
+    return SecurityUtil::Encrypt(text, AppConfig::Keys::Table());
+  }
 
   // The cipher as a designer's own shell would apply it.
   static bool OpenSsl(std::string_view mode, const Path& in, const Path& out) {
     return std::system(fmt::format("openssl enc {} -aes-256-cbc -a -A -K {} -iv {} -in '{}' -out '{}'", mode,
-                                   Crypto::ToHex(AppConfig::Keys::Table()), Crypto::ToHex(Settings::Text("Keys.IV")),
-                                   in.string(), out.string())
+                                   Crypto::ToHex(AppConfig::Keys::Table()),
+                                   Crypto::ToHex(Settings::Text("Keys.IV")), in.string(), out.string())
                            .c_str()) == 0;
   }
 
@@ -67,7 +69,8 @@ TEST_F(TableTest, EveryPictureThatATableNamesExists) {
     names.insert(names.end(), {"CardItem/" + card.PicName, "CardSets/" + card.GroupName});
   }
   for (const auto& task : GetTable<DailyTaskTable>().GetAllElement()) names.push_back("Task/" + task.PicName);
-  for (const auto& step : GetTable<AchievementTable>().GetAllElement()) names.push_back("Task/" + step.PicName);
+  for (const auto& step : GetTable<AchievementTable>().GetAllElement())
+    names.push_back("Task/" + step.PicName);
   for (int avatar = 1; avatar <= 40; ++avatar) names.push_back(fmt::format("Avatar/avatar_{}", avatar));
   for (const std::string& name : names) EXPECT_TRUE(Sprite::Exists(name)) << name;
 }
