@@ -1,3 +1,4 @@
+#include "live/challenge/DCLevelArchive.h"
 #include "play/board/BoardTest.h"
 
 namespace {
@@ -73,6 +74,33 @@ TEST_F(BoardPlayTest, TheFirstLevelsHideTheAidsNotYetPresented) {
     EXPECT_EQ(Board().View->TsBtn->IsActive(), hint) << level;
     EXPECT_EQ(Board().View->FireBtn->IsActive(), superHint) << level;
   }
+}
+
+TEST_F(BoardPlayTest, AChallengeHasItsAidsItsOwnArchiveAndEarnsAStar) {
+  Open();
+  Enter(1);
+  BattleData& battle = BattleData::Instance();
+  battle.CopyType = PuzzleMode::DailyChallenge;
+  battle.ChallengeDay = DateTime(2027, 1, 3);
+  battle.DCLevelList = {3, std::make_shared<DCLevelElement>(DCLevelElement{.Id = 1})};
+  const auto enterDay = [&] {
+    battle.mDCLevelArchive = std::make_shared<DCLevelArchive>("20270103");
+    StartBoard();
+  };
+  enterDay();
+  Do("expect text \"Jan 3\"");
+  Do("expect text \"1/3\"");
+  Tap("TsBtn", 2);
+  Do("expect target FireBtn");
+  Do("expect record DCData.Date2StartCount.20270103 == 0");
+
+  const std::string left = Grid();
+  enterDay();
+  EXPECT_EQ(Grid(), left);
+  Do("solve");
+  Do("expect record DCData.Date2StartCount.20270103 == 1");
+  Do("expect event LevelFinish Step 1 IsToday false");
+  Do("expect record PlayerData.Level == 11");
 }
 
 }  // namespace

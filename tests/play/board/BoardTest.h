@@ -28,10 +28,8 @@ class BoardTest : public GameTest {
   }
 
   void Open(const std::string& map = MapOf(), const std::string& player = "{}") {
-    Start({.players = {R"({"PlayerData": {"Level": 11, "Cash": 200, "FirstAccessTime": "2027-01-01T00:00:00"},
-                           "OtherData": {"IsAcceptGDPR": true, "GuideIndex": 7, "ErrorGuideIsShow": true,
-                                         "ButterFlyGuideIsShow": true, "GoldLevelGuideIsShow": true,
-                                         "BoardGuideIsShow": true, "TwoBoardGuideIsShow": true}})",
+    Start({.players = {"regular",
+                       R"({"PlayerData": {"Level": 11, "Cash": 200, "HintNum": 2, "SuperHintNum": 2}})",
                        player}});
     Wait(3);
     UI::Instance().RemAllChild(UI::MIDDLE);
@@ -49,13 +47,17 @@ class BoardTest : public GameTest {
     Resources::SetOverlay(folder);
   }
 
-  // Started paused and then resumed, so that no pop-up comes between.
   void Enter(int level = Level) {
     BattleData& battle = BattleData::Instance();
     battle.NowLevelData = std::make_shared<LevelElement>(LevelElement{.Id = level, .Theme = "Test"});
     battle.NowChallengeChapter =
         std::make_shared<ChapterElement>(ChapterElement{.Id = 2, .BeginLevel = 1, .EndLevel = 20});
     battle.nowlevel = PlayerData::Get().Level;
+    StartBoard();
+  }
+
+  // Started paused, so that no pop-up comes between.
+  void StartBoard() {
     Board().SetAniSpeed(0);
     Board().StartModule();
     Board().SetAniSpeed(1);
