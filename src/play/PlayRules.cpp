@@ -39,13 +39,4 @@ int GetCashValueCount() {
          GameConfig::SuperHintCash() * player.SuperHintNum;
 }
 
-void ClearLimitedOffer() {
-  OtherData& other = OtherData::Get();
-  other.ShopPackegStartTime1 = GetTimesTampNow();
-  other.ShopOpenTime1 = other.Codetime1 = 0;
-  other.NowShowShopItemId1.clear();
-  other.LimitedPanelIsShow1 = false;
-  other.Save();
-}
-
 }  // namespace GameLogic

@@ -16,8 +16,6 @@ bool CheckNowLevelIsEnd();
 bool CheckNowLevelIsLastLevel();
 // The player's coins, plus the price of the hints in stock.
 int GetCashValueCount();
-// Forgets the limited offer whose time is up, and starts the pause before the next.
-void ClearLimitedOffer();
 
 // Fills in the day and the step of a level event, if a daily challenge is in play.
 template <class Event>

@@ -49,8 +49,7 @@ void Open(Action next) {
 }
 
 bool IsSaleDue() {
-  const int state = GameLogic::CheckShopPackType();
-  return state != -1 && state != 3 && !OtherData::Get().LimitedPanelIsShow1;
+  return GameLogic::CheckShopPackType() == OfferShown && !OtherData::Get().LimitedPanelIsShow1;
 }
 
 void ShowSale(Action next) {
@@ -131,9 +130,9 @@ void ShowGoldenTicket(Action next) {
 }
 
 bool HasMembershipExpired() {
-  const int validity = GameLogic::CheckSubsIsValid();
-  Log::Info("CheckSubsIsValid result:{}", validity);
-  if (validity != 0 || !PlayerData::Get().IsMembership()) return false;
+  const SubscriptionValidity validity = GameLogic::CheckSubsIsValid();
+  Log::Info("CheckSubsIsValid result:{}", static_cast<int>(validity));
+  if (validity != SubscriptionValidity::Invalid || !PlayerData::Get().IsMembership()) return false;
   IAPLogic::Instance().SetSubscriptionExpired();
   return GameLogic::IsOpenSubscriptionName();
 }

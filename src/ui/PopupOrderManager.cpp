@@ -22,8 +22,8 @@ int OrderOf(const PopupOrderElement& row, PopupOccasion occasion) {
 }
 
 bool OpenOffer() {
-  if (GameLogic::GetShowShopPackge() != 1) return false;
-  GameLogic::CreaeteShopPacTimer(1);
+  if (GameLogic::GetShowShopPackge() != OfferChosen) return false;
+  GameLogic::CreaeteShopPacTimer(OfferOpen);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/system/Settings.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
+#include "platform/desktop/DesktopStore.h"
 
 namespace platform::desktop {
 
@@ -12,6 +13,7 @@ void InstallAll() {
   engine::Http::CurrentPolicy().isOffline = [] { return !Get<IDevice>().IsInternetReachable(); };
 
   Install<IDevice>(std::make_shared<DesktopDevice>());
+  Install<IStore>(std::make_shared<DesktopStore>());
   Install<IRemoteConfig>(std::make_shared<DesktopRemoteConfig>());
 }
 

@@ -7,6 +7,7 @@
 #include "play/PlayRules.h"
 #include "progression/cards/CardMngLogic.h"
 #include "shop/ads/AdLogic.h"
+#include "shop/ads/AdRules.h"
 #include "shop/ads/RewodVideoModule.h"
 #include "shop/offers/LimitedSaleModule.h"
 #include "shop/offers/OfferRules.h"

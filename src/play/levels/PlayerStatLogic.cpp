@@ -41,7 +41,7 @@ void NoteProduct(StatData& stats, const std::string& productId, DateTime now) {
     const auto subscription = IAPSDK::Instance().GetSubscriptionInfo(productId);
     if (!subscription) return;
     stats.IsSubscription = true;
-    if (!subscription->isFreeTrial) stats.IsSubscriptionPay = true;
+    if (!subscription->IsFreeTrial()) stats.IsSubscriptionPay = true;
   }
 }
 

@@ -9,4 +9,5 @@ class SettlementModule : public ScreenModule<UIPanel> {
   void StartModule(int = 0, std::any = {}) override { Refuse(); }
   Task<bool> UpdateScore() { co_return false; }
   bool CheckIsEndChapter() { return false; }  // TODO(settlement)
+  bool WatchIntestitial = false;              // TODO(settlement)
 };

@@ -2,9 +2,14 @@
 
 #include "core/Prelude.h"
 
-// TODO(ads)
+// What a level end's video follows.
+enum class ClearKind { Level, Chapter, DailyChallenge };
+
 namespace GameLogic {
 
-inline bool CheckBannerCanShow() { return false; }
+bool CheckBannerCanShow();
+int GetGameWatchVideoCash();
+int GetRewordVideoCash(ClearKind type);
+inline bool CheckCanShowX3Video() { return false; }
 
 }  // namespace GameLogic

@@ -2,11 +2,15 @@
 
 #include "core/Prelude.h"
 
-// TODO(membership)
+enum class SubscriptionValidity { Unknown = -1, Invalid, Valid };
+
 namespace GameLogic {
 
-inline bool CheckCanShowSubscriptionDaily() { return false; }
-inline int CheckSubsIsValid() { return -1; }
-inline bool IsOpenSubscriptionName() { return false; }
+// Without a subscription product the membership is not on sale.
+bool IsOpenSubscriptionName();
+bool CheckCanShowSubscription();
+bool CheckCanShowSubscriptionDaily();
+// Unknown until the store has answered.
+SubscriptionValidity CheckSubsIsValid();
 
 }  // namespace GameLogic

@@ -2,19 +2,45 @@
 
 #include "core/DOTimer.h"
 
-// TODO(offers)
+enum OfferWindow { OfferCoolingDown, OfferOpen, OfferDue };
+enum OfferAnswer { OfferHidden = -1, OfferChosen = 1, OfferShown = 4 };
+
+// One limited offer at a time, open for a day, then a cool-down. Its state lives in OtherData.
 namespace GameLogic {
 
-inline void CheckShopShake() {}
-inline int CheckShopPackType() { return -1; }
-inline int GetShowShopPackge() { return -1; }
-inline void CreaeteShopPacTimer(int) {}
-inline bool CheckCanShowRemoveAds() { return false; }
-inline bool CheckThisBtnCanShow() { return false; }
-inline int CheckShopPackgeBtnCanshow() { return -1; }
-inline int CheckNowCanShowShopPackeg() { return -1; }
-inline bool CheckCanShowX3Video() { return false; }
-inline bool CheckLuckySpinCansShow(bool) { return false; }
+// Expires an old offer and draws the cool-down on the way.
+OfferWindow CheckNowCanShowShopPackeg();
+void GetCodeTime();
+// OfferShown when the pop-up may be considered.
+OfferAnswer CheckShopPackType();
+// Opens an offer if none is open; OfferChosen when there is one to pop up.
+OfferAnswer GetShowShopPackge();
+void GetNowOpenShopItem();
+
+// OfferShown when the offer's button shows. Starts the count-down.
+OfferAnswer CheckShopPackgeBtnCanshow();
+inline bool CheckThisBtnCanShow() { return CheckShopPackgeBtnCanshow() == OfferShown; }
+// On the home screen and the board.
+void RefreshOfferButtons();
+
+// The count-down, which raises ShoppacUpdateEvent and ShoppacOverEvent; empty while none runs.
+Ref<DOTimer> shopTimer();
+// For an OfferWindow other than the cool-down.
+void CreaeteShopPacTimer(int iscanopen);
+// For whoever hears the count-down end: the cool-down starts now.
+void ClearLimitedOffer();
+void EndBoughtOffer();
+
+// Level -1 is the player's own.
+bool CheckShopPacCanShowTicket(int level, bool notlevel);
+bool CheckShopPacketCanShowTicket(DateTime time);
+
+// Shakes the shop buttons every 30 s while the player cannot afford a hint.
+void CheckShopShake();
 inline Ref<DOTimer> ShopPacBtnShake;
+
+bool CheckCanShowRemoveAds();
+// A yes counts as an offer made.
+bool CheckLuckySpinCansShow(bool dclevel);
 
 }  // namespace GameLogic

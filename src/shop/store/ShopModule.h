@@ -7,4 +7,5 @@ class ShopModule : public ScreenModule<UIPanel> {
  public:
   ShopModule() : ScreenModule("UI/ShopUI") {}
   void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  void PlayRefreshAni() {}
 };

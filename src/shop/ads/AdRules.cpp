@@ -1,0 +1,22 @@
+#include "shop/ads/AdRules.h"
+
+#include "core/GameConfig.h"
+#include "data/save/PlayerData.h"
+
+namespace GameLogic {
+
+namespace Video = GameConfig::Ad::RewardedVideo;
+
+bool CheckBannerCanShow() {
+  const PlayerData& player = PlayerData::Get();
+  return !player.IsRemoveAd() && !player.IsMembership() && player.Level >= GameConfig::Ad::Banner::Level();
+}
+
+int GetGameWatchVideoCash() { return Video::GameCash(); }
+
+int GetRewordVideoCash(ClearKind type) {
+  if (type == ClearKind::DailyChallenge) return Video::DCCash();
+  return type == ClearKind::Chapter ? Video::ChapterCash() : Video::LevelClearCash();
+}
+
+}  // namespace GameLogic

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+// From the highest price that the player has ever paid.
+enum class LadderStep { Same, Up, Down };
+
+namespace GameLogic {
+
+// A sale product's id, or an empty text. Going up, `level` counts the rungs.
+// With `Nosingllehight` neither the player's coins nor a recent purchase rule a product out.
+std::string GetScalShopPackeg(LadderStep type, bool Nosingllehight, int level);
+
+}  // namespace GameLogic

@@ -1,0 +1,186 @@
+#include "shop/store/IAPLogic.h"
+
+#include "core/DateTimeUtil.h"
+#include "core/GameConfig.h"
+#include "core/Util.h"
+#include "data/save/PlayerData.h"
+#include "live/pass/BattlePassData.h"
+#include "live/race/WeekendActivityData.h"
+#include "shop/offers/OfferRules.h"
+#include "shop/store/IAPData.h"
+#include "shop/store/IAPSDK.h"
+#include "shop/store/ShopProduct.h"
+#include "track/ShopEvents.h"
+
+using platform::SubscriptionInfo;
+using ShopProduct::TypeOf;
+
+namespace {
+
+constexpr int RestoreClickWaitSeconds = 180;
+constexpr int SharedPriceGroup = 0;
+
+platform::ProductDefinition DefinitionOf(const IapShopElement& row) {
+  using enum platform::ProductType;
+  using namespace platform::StoreName;
+  return {
+      .id = row.Name,
+      .type = row.Kind == "consumable"      ? Consumable
+              : row.Kind == "nonconsumable" ? NonConsumable
+                                            : Subscription,
+      .storeIds = {{GooglePlay, row.ProductIdGooglePlay},
+                   {Amazon, row.ProductIdAmazon},
+                   {Apple, row.ProductIdAppleStore}},
+      .title = row.Title,
+      .price = row.ShowPrice,
+  };
+}
+
+std::optional<SubscriptionInfo> SubscriptionOf(const IapShopElement& row) {
+  return ShopProduct::IsSubscription(row) ? IAPSDK::Instance().GetSubscriptionInfo(row.Name) : std::nullopt;
+}
+
+void SetMembership(std::string productId) {
+  PlayerData::Get().SubscriptionName = std::move(productId);
+  PlayerData::Get().Save();
+}
+
+}  // namespace
+
+void IAPLogic::Init(bool isForce) {
+  const bool isAmazon = Util::GetIapProvider() == IapProvider::Amazon;
+  std::vector<platform::ProductDefinition> catalogue;
+  for (const IapShopElement* row : getAllIapShopElementByGroup()) {
+    if (TypeOf(*row) == ShopRowType::Restore || (isAmazon && row->ProductIdAmazon.empty())) continue;
+    catalogue.push_back(DefinitionOf(*row));
+  }
+  IAPSDK::Instance().Init(std::move(catalogue), isForce);
+  IAPSDK::Instance().OnBuySucc.Subscribe(this, &IAPLogic::OnProcessed);
+}
+
+std::vector<const IapShopElement*> IAPLogic::getAllIapShopElementByGroup() const {
+  return GetTable<IapShopTable>().Where(
+      [group = GameConfig::IapShopTableItemPriceGroup()](const IapShopElement& row) {
+        return row.ItemPriceGroup == SharedPriceGroup || row.ItemPriceGroup == group;
+      });
+}
+
+const IapShopElement* IAPLogic::getIapShopElementByProductIdGroup(std::string_view productId) const {
+  for (const IapShopElement* row : getAllIapShopElementByGroup()) {
+    if (row->Name == productId) return row;
+  }
+  return nullptr;
+}
+
+Task<bool> IAPLogic::Buy(std::string productId) { return IAPSDK::Instance().Buy(std::move(productId)); }
+
+Task<bool> IAPLogic::Restore() {
+  restoreClickTime_ = DateTimeUtil::Now();
+  const bool isRestored = co_await IAPSDK::Instance().Restore();
+  restoreClickTime_ = {};
+  if (!PlayerData::Get().IsMembership() && !subscriptionName_.empty()) SetMembership(subscriptionName_);
+  co_return isRestored;
+}
+
+void IAPLogic::OnProcessed(const platform::Product& product) { OnBuySucc(product.id, product.transactionId); }
+
+void IAPLogic::OnBuySucc(const std::string& productId, const std::string& transactionId) {
+  Log::Info("IAPLogic OnBuySucc transactionID:{} productId:{}", transactionId, productId);
+  PlayerData::Get().SetIsBought(true);
+  PlayerData::Get().Save();
+  const IapShopElement* row = getIapShopElementByProductIdGroup(productId);
+  if (!row) return;
+
+  doBuySuccess(productId);
+  if (TypeOf(*row) == ShopRowType::Subscription) {
+    subscriptionName_ = productId;
+    IAPSDK::PrintSubscriptionInfo(IAPSDK::Instance().GetSubscriptionInfo(productId));
+  }
+  if (UpdateSubscriptionData(*row, transactionId) || IsRestored(*row)) return;
+
+  IAPBuySuccTrackEvent{.Name = row->Name,
+                       .RewardCash = ShopProduct::CoinsOf(*row),
+                       .HintNum = row->HintNum,
+                       .SuperHintNum = row->SuperHintNum,
+                       .TicketNum = row->TicketNum,
+                       .TransactionId = transactionId,
+                       .Price = CalcPrice(productId)}
+      .Trigger();
+}
+
+// Ad removal that reaches a player on the first level is taken for the store's own restore after a reinstall.
+bool IAPLogic::IsRestored(const IapShopElement& row) const {
+  return (DateTimeUtil::Now() - restoreClickTime_).TotalSeconds() <= RestoreClickWaitSeconds ||
+         (PlayerData::Get().Level <= 1 && ShopProduct::RemovesAds(row));
+}
+
+void IAPLogic::doBuySuccess(std::string_view productId) {
+  const IapShopElement* row = getIapShopElementByProductIdGroup(productId);
+  if (!row) return;
+
+  PlayerData& player = PlayerData::Get();
+  if (row->HintNum > 0) player.AddHint(row->HintNum, true);
+  if (row->SuperHintNum > 0) player.AddSuperHint(row->SuperHintNum, true);
+  if (const int tickets = ShopProduct::TicketsOf(*row); tickets > 0)
+    WeekendActivityData::Get().AddTicket(tickets, true);
+  if (ShopProduct::IsOffer(*row)) GameLogic::EndBoughtOffer();
+  if (ShopProduct::RemovesAds(*row)) {
+    player.SetIsRemoveAd(true);
+    player.Save();
+  }
+  // Here as well as in its pop-up, which is gone if the store delivers after a restart.
+  if (TypeOf(*row) == ShopRowType::GoldenTicket) {
+    BattlePassData::Get().BuyGoldenTicket = true;
+    BattlePassData::Get().Save();
+  }
+  if (const int coins = ShopProduct::CoinsOf(*row); coins > 0) player.AddCash(coins, true);
+}
+
+bool IAPLogic::UpdateSubscriptionData(const IapShopElement& row, const std::string& transactionId) {
+  const std::optional<SubscriptionInfo> info = SubscriptionOf(row);
+  if (!info) return false;
+
+  IAPData& data = IAPData::Get();
+  if (row.Name != PlayerData::Get().SubscriptionName) {
+    SetMembership(row.Name);
+    data.SubscriptionNum = 0;
+    data.OriginalTransactionId = transactionId;
+  } else if (data.PurchaseDate == info->purchaseDate) {
+    return true;
+  } else {
+    ++data.SubscriptionNum;
+  }
+  data.PurchaseDate = info->purchaseDate;
+  data.Save();
+  return false;
+}
+
+float IAPLogic::CalcPrice(std::string_view productId) const {
+  const IapShopElement* row = getIapShopElementByProductIdGroup(productId);
+  if (!row) return 0;
+  const std::optional<SubscriptionInfo> info = SubscriptionOf(*row);
+  if (info && info->IsFreeTrial()) return 0;
+  return info && info->IsIntroductoryPricePeriod() ? row->OldPrice : row->Price;
+}
+
+// One that has run out without being cancelled is waiting for its renewal.
+bool IAPLogic::IsValidSubscription(std::string_view productId) const {
+  using enum SubscriptionInfo::Answer;
+  const std::optional<SubscriptionInfo> info = IAPSDK::Instance().GetSubscriptionInfo(productId);
+  return info && (info->expired == No || (info->expired == Yes && info->cancelled == No));
+}
+
+void IAPLogic::SetSubscriptionExpired() {
+  if (!PlayerData::Get().IsMembership()) return;
+  IAPData& data = IAPData::Get();
+  IAPSubscriptionExpiredTrackEvent{.SubscriptionName = PlayerData::Get().SubscriptionName,
+                                   .SubscriptionNum = data.SubscriptionNum + 1,
+                                   .OriginalTransactionId = data.OriginalTransactionId}
+      .Trigger();
+  SetMembership("");
+  // Or the next restore would revive it.
+  subscriptionName_.clear();
+  data.SubscriptionNum = -1;
+  data.OriginalTransactionId.clear();
+  data.Save();
+}

@@ -1,0 +1,35 @@
+#include "shop/store/ShopProduct.h"
+
+#include "data/save/OtherData.h"
+#include "progression/cards/CardMngLogic.h"
+#include "shop/store/IAPLogic.h"
+#include "shop/store/IAPSDK.h"
+
+namespace ShopProduct {
+
+const IapShopElement* Find(std::string_view productId) {
+  return IAPLogic::Instance().getIapShopElementByProductIdGroup(productId);
+}
+
+std::vector<const IapShopElement*> OfType(ShopRowType type) {
+  std::vector<const IapShopElement*> rows = IAPLogic::Instance().getAllIapShopElementByGroup();
+  std::erase_if(rows, [type](const IapShopElement* row) { return TypeOf(*row) != type; });
+  return rows;
+}
+
+std::string PriceOf(const IapShopElement& row) {
+  const std::string price = IAPSDK::Instance().GetLocalPrice(row.Name);
+  return price.empty() ? row.ShowPrice : price;
+}
+
+int CoinsOf(const IapShopElement& row) { return CardMngLogic::Instance().BackShopItemReward(row.CashNum); }
+
+int TicketsOf(const IapShopElement& row) { return OtherData::Get().CanShowTicket ? row.TicketNum : 0; }
+
+int CardBonus() {
+  int percent = 0;
+  CardMngLogic::Instance().BackShopItemReward(0, &percent);
+  return percent;
+}
+
+}  // namespace ShopProduct

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/tables/IapShopTable.h"
+
+// The meanings of a shop row's Type.
+enum class ShopRowType {
+  Restore = -2,
+  ShowAll,
+  CoinPack,
+  BeginnerOffer,
+  SaleOffer,
+  RemoveAds,
+  Subscription,
+  ItemPack,
+  GoldenTicket
+};
+
+// What every seller asks of a row of the shop table.
+namespace ShopProduct {
+
+inline ShopRowType TypeOf(const IapShopElement& row) { return static_cast<ShopRowType>(row.Type); }
+inline bool IsOffer(const IapShopElement& row) {
+  return TypeOf(row) == ShopRowType::BeginnerOffer || TypeOf(row) == ShopRowType::SaleOffer;
+}
+inline bool RemovesAds(const IapShopElement& row) {
+  return row.NoAd == 1 || TypeOf(row) == ShopRowType::RemoveAds;
+}
+inline bool IsSubscription(const IapShopElement& row) { return row.Kind == "subscription"; }
+
+// In the current price group; null when it is not there.
+const IapShopElement* Find(std::string_view productId);
+std::vector<const IapShopElement*> OfType(ShopRowType type);
+
+// The store's price, or else the table's.
+std::string PriceOf(const IapShopElement& row);
+// With the card sets' shop bonus.
+int CoinsOf(const IapShopElement& row);
+// None unless the open offer carries tickets.
+int TicketsOf(const IapShopElement& row);
+// In percent; 0 without that privilege.
+int CardBonus();
+
+}  // namespace ShopProduct
