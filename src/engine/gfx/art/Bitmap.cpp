@@ -1,8 +1,42 @@
 #include "engine/gfx/art/Bitmap.h"
 
-#include <stb_image_resize.h>
+#include <glm/vec4.hpp>
 
 namespace engine {
+namespace {
+
+glm::vec4 Channels(Pixel pixel) { return {pixel >> 24, pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF}; }
+
+Pixel Packed(glm::vec4 channels) {
+  const glm::uvec4 bytes(channels + 0.5f);
+  return bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+}
+
+// Resamples the rows to `length` and lays them out as columns, so that two passes resize both ways.
+// A triangle filter never overshoots, which keeps every channel within its alpha.
+Bitmap ResampledAndTurned(const Bitmap& source, int length) {
+  const float step = static_cast<float>(source.Size().x) / length;
+  const float radius = std::max(step, 1.f);
+  Bitmap turned({source.Size().y, length});
+  std::vector<float> weights;
+  for (int x = 0; x < length; ++x) {
+    const float centre = (x + 0.5f) * step - 0.5f;
+    const int first = std::max(static_cast<int>(std::ceil(centre - radius)), 0);
+    const int last = std::min(static_cast<int>(std::floor(centre + radius)), source.Size().x - 1);
+    weights.clear();
+    for (int i = first; i <= last; ++i) weights.push_back(std::max(radius - std::abs(i - centre), 0.f));
+    const float total = std::accumulate(weights.begin(), weights.end(), 0.f);
+
+    for (int y = 0; y < source.Size().y; ++y) {
+      glm::vec4 sum(0);
+      for (int i = first; i <= last; ++i) sum += Channels(source.Row(y)[i]) * weights[i - first];
+      turned.Row(x)[y] = Packed(sum / total);
+    }
+  }
+  return turned;
+}
+
+}  // namespace
 
 Pixel Pixels::From(Color color) {
   const float alpha = Clamp01(color.a);
@@ -25,14 +59,7 @@ Bitmap Bitmap::FromRgba(PixelSize size, const uint8_t* rgba, size_t pitch) {
 
 Bitmap Bitmap::Resized(PixelSize size) const {
   if (size == size_) return *this;
-  // A filter that never overshoots keeps every channel within its alpha.
-  constexpr stbir_filter Filter = STBIR_FILTER_TRIANGLE;
-  Bitmap resized(size);
-  stbir_resize_uint8_generic(reinterpret_cast<const uint8_t*>(Row(0)), size_.x, size_.y, 0,
-                             reinterpret_cast<uint8_t*>(resized.Row(0)), size.x, size.y, 0, sizeof(Pixel),
-                             STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP, Filter, STBIR_COLORSPACE_LINEAR,
-                             nullptr);
-  return resized;
+  return ResampledAndTurned(ResampledAndTurned(*this, size.x), size.y);
 }
 
 void Bitmap::Seal() {
