@@ -1,14 +1,48 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "analytics/Properties.h"
 
-// TODO(analytics)
+// Calls to these two wait for the service's start, and are dropped when it did not start.
+class FirebaseSDKAnalytics {
+ public:
+  void SetUserId(std::string playerId) const;
+  void SetCurrentScreen(const std::string& screenName, const std::string& screenClass) const;
+  void LogEvent(std::string name, Properties parameters = {}) const;
+  void SetUserProperty(TrackProperty property) const;
+  void DisplayAnalyticsInstanceId() const;
+};
+
+class FirebaseSDKCrashlytics {
+ public:
+  void SetUserId(std::string playerId) const;
+  void SetCustomKey(TrackProperty key) const;
+  void Log(std::string message) const;
+  void LogException(const std::exception& exception) const;
+};
+
+// The one gate to the app analytics service and its crash reporter.
 class FirebaseSDK : public Object {
  public:
-  static FirebaseSDK& Instance() {
-    static FirebaseSDK instance;
-    return instance;
-  }
-  Task<bool> Init() { co_return true; }
-  void SetPlayerId(const std::string&) {}
+  static FirebaseSDK& Instance();
+
+  // Answers whether the service started; never in the Amazon edition.
+  Task<bool> Init();
+  // Waits for a check that is running.
+  Task<bool> IsInitSucc();
+  void SetPlayerId(const std::string& playerId);
+  static std::vector<std::string> GetABTestGroups();
+
+  FirebaseSDKAnalytics Analytics;
+  FirebaseSDKCrashlytics Crashlytics;
+
+ private:
+  enum class InitStatus { None, Fail, Succ };
+
+  Task<bool> CheckAndFixDependencies();
+  void Settle(const std::string& answer);
+  void InitAll();
+  void SetUserProperties();
+  static Task<> ReportABTestGroup();
+
+  InitStatus status = InitStatus::Fail;
 };

@@ -2,12 +2,18 @@
 
 #include "core/Prelude.h"
 
-// TODO(analytics)
-class TrackMng : public Object {
+// Owns the eight trackers, which outlive the restart in place with all that they remember.
+class TrackMng {
  public:
-  static TrackMng& Instance() {
-    static TrackMng instance;
-    return instance;
-  }
-  void Init() {}
+  static TrackMng& Instance();
+  // At every start-up.
+  void Init();
+
+ private:
+  struct Trackers;
+
+  TrackMng();
+  ~TrackMng();
+
+  std::unique_ptr<Trackers> trackers_;
 };

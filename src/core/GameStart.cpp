@@ -51,8 +51,6 @@ class GameTimeUpdate : public Component {
   void OnFixedStep() override { GameEventManager::TimeUpdata.Invoke(); }
 };
 
-Task<> Timeout(double seconds) { co_await WaitRealSeconds(seconds); }
-
 const char* TrueOrFalse(bool flag) { return flag ? "True" : "False"; }
 
 }  // namespace
@@ -106,14 +104,13 @@ Task<> GameStart::LoadCommondUI() {
 }
 
 Task<> GameStart::StartServices() {
-  constexpr double LongestServiceWait = 5;
   LoadFixPatch::LoadFixFile();
   Util2::CloseLogStackTrace();
   IOS14ATT::RequestTrackingAuthorization();
   OwnNode().Add<GameTimeUpdate>();
   GameStartTime = DateTimeUtil::Now();
 
-  co_await WhenAny({FirebaseSDK::Instance().Init(), Timeout(LongestServiceWait)});
+  co_await FirebaseSDK::Instance().Init();
   RemoteConfigService::Init();
   co_await RemoteConfigService::Fetch();
   LoadFixPatch::DownLoadFixFile();

@@ -2,6 +2,7 @@
 
 #include "engine/net/Http.h"
 #include "engine/system/Settings.h"
+#include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
 #include "platform/desktop/DesktopStore.h"
@@ -12,6 +13,7 @@ void InstallAll() {
   engine::Http::CurrentPolicy().trustedCertificate = engine::Settings::Text("ServerCertificate");
   engine::Http::CurrentPolicy().isOffline = [] { return !Get<IDevice>().IsInternetReachable(); };
 
+  InstallAnalytics();
   Install<IDevice>(std::make_shared<DesktopDevice>());
   Install<IStore>(std::make_shared<DesktopStore>());
   Install<IRemoteConfig>(std::make_shared<DesktopRemoteConfig>());
