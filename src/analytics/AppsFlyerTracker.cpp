@@ -44,7 +44,10 @@ float Revenue(float price) {
 void LogIAPBuySucc(const IAPBuySuccTrackEvent& purchase) {
   const IapShopElement* row = IAPLogic::Instance().getIapShopElementByProductIdGroup(purchase.Name);
   if (!row) return;
-  const Properties sale{{"af_currency", "USD"}, {"af_revenue", Revenue(row->Price)}, {"af_content_id", row->Name}, {"af_quantity", 1}};
+  const Properties sale{{"af_currency", "USD"},
+                        {"af_revenue", Revenue(row->Price)},
+                        {"af_content_id", row->Name},
+                        {"af_quantity", 1}};
   Service().SendEvent("af_purchase", sale.AsTexts());
   SendAndLog("LogIAPBuySucc", "iap_" + row->Name);
   if (StatData::Get().PayNum == 1) Send("af_PA");
@@ -55,10 +58,19 @@ void LogIAPBuySucc(const IAPBuySuccTrackEvent& purchase) {
 void OnLevelFinish() {
   constexpr int LastTutorialLevel = 3;
   const int level = PlayerData::Get().Level;
-  const bool isMilestone = (level >= LastTutorialLevel && level <= 20) || ListExtension::Contains<int>({30, 40, 50, 100, 200}, level);
+  const bool isMilestone = (level >= LastTutorialLevel && level <= 20) ||
+                           ListExtension::Contains<int>({30, 40, 50, 100, 200}, level);
   if (TrackHelper::IsRegularReplay() || !isMilestone) return;
-  SendAndLog("OnLevelFinish", level == LastTutorialLevel ? "af_tutorial_complete" : fmt::format("af_level{}_complete", level));
-  AtMilestone(level, {{4, "af_level_A"}, {10, "af_level_B"}, {20, "af_level_C"}, {30, "af_level_D"}, {40, "af_level_E"}, {50, "af_level_F"}}, Send);
+  SendAndLog("OnLevelFinish",
+             level == LastTutorialLevel ? "af_tutorial_complete" : fmt::format("af_level{}_complete", level));
+  AtMilestone(level,
+              {{4, "af_level_A"},
+               {10, "af_level_B"},
+               {20, "af_level_C"},
+               {30, "af_level_D"},
+               {40, "af_level_E"},
+               {50, "af_level_F"}},
+              Send);
 }
 
 void LogTotalAdNum() { AtMilestone(TrackHelper::GetTotalAdNum(), {{1, "af_AdsA"}, {8, "af_AdsB"}}, Send); }
@@ -75,7 +87,8 @@ void OnRewardedAdReward() {
 
 void AppsFlyerTracker::Init() {
   Service().SetDebug(AppConfig::IsDebug());
-  Service().Init(Settings::Text("Attribution.DeveloperKey"), AppConfig::PackageName::AppleAppId(), didReceiveConversionData);
+  Service().Init(Settings::Text("Attribution.DeveloperKey"), AppConfig::PackageName::AppleAppId(),
+                 didReceiveConversionData);
   Service().Start();
   RegisterEvents();
 }
@@ -103,6 +116,7 @@ void AppsFlyerTracker::didReceiveConversionData(const std::string& conversionDat
   } catch (const Error& error) {
     return Log::Error("AppsFlyerTracker didReceiveConversionData: {}", error.what());
   }
-  Log::Info("AppsFlyerTracker didReceiveConversionData af_status:{} media_source:{} campaign:{}", TextOf(data["af_status"]), TextOf(data["media_source"]), TextOf(data["campaign"]));
+  Log::Info("AppsFlyerTracker didReceiveConversionData af_status:{} media_source:{} campaign:{}",
+            TextOf(data["af_status"]), TextOf(data["media_source"]), TextOf(data["campaign"]));
   ConversionDataTrackEvent{.Data = conversionData}.Trigger();
 }

@@ -14,10 +14,14 @@ Properties AdOf(const Record& record) {
 }  // namespace
 
 void CrossPromotionTAEventTracker::Init() {
-  On<CrossPromotionMainImpressionTrackEvent>([](const CrossPromotionMainImpressionTrackEvent& ad) { TAHelp::Track("ad_cp_main_impression", AdOf(ad)); });
-  On<CrossPromotionMainClickTrackEvent>([](const CrossPromotionMainClickTrackEvent& ad) { TAHelp::Track("ad_cp_main_click", AdOf(ad)); });
+  On<CrossPromotionMainImpressionTrackEvent>([](const CrossPromotionMainImpressionTrackEvent& ad) {
+    TAHelp::Track("ad_cp_main_impression", AdOf(ad));
+  });
+  On<CrossPromotionMainClickTrackEvent>(
+      [](const CrossPromotionMainClickTrackEvent& ad) { TAHelp::Track("ad_cp_main_click", AdOf(ad)); });
   On<CrossPromotionClearImpressionTrackEvent>([](const CrossPromotionClearImpressionTrackEvent& row) {
-    TAHelp::Track("ad_cp_clear_impression", {{"apps", Util::ToJsonStr(row.AppNames)}, {"ad_names", Util::ToJsonStr(row.AdNames)}});
+    TAHelp::Track("ad_cp_clear_impression",
+                  {{"apps", Util::ToJsonStr(row.AppNames)}, {"ad_names", Util::ToJsonStr(row.AdNames)}});
   });
   On<CrossPromotionClearClickTrackEvent>([](const CrossPromotionClearClickTrackEvent& ad) {
     TAHelp::Track("ad_cp_clear_click", AdOf(ad) + Properties{{"ad_pos", ad.AdPos}});

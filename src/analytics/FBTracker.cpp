@@ -29,7 +29,8 @@ void LogAchieveLevelEvent() {
 }
 
 void LogSpendCreditsEvent(const std::string& contentId, const std::string& contentType, int coins) {
-  Service().LogAppEvent("fb_mobile_spent_credits", static_cast<float>(coins), {{"fb_content_id", contentId}, {"fb_content_type", contentType}});
+  Service().LogAppEvent("fb_mobile_spent_credits", static_cast<float>(coins),
+                        {{"fb_content_id", contentId}, {"fb_content_type", contentType}});
 }
 
 }  // namespace

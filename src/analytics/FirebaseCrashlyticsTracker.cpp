@@ -19,8 +19,11 @@ void SetLevel(int level, const std::string& digest) {
 void FirebaseCrashlyticsTracker::Init() {
   if (IsAmazon()) return;
   On<AppOpenTrackEvent>([] { Set({"TableGroup", GameConfig::TableGroup()}); });
-  On<ScreenTrackEvent>([](const ScreenTrackEvent& screen) { Set({"ScreenName", TrackHelper::ChangeUI2ScreenName(screen.Name)}); });
-  On<LevelStartTrackEvent>([] { SetLevel(TrackHelper::GetRunningPuzzleLevel(), TrackHelper::GetRunningPuzzleMd5()); });
+  On<ScreenTrackEvent>([](const ScreenTrackEvent& screen) {
+    Set({"ScreenName", TrackHelper::ChangeUI2ScreenName(screen.Name)});
+  });
+  On<LevelStartTrackEvent>(
+      [] { SetLevel(TrackHelper::GetRunningPuzzleLevel(), TrackHelper::GetRunningPuzzleMd5()); });
   On<LevelFinishTrackEvent>([] { SetLevel(0, ""); });
   On<LevelQuitTrackEvent>([] { SetLevel(0, ""); });
 }

@@ -43,7 +43,8 @@ void Refresh(std::string_view name, bool hasChanged = true) {
 // The flags come from their records: during a cloud restore the saved ones are not in place yet.
 void FirebasePropertyTracker::Init() {
   On<IAPBuySuccTrackEvent>([] { Refresh("Dollar"); });
-  On<InterstitialAdTrackEvent>([](const InterstitialAdTrackEvent& ad) { Refresh("ShowInterstitialAdNum", ad.IsShow); });
+  On<InterstitialAdTrackEvent>(
+      [](const InterstitialAdTrackEvent& ad) { Refresh("ShowInterstitialAdNum", ad.IsShow); });
   On<RewardedAdRewardTrackEvent>([] { Refresh("FinishRewardedAdNum"); });
   On<LevelStartTrackEvent>([] { Refresh("LevelReplayStartNum", TrackHelper::IsRegularReplay()); });
   On<LevelFinishTrackEvent>([] { Refresh("LevelReplayFinishNum", TrackHelper::IsRegularReplay()); });
@@ -53,7 +54,8 @@ void FirebasePropertyTracker::Init() {
   On<SetBoughtTrackEvent>([](const SetBoughtTrackEvent& flag) { Set({"IsBought", flag.IsBought}); });
   On<SetRemoveAdTrackEvent>([](const SetRemoveAdTrackEvent& flag) { Set({"IsRemoveAd", flag.IsRemoveAd}); });
   On<SetRatedTrackEvent>([](const SetRatedTrackEvent& flag) { Set({"IsRated", flag.IsRated}); });
-  On<SetNotificationTrackEvent>([](const SetNotificationTrackEvent& flag) { Set({"IsNotification", flag.IsNotification}); });
+  On<SetNotificationTrackEvent>(
+      [](const SetNotificationTrackEvent& flag) { Set({"IsNotification", flag.IsNotification}); });
   On<LevelUpTrackEvent>([] { Refresh("Level"); });
   On<PlayerInitTrackEvent>([] { std::ranges::for_each(AllProperties(), Set); });
 }

@@ -27,7 +27,8 @@ void FirebaseSDKAnalytics::SetUserId(std::string playerId) const {
   ToAnalytics([=](IAppAnalytics& service) { service.SetUserId(playerId); });
 }
 
-void FirebaseSDKAnalytics::SetCurrentScreen(const std::string& screenName, const std::string& screenClass) const {
+void FirebaseSDKAnalytics::SetCurrentScreen(const std::string& screenName,
+                                            const std::string& screenClass) const {
   LogEvent("screen_view", {{"screen_name", screenName}, {"screen_class", screenClass}});
 }
 
@@ -36,7 +37,8 @@ void FirebaseSDKAnalytics::LogEvent(std::string name, Properties parameters) con
 }
 
 void FirebaseSDKAnalytics::SetUserProperty(TrackProperty property) const {
-  ToAnalytics([=](IAppAnalytics& service) { service.SetUserProperty(property.name, TextOf(property.value)); });
+  ToAnalytics(
+      [=](IAppAnalytics& service) { service.SetUserProperty(property.name, TextOf(property.value)); });
 }
 
 void FirebaseSDKAnalytics::DisplayAnalyticsInstanceId() const {
@@ -60,7 +62,8 @@ void FirebaseSDKCrashlytics::Log(std::string message) const {
 }
 
 void FirebaseSDKCrashlytics::LogException(const std::exception& exception) const {
-  ToCrashReporter([message = std::string(exception.what())](ICrashReporter& service) { service.LogException(message); });
+  ToCrashReporter(
+      [message = std::string(exception.what())](ICrashReporter& service) { service.LogException(message); });
 }
 
 FirebaseSDK& FirebaseSDK::Instance() {
@@ -81,11 +84,14 @@ Task<bool> FirebaseSDK::CheckAndFixDependencies() {
   constexpr double LongestWait = 5;
   status = InitStatus::None;
   try {
-    platform::Get<IAppAnalytics>().CheckAndFixDependencies([this](const std::string& answer) { Settle(answer); });
+    platform::Get<IAppAnalytics>().CheckAndFixDependencies(
+        [this](const std::string& answer) { Settle(answer); });
   } catch (const Error& error) {
     Settle(error.what());
   }
-  co_await WaitUntil([this, due = Clock::Real() + LongestWait] { return status != InitStatus::None || Clock::Real() >= due; });
+  co_await WaitUntil([this, due = Clock::Real() + LongestWait] {
+    return status != InitStatus::None || Clock::Real() >= due;
+  });
   Settle("TimedOut");
   Log::Info("FirebaseSDK status: {}", status == InitStatus::Succ ? "Succ" : "Fail");
   co_return status == InitStatus::Succ;
@@ -138,5 +144,6 @@ std::vector<std::string> FirebaseSDK::GetABTestGroups() {
 
 // On a cold start this comes before the first fetch, so there are no groups yet.
 Task<> FirebaseSDK::ReportABTestGroup() {
-  for (const std::string& group : GetABTestGroups()) co_await GameNetwork::Save("A_ABTestGroup", {{"abTestGroup", group}});
+  for (const std::string& group : GetABTestGroups())
+    co_await GameNetwork::Save("A_ABTestGroup", {{"abTestGroup", group}});
 }

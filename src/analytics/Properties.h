@@ -18,7 +18,8 @@ struct TrackProperty {
   Json value;
 };
 
-// Named values in the order they were added. Joining two keeps a shared name's place and takes its later value.
+// Named values in the order they were added. Joining two keeps a shared name's place and takes its later
+// value.
 class Properties {
  public:
   Properties() = default;

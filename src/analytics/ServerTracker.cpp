@@ -14,22 +14,33 @@ using Source = Gain::Source;
 void Send(const char* table, const Properties& row) { GameNetwork::Save(table, row.AsJson()).Detach(); }
 
 Properties Puzzle() { return {{"level", GetRunningPuzzleLevel()}, {"levelMd5", GetRunningPuzzleMd5()}}; }
-Properties Levels() { return {{"level", PlayerData::Get().Level}, {"playingLevel", GetRunningPuzzleLevel()}}; }
+Properties Levels() {
+  return {{"level", PlayerData::Get().Level}, {"playingLevel", GetRunningPuzzleLevel()}};
+}
 
 // `adapted` goes only into the rows of a game that adapts its difficulty.
 void LogLevel(const Properties& adapted, const Properties& last) {
   if (IsDC()) return Send("A_DCLevel", Puzzle() + Properties{{"levelDate", GetDCRunningPuzzleDate()}} + last);
   if (IsRegularReplay()) return;
-  GameConfig::LevelDiffAutoAdaptor.IsOpen ? Send("A_LevelDiff", Puzzle() + adapted + last) : Send("A_Level", Puzzle() + last);
+  GameConfig::LevelDiffAutoAdaptor.IsOpen ? Send("A_LevelDiff", Puzzle() + adapted + last)
+                                          : Send("A_Level", Puzzle() + last);
 }
 
 // Amounts are positive for what was spent.
 void LogCash(const std::string& type, const std::string& param, int costCash) {
-  Send("A_CashLog", Properties{{"type", type}, {"param", param}, {"costCash", costCash}, {"afterCash", PlayerData::Get().Cash}} + Levels());
+  Send("A_CashLog",
+       Properties{
+           {"type", type}, {"param", param}, {"costCash", costCash}, {"afterCash", PlayerData::Get().Cash}} +
+           Levels());
 }
 
 void LogItem(ItemKind kind, const std::string& type, const std::string& param, int costNum) {
-  Send("A_ItemLog", Properties{{"kind", NameOf(kind)}, {"type", type}, {"param", param}, {"CostNum", costNum}, {"afterNum", GetItemNumByKind(kind)}} + Levels());
+  Send("A_ItemLog", Properties{{"kind", NameOf(kind)},
+                               {"type", type},
+                               {"param", param},
+                               {"CostNum", costNum},
+                               {"afterNum", GetItemNumByKind(kind)}} +
+                        Levels());
 }
 
 void LogDailyBonus(const std::string& type, const Gain& gain) {
@@ -52,14 +63,17 @@ void LogGain(const Gain& gain) {
 }  // namespace
 
 void ServerTracker::Init() {
-  On<LevelStartTrackEvent>([] { LogLevel({{"diff", GetLevelDiff(false)}, {"calcHintNum", CalcHinNum()}}, {}); });
+  On<LevelStartTrackEvent>(
+      [] { LogLevel({{"diff", GetLevelDiff(false)}, {"calcHintNum", CalcHinNum()}}, {}); });
   On<LevelFinishTrackEvent>([] { LogLevel({}, {{"endTime", Util2::GetCurrentMillisecondsInUTC()}}); });
   OnHints([](const HintUse& hint) {
     LogCash(ForMembers(hint.Name()), Mode(), hint.ListedCost());
-    Send(IsDC() ? "A_DCHint" : "A_Hint", Properties{{"hintLetter", hint.letters}, {"hintPos", hint.positions}} + Puzzle());
+    Send(IsDC() ? "A_DCHint" : "A_Hint",
+         Properties{{"hintLetter", hint.letters}, {"hintPos", hint.positions}} + Puzzle());
     if (!hint.isUseCash) LogItem(hint.kind, Mode(), "", 1);
   });
-  On<DCPlayExpireEvent>([](const DCPlayExpireEvent& day) { LogCash("dcPlayExpire", day.YmdDate, GetDCPlayExpireCash()); });
+  On<DCPlayExpireEvent>(
+      [](const DCPlayExpireEvent& day) { LogCash("dcPlayExpire", day.YmdDate, GetDCPlayExpireCash()); });
   OnGains(Source::MembershipFirst, [](const Gain& gain) {
     gain.source == Source::Daily ? LogDailyBonus(ForMembers(gain.Type()), gain) : LogGain(gain);
   });
@@ -67,6 +81,7 @@ void ServerTracker::Init() {
     if (ad.IsShow) Send("A_AdFullscreen", Levels() + Properties{{"showTime", ad.ShowTime}});
   });
   On<RewardedAdTrackEvent>([](const RewardedAdTrackEvent& ad) {
-    Send("A_AdRewarded", Levels() + Properties{{"showTime", ad.ShowTime}, {"earnedRewardTime", ad.earnedRewardTime}});
+    Send("A_AdRewarded",
+         Levels() + Properties{{"showTime", ad.ShowTime}, {"earnedRewardTime", ad.earnedRewardTime}});
   });
 }

@@ -1,4 +1,5 @@
 #include "analytics/TAEventTracker.h"
+
 #include "analytics/TAHelp.h"
 #include "data/save/PlayerData.h"
 
@@ -13,19 +14,24 @@ struct Change {
   Properties level;
 
   void LogCash(int amount) const {
-    const Properties balance{{fmt::format("cash_{}_amount", verb), amount}, {"cash_change_after", PlayerData::Get().Cash}};
-    TAHelp::Track(fmt::format("cash_{}", verb), balance + level + Properties{{"type", type}, {"param", param}});
+    const Properties balance{{fmt::format("cash_{}_amount", verb), amount},
+                             {"cash_change_after", PlayerData::Get().Cash}};
+    TAHelp::Track(fmt::format("cash_{}", verb),
+                  balance + level + Properties{{"type", type}, {"param", param}});
   }
 
   void LogItem(ItemKind kind, int amount) const {
-    const Properties stock{{fmt::format("item_{}_amount", verb), amount}, {"item_change_after", TrackHelper::GetItemNumByKind(kind)}};
-    TAHelp::Track(fmt::format("item_{}", verb), stock + level + Properties{{"kind", NameOf(kind)}, {"type", type}, {"param", param}});
+    const Properties stock{{fmt::format("item_{}_amount", verb), amount},
+                           {"item_change_after", TrackHelper::GetItemNumByKind(kind)}};
+    TAHelp::Track(fmt::format("item_{}", verb),
+                  stock + level + Properties{{"kind", NameOf(kind)}, {"type", type}, {"param", param}});
   }
 
   void LogGain(const Gain& gain) const {
     const auto items = gain.Items();
     // The daily bonus is one thing.
-    if (gain.source == Source::Daily) return items.empty() ? LogCash(gain.cash) : LogItem(items[0].first, items[0].second);
+    if (gain.source == Source::Daily)
+      return items.empty() ? LogCash(gain.cash) : LogItem(items[0].first, items[0].second);
     if (gain.ReportsCash()) LogCash(gain.cash);
     for (const auto& [kind, count] : items) LogItem(kind, count);
     if (gain.tickets > 0) LogItem(ItemKind::WeekendLuckySpinTicket, gain.tickets);
@@ -50,7 +56,8 @@ void TAEventTracker::RegisterEconomy() {
     const Change change = spending(ForMembers(hint.Name()), Mode());
     hint.isUseCash ? change.LogCash(hint.costCash) : change.LogItem(hint.kind, 1);
   });
-  On<DCPlayExpireEvent>([=](const DCPlayExpireEvent& day) { spending("dcPlayExpire", day.YmdDate).LogCash(day.CostCash); });
+  On<DCPlayExpireEvent>(
+      [=](const DCPlayExpireEvent& day) { spending("dcPlayExpire", day.YmdDate).LogCash(day.CostCash); });
   On<TicketEvent>([=] { spending("weekendLuckySpin").LogItem(ItemKind::WeekendLuckySpinTicket, 1); });
   On<DrawCardsEvent>([=](const DrawCardsEvent& pack) { spending("drawCards").LogCash(pack.CostCash); });
 }

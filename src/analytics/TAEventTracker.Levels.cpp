@@ -1,4 +1,5 @@
 #include "analytics/TAEventTracker.h"
+
 #include "analytics/TAHelp.h"
 #include "core/Util.h"
 #include "data/save/PlayerData.h"
@@ -10,7 +11,10 @@ namespace {
 using namespace TrackHelper;
 
 Properties Puzzle() {
-  return {{"level_id", PlayerData::Get().Level}, {"playing_level_id", GetRunningPuzzleLevel()}, {"level_kind", NameOf(GetLevelKind())}, {"level_md5", GetRunningPuzzleMd5()}};
+  return {{"level_id", PlayerData::Get().Level},
+          {"playing_level_id", GetRunningPuzzleLevel()},
+          {"level_kind", NameOf(GetLevelKind())},
+          {"level_md5", GetRunningPuzzleMd5()}};
 }
 
 template <class Record>
@@ -20,7 +24,9 @@ Properties ChallengeOf(const Record& record) {
 
 Properties Wealth(const std::string& moment) {
   const PlayerData& player = PlayerData::Get();
-  return {{moment + "_cash", player.Cash}, {moment + "_hint_num", player.HintNum}, {moment + "_super_hint_num", player.SuperHintNum}};
+  return {{moment + "_cash", player.Cash},
+          {moment + "_hint_num", player.HintNum},
+          {moment + "_super_hint_num", player.SuperHintNum}};
 }
 
 // The banners since the last report, counted by the rank of their unit.
@@ -28,7 +34,8 @@ Properties TakeBanners() {
   std::map<std::string, int> counts;
   Properties banners;
   for (const BannerRecord& banner : AdMng::Instance().FetchAndResetRecords()) {
-    banners += {{banner.LevelName + "_num", ++counts[banner.LevelName]}, {banner.LevelName + "_ad_unit_id", banner.AdUnitId}};
+    banners += {{banner.LevelName + "_num", ++counts[banner.LevelName]},
+                {banner.LevelName + "_ad_unit_id", banner.AdUnitId}};
   }
   Util::PrintJsonStr(banners.AsJson(), "========bannerRecords:");
   return banners;
@@ -42,7 +49,8 @@ void TAEventTracker::RegisterLevels() {
 }
 
 void TAEventTracker::OnLevelStart(const LevelStartTrackEvent& start) {
-  levelDiffProperties = Properties{{"level_diff", GetLevelDiff(IsDC())}, {"calc_hint_num", CalcHinNum()}} + Wealth("start");
+  levelDiffProperties =
+      Properties{{"level_diff", GetLevelDiff(IsDC())}, {"calc_hint_num", CalcHinNum()}} + Wealth("start");
   if (IsDC() && start.Step == 1 && LevelStatLogic::Instance().GetCurLevelStatInfo().StartTimes == 1) {
     TAHelp::Track("level_begin", Puzzle() + ChallengeOf(start));
   }
@@ -52,9 +60,16 @@ void TAEventTracker::OnLevelFinish(const LevelFinishTrackEvent& finish) const {
   if (!IsDC() && IsRegularReplay()) return;
   const LevelStatInfo& stats = LevelStatLogic::Instance().GetCurLevelStatInfo();
   Properties result = Puzzle();
-  result += {{"duration", stats.Time}, {"hint_num", stats.HintNum}, {"super_hint_num", stats.SuperHintNum}, {"word_wrong_num", stats.WordWrongNum}, {"is_internet_reachable", Util::IsInternetReachable()}, {"IsNoError", finish.IsNoError}};
+  result += {{"duration", stats.Time},
+             {"hint_num", stats.HintNum},
+             {"super_hint_num", stats.SuperHintNum},
+             {"word_wrong_num", stats.WordWrongNum},
+             {"is_internet_reachable", Util::IsInternetReachable()},
+             {"IsNoError", finish.IsNoError}};
   result += Wealth("finish");
-  result += {{"card_num", GetCardNum()}, {"card_set_num", GetCardSetNum()}, {"card_set_full_num", GetCardSetFullNum()}};
+  result += {{"card_num", GetCardNum()},
+             {"card_set_num", GetCardSetNum()},
+             {"card_set_full_num", GetCardSetFullNum()}};
   result += levelDiffProperties;
   if (IsDC()) result += ChallengeOf(finish);
   if (finish.WeekendActivityType != WeekendActivityType::None) {

@@ -1,4 +1,5 @@
 #include "analytics/TAEventTracker.h"
+
 #include "analytics/TAHelp.h"
 #include "data/save/PlayerData.h"
 
@@ -6,21 +7,28 @@ namespace {
 
 using TAHelp::Track;
 
-Properties Balance() { return {{"level_id", PlayerData::Get().Level}, {"cash_change_after", PlayerData::Get().Cash}}; }
+Properties Balance() {
+  return {{"level_id", PlayerData::Get().Level}, {"cash_change_after", PlayerData::Get().Cash}};
+}
 
 template <class Record>
 Properties MidWeekOf(const Record& record) {
-  return {{"midweek_activity_type", NameOf(record.MidWeekActivityType)}, {"midweek_activity_date", record.StartYmdDate}};
+  return {{"midweek_activity_type", NameOf(record.MidWeekActivityType)},
+          {"midweek_activity_date", record.StartYmdDate}};
 }
 
 template <class Record>
 Properties TaskOf(const Record& record) {
-  return Properties{{"task_id", record.TaskId}, {"task_diff", record.TaskDiff}, {"goat_type", NameOf(record.GoalType)}} + Balance();
+  return Properties{{"task_id", record.TaskId},
+                    {"task_diff", record.TaskDiff},
+                    {"goat_type", NameOf(record.GoalType)}} +
+         Balance();
 }
 
 template <class Record>
 Properties PassOf(const Record& record, const Properties& own = {}) {
-  return Properties{{"battle_pass_id", record.BattlePassId}, {"battle_pass_stage", record.BattlePassStage}} + own + Properties{{"left_time", record.LeftTime}} + Balance();
+  return Properties{{"battle_pass_id", record.BattlePassId}, {"battle_pass_stage", record.BattlePassStage}} +
+         own + Properties{{"left_time", record.LeftTime}} + Balance();
 }
 
 template <class Record>
@@ -45,23 +53,38 @@ void TAEventTracker::RegisterAds() {
 }
 
 void TAEventTracker::RegisterActivities() {
-  const auto groupOf = [](const auto& race) { return PlayersLevel() + RaceOf(race) + Properties{{"weekend_activity_group_id", race.GroupId}}; };
-  On<WeekendActivityStartTrackEvent>([=](const WeekendActivityStartTrackEvent& race) { Track("weekend_activity_start", groupOf(race)); });
+  const auto groupOf = [](const auto& race) {
+    return PlayersLevel() + RaceOf(race) + Properties{{"weekend_activity_group_id", race.GroupId}};
+  };
+  On<WeekendActivityStartTrackEvent>(
+      [=](const WeekendActivityStartTrackEvent& race) { Track("weekend_activity_start", groupOf(race)); });
   On<WeekendActivityFinishTrackEvent>([=](const WeekendActivityFinishTrackEvent& race) {
-    const Properties result{{"weekend_activity_score", race.Score}, {"weekend_activity_rank", race.Rank}, {"weekend_activity_reward_stage", race.RewardStage}, {"weekend_activity_league_change", NameOf(race.LeagueChange)}, {"weekend_activity_level_num", race.LevelNum}, {"weekend_activity_spin_ticket_num", race.SpinTicketNum}, {"weekend_activity_spin_rv_num", race.SpinRVNum}};
+    const Properties result{{"weekend_activity_score", race.Score},
+                            {"weekend_activity_rank", race.Rank},
+                            {"weekend_activity_reward_stage", race.RewardStage},
+                            {"weekend_activity_league_change", NameOf(race.LeagueChange)},
+                            {"weekend_activity_level_num", race.LevelNum},
+                            {"weekend_activity_spin_ticket_num", race.SpinTicketNum},
+                            {"weekend_activity_spin_rv_num", race.SpinRVNum}};
     Track("weekend_activity_finish", groupOf(race) + result);
   });
-  On<MidWeekActivityStartTrackEvent>([](const MidWeekActivityStartTrackEvent& week) { Track("midweek_activity_start", PlayersLevel() + MidWeekOf(week)); });
+  On<MidWeekActivityStartTrackEvent>([](const MidWeekActivityStartTrackEvent& week) {
+    Track("midweek_activity_start", PlayersLevel() + MidWeekOf(week));
+  });
   On<MidWeekActivityFinishTrackEvent>([](const MidWeekActivityFinishTrackEvent& week) {
-    const Properties result{{"midweek_activity_score", week.Score}, {"midweek_activity_reward_stage", week.RewardStage}, {"midweek_activity_level_num", week.LevelNum}};
+    const Properties result{{"midweek_activity_score", week.Score},
+                            {"midweek_activity_reward_stage", week.RewardStage},
+                            {"midweek_activity_level_num", week.LevelNum}};
     Track("midweek_activity_finish", PlayersLevel() + MidWeekOf(week) + result);
   });
   On<DCMainButtonClickTrackEvent>([] { Track("dc_main_button_click", LevelContext()); });
 }
 
 void TAEventTracker::RegisterGoals() {
-  On<DailyTaskCompleteTrackEvent>([](const DailyTaskCompleteTrackEvent& task) { Track("daily_task_complete", TaskOf(task)); });
-  On<DailyTaskRewardTrackEvent>([](const DailyTaskRewardTrackEvent& task) { Track("daily_task_claim", TaskOf(task)); });
+  On<DailyTaskCompleteTrackEvent>(
+      [](const DailyTaskCompleteTrackEvent& task) { Track("daily_task_complete", TaskOf(task)); });
+  On<DailyTaskRewardTrackEvent>(
+      [](const DailyTaskRewardTrackEvent& task) { Track("daily_task_claim", TaskOf(task)); });
 }
 
 void TAEventTracker::RegisterBattlePass() {
@@ -71,13 +94,18 @@ void TAEventTracker::RegisterBattlePass() {
   On<BattlePassBuyTrackEvent>([](const BattlePassBuyTrackEvent& ticket) {
     Track("battle_pass_buy", PassOf(ticket, {{"battle_pass_buy_ui", NameOf(ticket.BattlePassBuyUI)}}));
   });
-  On<BattlePassUnlockTrackEvent>([](const BattlePassUnlockTrackEvent& stage) { Track("battle_pass_unlock", PassOf(stage)); });
+  On<BattlePassUnlockTrackEvent>(
+      [](const BattlePassUnlockTrackEvent& stage) { Track("battle_pass_unlock", PassOf(stage)); });
 }
 
 void TAEventTracker::RegisterWordDayAndSync() {
-  On<WordDayLevelStartTrackEvent>([](const WordDayLevelStartTrackEvent& word) { Track("wordday_level_begin", PlayersLevel() + WordOf(word)); });
+  On<WordDayLevelStartTrackEvent>([](const WordDayLevelStartTrackEvent& word) {
+    Track("wordday_level_begin", PlayersLevel() + WordOf(word));
+  });
   On<WordDayLevelFinishTrackEvent>([](const WordDayLevelFinishTrackEvent& word) {
-    Track("wordday_level_result", PlayersLevel() + WordOf(word) + Properties{{"wordday_is_succ", word.IsSucc}, {"wordday_step_num", word.StepNum}});
+    Track("wordday_level_result",
+          PlayersLevel() + WordOf(word) +
+              Properties{{"wordday_is_succ", word.IsSucc}, {"wordday_step_num", word.StepNum}});
   });
   On<SyncSaveTrackEvent>([](const SyncSaveTrackEvent& sync) { Track("sync_save", SyncOf(sync)); });
   On<SyncLoadTrackEvent>([](const SyncLoadTrackEvent& sync) { Track("sync_load", SyncOf(sync)); });

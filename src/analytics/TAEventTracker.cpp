@@ -28,7 +28,9 @@ void TAEventTracker::Init() {
 Properties TAEventTracker::PlayersLevel() { return {{"level_id", PlayerData::Get().Level}}; }
 
 Properties TAEventTracker::LevelContext() {
-  return {{"level_kind", NameOf(TrackHelper::GetLevelKind())}, {"level_id", PlayerData::Get().Level}, {"playing_level_id", TrackHelper::GetRunningPuzzleLevel()}};
+  return {{"level_kind", NameOf(TrackHelper::GetLevelKind())},
+          {"level_id", PlayerData::Get().Level},
+          {"playing_level_id", TrackHelper::GetRunningPuzzleLevel()}};
 }
 
 void TAEventTracker::RegisterSession() {
@@ -54,5 +56,6 @@ void TAEventTracker::SetSuperProp() {
 void TAEventTracker::UpdateSuperProp() {
   const DynamicSuperProp fixed{AppConfig::Version, FirebaseSDK::GetABTestGroups(), PlayerData::Get().Level};
   Log::Info("TAEventTracker SetSuperProp abTestGroups: {}", Strings::Join(fixed.ABTests, ","));
-  platform::Get<platform::IEventAnalytics>().SetDynamicSuperProperties([fixed] { return fixed.GetDynamicSuperProperties(); });
+  platform::Get<platform::IEventAnalytics>().SetDynamicSuperProperties(
+      [fixed] { return fixed.GetDynamicSuperProperties(); });
 }

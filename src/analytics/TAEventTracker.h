@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analytics/Tracker.h"
 #include "analytics/EnumNames.h"
+#include "analytics/Tracker.h"
 #include "track/LevelEvents.h"
 
 // Reports the economy, levels, funnels and live events to the event-analytics service.
@@ -40,7 +40,9 @@ class TAEventTracker : public Tracker {
   static Properties PlayersLevel();
   template <class Record>
   static Properties RaceOf(const Record& record) {
-    return {{"weekend_activity_type", NameOf(record.WeekendActivityType)}, {"weekend_activity_league", record.League}, {"weekend_activity_times", record.Times}};
+    return {{"weekend_activity_type", NameOf(record.WeekendActivityType)},
+            {"weekend_activity_league", record.League},
+            {"weekend_activity_times", record.Times}};
   }
 
   // By funnel or purchase screen; one that never began is empty.

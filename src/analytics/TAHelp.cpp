@@ -35,7 +35,9 @@ void TAHelp::Track(const std::string& eventName, const Properties& properties, s
   Service().Track(eventName, FilterAndLog(properties, fmt::format("TAHelp Track {} :", eventName)), time);
 }
 
-void TAHelp::UserSet(const Properties& properties) { Service().UserSet(FilterAndLog(properties, "TAHelp UserSet: ")); }
+void TAHelp::UserSet(const Properties& properties) {
+  Service().UserSet(FilterAndLog(properties, "TAHelp UserSet: "));
+}
 
 void TAHelp::UserSetOnce(const Properties& properties) {
   Service().UserSetOnce(FilterAndLog(properties, "TAHelp UserSetOnce: "));

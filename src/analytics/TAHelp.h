@@ -5,7 +5,8 @@
 // The one gateway to the event-analytics service. Null values and unset dates are not sent.
 namespace TAHelp {
 
-void Track(const std::string& eventName, const Properties& properties, std::optional<DateTime> time = std::nullopt);
+void Track(const std::string& eventName, const Properties& properties,
+           std::optional<DateTime> time = std::nullopt);
 void UserSet(const Properties& properties);
 void UserSetOnce(const Properties& properties);
 // Where events could be filtered by name.

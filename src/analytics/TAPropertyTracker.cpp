@@ -24,27 +24,58 @@ struct TAPropertyLocalData : SavedRecord<TAPropertyLocalData> {
 
 Properties Spending() {
   const StatData& stats = StatData::Get();
-  return {{"first_pay_time", stats.FirstPayTime}, {"total_pay_amount", stats.Dollar}, {"last_buy_time", stats.LastBoughtTime}, {"total_pay_num", stats.PayNum}, {"single_highest_buy", stats.SingleHighestDollar}, {"is_subscription", stats.IsSubscription}, {"is_subscription_pay", stats.IsSubscriptionPay}};
+  return {{"first_pay_time", stats.FirstPayTime},
+          {"total_pay_amount", stats.Dollar},
+          {"last_buy_time", stats.LastBoughtTime},
+          {"total_pay_num", stats.PayNum},
+          {"single_highest_buy", stats.SingleHighestDollar},
+          {"is_subscription", stats.IsSubscription},
+          {"is_subscription_pay", stats.IsSubscriptionPay}};
 }
 
 Properties Totals() {
   const StatData& stats = StatData::Get();
-  return {{"total_interstitial_ad_num", stats.ShowInterstitialAdNum}, {"total_rewarded_ad_num", stats.FinishRewardedAdNum}, {"total_hint_num", stats.HintNum}, {"total_super_hint_num", stats.SuperHintNum}, {"total_word_wrong_num", stats.WordWrongNum}, {"weekend_activity_num", stats.WeekendActivityNum}, {"weekend_activity_best_league", stats.WeekendActivityBestLeague}, {"total_banner_ad_amount", stats.BannerAdDollar}, {"total_interstital_ad_amount", stats.InterstitalAdDollar}, {"total_rewarded_ad_amount", stats.RewardedAdDollar}, {"total_ad_amount", stats.TotalAdDollarDollar}};
+  return {{"total_interstitial_ad_num", stats.ShowInterstitialAdNum},
+          {"total_rewarded_ad_num", stats.FinishRewardedAdNum},
+          {"total_hint_num", stats.HintNum},
+          {"total_super_hint_num", stats.SuperHintNum},
+          {"total_word_wrong_num", stats.WordWrongNum},
+          {"weekend_activity_num", stats.WeekendActivityNum},
+          {"weekend_activity_best_league", stats.WeekendActivityBestLeague},
+          {"total_banner_ad_amount", stats.BannerAdDollar},
+          {"total_interstital_ad_amount", stats.InterstitalAdDollar},
+          {"total_rewarded_ad_amount", stats.RewardedAdDollar},
+          {"total_ad_amount", stats.TotalAdDollarDollar}};
 }
 
 Properties Holdings() {
   const PlayerData& player = PlayerData::Get();
-  return {{"level_id", player.Level}, {"cash", player.Cash}, {"hint_num", player.HintNum}, {"super_hint_num", player.SuperHintNum}, {"card_shard", CardData::Get().CardTatterNum}, {"card_num", TrackHelper::GetCardNum()}, {"card_set_num", TrackHelper::GetCardSetNum()}, {"card_set_full_num", TrackHelper::GetCardSetFullNum()}};
+  return {{"level_id", player.Level},
+          {"cash", player.Cash},
+          {"hint_num", player.HintNum},
+          {"super_hint_num", player.SuperHintNum},
+          {"card_shard", CardData::Get().CardTatterNum},
+          {"card_num", TrackHelper::GetCardNum()},
+          {"card_set_num", TrackHelper::GetCardSetNum()},
+          {"card_set_full_num", TrackHelper::GetCardSetFullNum()}};
 }
 
-Properties Build() { return {{"channel", NameOf(Util::GetIapProvider())}, {"platform", platform::Get<platform::IDevice>().Model()}}; }
+Properties Build() {
+  return {{"channel", NameOf(Util::GetIapProvider())},
+          {"platform", platform::Get<platform::IDevice>().Model()}};
+}
 
 Properties GetPlayerInitProperties() {
   const PlayerData& player = PlayerData::Get();
   const Properties identity{{"user_id", player.UserId()}, {"first_game_start_time", player.FirstAccessTime}};
-  const Properties flags{{"is_remove_ad", player.IsRemoveAd()}, {"is_rated", player.IsRated()}, {"is_notification", SettingData::Get().Notification()}};
-  const Properties app{{"is_debug", AppConfig::IsDebug()}, {"app", AppConfig::AppName}, {"is_advertiser_id", AdMng::Instance().GetAdvertiserId()}};
-  return identity + Spending() + flags + Totals() + Holdings() + Properties{{"country_code", TAHelp::CountryCode()}} + Build() + app;
+  const Properties flags{{"is_remove_ad", player.IsRemoveAd()},
+                         {"is_rated", player.IsRated()},
+                         {"is_notification", SettingData::Get().Notification()}};
+  const Properties app{{"is_debug", AppConfig::IsDebug()},
+                       {"app", AppConfig::AppName},
+                       {"is_advertiser_id", AdMng::Instance().GetAdvertiserId()}};
+  return identity + Spending() + flags + Totals() + Holdings() +
+         Properties{{"country_code", TAHelp::CountryCode()}} + Build() + app;
 }
 
 struct Conversion {
@@ -56,7 +87,14 @@ struct Conversion {
 
 void SendAttribution(const std::string& data) {
   const auto install = FromJson<Conversion>(ParseJson(data));
-  TAHelp::UserSetOnce(Build() + Properties{{"af_conversion_data", data}, {"af_is_organic", install.af_status != "Non-organic"}, {"af_media_source", install.media_source}, {"af_campaign", install.campaign}, {"af_cost_cents_USD", install.cost_cents_USD}, {"af_is_first_launch", install.is_first_launch}, {"af_is_fb", install.is_fb}, {"is_debug", AppConfig::IsDebug()}});
+  TAHelp::UserSetOnce(Build() + Properties{{"af_conversion_data", data},
+                                           {"af_is_organic", install.af_status != "Non-organic"},
+                                           {"af_media_source", install.media_source},
+                                           {"af_campaign", install.campaign},
+                                           {"af_cost_cents_USD", install.cost_cents_USD},
+                                           {"af_is_first_launch", install.is_first_launch},
+                                           {"af_is_fb", install.is_fb},
+                                           {"is_debug", AppConfig::IsDebug()}});
 }
 
 }  // namespace
@@ -64,11 +102,15 @@ void SendAttribution(const std::string& data) {
 void TAPropertyTracker::Init() {
   if (!AppConfig::TAIsLog) return;
   On<PlayerInitTrackEvent>([this] { SendProfile({{"install_version", AppConfig::Version}}); });
-  On<ConversionDataTrackEvent>([this](const ConversionDataTrackEvent& record) { OnConversionData(record.Data).Detach(); });
-  On<AppOpenTrackEvent>([this] { SendProfile({{"version", AppConfig::Version}, {"last_game_start_time", DateTime::Now()}}); });
+  On<ConversionDataTrackEvent>(
+      [this](const ConversionDataTrackEvent& record) { OnConversionData(record.Data).Detach(); });
+  On<AppOpenTrackEvent>(
+      [this] { SendProfile({{"version", AppConfig::Version}, {"last_game_start_time", DateTime::Now()}}); });
   On<IAPBuySuccTrackEvent>([] { TAHelp::UserSet(Spending()); });
-  On<SetRemoveAdTrackEvent>([](const SetRemoveAdTrackEvent& flag) { TAHelp::UserSet({{"is_remove_ad", flag.IsRemoveAd}}); });
-  On<SetRatedTrackEvent>([](const SetRatedTrackEvent& flag) { TAHelp::UserSet({{"is_rated", flag.IsRated}}); });
+  On<SetRemoveAdTrackEvent>(
+      [](const SetRemoveAdTrackEvent& flag) { TAHelp::UserSet({{"is_remove_ad", flag.IsRemoveAd}}); });
+  On<SetRatedTrackEvent>(
+      [](const SetRatedTrackEvent& flag) { TAHelp::UserSet({{"is_rated", flag.IsRated}}); });
 }
 
 void TAPropertyTracker::SendProfile(const Properties& leading) {

@@ -79,7 +79,9 @@ int AsPaid(int listPrice) { return PlayerData::Get().IsMembership() ? listPrice 
 
 }  // namespace
 
-PuzzleType GetRunningPuzzleType() { return BattleData::Instance().IsDailyChallenge() ? PuzzleType::DC : PuzzleType::Regular; }
+PuzzleType GetRunningPuzzleType() {
+  return BattleData::Instance().IsDailyChallenge() ? PuzzleType::DC : PuzzleType::Regular;
+}
 
 int GetRunningPuzzleLevel() {
   const BattleData& battle = BattleData::Instance();
@@ -104,7 +106,13 @@ LevelKind GetLevelKind() {
 std::string GetDCRunningPuzzleDate() { return BattleData::Instance().ChallengeDay.DateKey(); }
 int GetLevelDiff(bool isDC) { return LevelDiffAutoAdaptor::Instance().GetDiffIdx(isDC); }
 int CalcTotalRegularLevelNum() { return PlayerData::Get().Level + StatData::Get().LevelReplayStartNum; }
-float CalcHinNum() { return LevelDiffAutoAdaptor::CalcHinNum(); }
+
+float CalcHinNum() {
+  const PlayerData& player = PlayerData::Get();
+  const float hintCash = GameConfig::HintCash();
+  return GameConfig::SuperHintCash() / hintCash * player.SuperHintNum + player.HintNum +
+         player.Cash / hintCash;
+}
 
 int GetItemNumByKind(ItemKind kind) {
   switch (kind) {
@@ -126,7 +134,8 @@ int GetCardSetNum() {
 }
 
 int GetCardSetFullNum() {
-  return GameTable::IsInit() ? static_cast<int>(CardMngLogic::Instance().GetOpenCardGroupEffectList().size()) : 0;
+  return GameTable::IsInit() ? static_cast<int>(CardMngLogic::Instance().GetOpenCardGroupEffectList().size())
+                             : 0;
 }
 
 int GetTotalAdNum() { return StatData::Get().ShowInterstitialAdNum + StatData::Get().FinishRewardedAdNum; }

@@ -12,7 +12,9 @@
 
 // In the order in which they hear each event.
 struct TrackMng::Trackers {
-  std::tuple<FirebaseTracker, FirebasePropertyTracker, FirebaseCrashlyticsTracker, FBTracker, UpltvTracker, TAPropertyTracker, TAEventTracker, AppsFlyerTracker> all;
+  std::tuple<FirebaseTracker, FirebasePropertyTracker, FirebaseCrashlyticsTracker, FBTracker, UpltvTracker,
+             TAPropertyTracker, TAEventTracker, AppsFlyerTracker>
+      all;
 };
 
 TrackMng::TrackMng() : trackers_(std::make_unique<Trackers>()) {}

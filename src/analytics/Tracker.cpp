@@ -82,7 +82,8 @@ bool Gain::ReportsCash() const { return cash > 0 || RuleOf(source).zero != Zero:
 
 std::vector<std::pair<ItemKind, int>> Gain::Items() const {
   std::vector<std::pair<ItemKind, int>> items{{ItemKind::Hint, hints}, {ItemKind::SuperHint, superHints}};
-  if (RuleOf(source).zero != Zero::AllReported) std::erase_if(items, [](const auto& item) { return item.second <= 0; });
+  if (RuleOf(source).zero != Zero::AllReported)
+    std::erase_if(items, [](const auto& item) { return item.second <= 0; });
   return items;
 }
 
@@ -124,9 +125,12 @@ void Tracker::OnHints(const std::function<void(const HintUse&)>& handler) {
     handler({ItemKind::Hint, hint.IsUseCash, hint.CostCash, hint.HintLetter, hint.Pos});
   });
   On<SuperHintTrackEvent>([handler](const SuperHintTrackEvent& hint) {
-    handler({ItemKind::SuperHint, hint.IsUseCash, hint.CostCash, Strings::Join(hint.HintLetters, ","), Strings::Join(hint.Poses, ",")});
+    handler({ItemKind::SuperHint, hint.IsUseCash, hint.CostCash, Strings::Join(hint.HintLetters, ","),
+             Strings::Join(hint.Poses, ",")});
   });
 }
 
-std::string Tracker::ForMembers(const std::string& type) { return PlayerData::Get().IsMembership() ? type + "Membership" : type; }
+std::string Tracker::ForMembers(const std::string& type) {
+  return PlayerData::Get().IsMembership() ? type + "Membership" : type;
+}
 bool Tracker::IsAmazon() { return Util::GetIapProvider() == IapProvider::Amazon; }

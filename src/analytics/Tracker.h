@@ -8,9 +8,27 @@
 struct Gain {
   // Each tracker reports the sources up to some point of this list.
   enum class Source {
-    Init, Iap, Daily, Chapter, RewardedAd, Rate, DC, Coin, Butterfly, MembershipDaily, MembershipFirst,
-    WeekendStage, WeekendRank, LuckySpin, ATT,
-    UpdateVersion, MidWeekStage, WeekendSpin, DailyTask, Achievement, BattlePass,
+    Init,
+    Iap,
+    Daily,
+    Chapter,
+    RewardedAd,
+    Rate,
+    DC,
+    Coin,
+    Butterfly,
+    MembershipDaily,
+    MembershipFirst,
+    WeekendStage,
+    WeekendRank,
+    LuckySpin,
+    ATT,
+    UpdateVersion,
+    MidWeekStage,
+    WeekendSpin,
+    DailyTask,
+    Achievement,
+    BattlePass,
   };
 
   Source source;

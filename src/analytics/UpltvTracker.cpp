@@ -19,14 +19,22 @@ using platform::IVendorAnalytics;
 
 IVendorAnalytics& Service() { return platform::Get<IVendorAnalytics>(); }
 void Trace(const std::string& key) { Service().Trace(key); }
-void Trace(const std::string& key, const Properties& parameters) { Service().Trace(key, parameters.AsTexts()); }
+void Trace(const std::string& key, const Properties& parameters) {
+  Service().Trace(key, parameters.AsTexts());
+}
 int Bit(bool flag) { return flag ? 1 : 0; }
 
 Properties User() { return {{"U", PlayerData::Get().Id()}}; }
-Properties UserAndMode() { return User() + Properties{{"M", GetRunningPuzzleLevel() < 0 ? "DC" : "Regular"}}; }
+Properties UserAndMode() {
+  return User() + Properties{{"M", GetRunningPuzzleLevel() < 0 ? "DC" : "Regular"}};
+}
 
 Properties Standing() {
-  return {{"L", 0}, {"V", 0}, {"A", PlayerData::Get().Cash}, {"C", PlayerData::Get().Level}, {"D", CalcTotalRegularLevelNum()}};
+  return {{"L", 0},
+          {"V", 0},
+          {"A", PlayerData::Get().Cash},
+          {"C", PlayerData::Get().Level},
+          {"D", CalcTotalRegularLevelNum()}};
 }
 
 void LogAppOpen() {
@@ -41,25 +49,52 @@ void LogAppOpen() {
 
 void LogLevelStart() {
   const int level = GetRunningPuzzleLevel();
-  Trace("T08", UserAndMode() + Properties{{"G", level}, {"A", PlayerData::Get().Cash}, {"levelMd5", GetRunningPuzzleMd5()}, {"diff", GetLevelDiff(level < 0)}, {"hintNum", PlayerData::Get().HintNum}});
+  Trace("T08", UserAndMode() + Properties{{"G", level},
+                                          {"A", PlayerData::Get().Cash},
+                                          {"levelMd5", GetRunningPuzzleMd5()},
+                                          {"diff", GetLevelDiff(level < 0)},
+                                          {"hintNum", PlayerData::Get().HintNum}});
 }
 
 void LogLevelFinish(const LevelFinishTrackEvent& finish) {
   const LevelStatInfo& stats = LevelStatLogic::Instance().GetCurLevelStatInfo();
   const int level = GetRunningPuzzleLevel();
-  Trace("T09", UserAndMode() + Properties{{"G", level}, {"D", stats.Time}, {"L", 0}, {"R", stats.GainCash}, {"C", int64_t{stats.HintNum} * GameConfig::HintCash()}, {"P", 2}, {"S", 0}, {"F", Bit(IsDC() || !IsRegularReplay())}, {"I", Bit(stats.HintNum + stats.SuperHintNum > 0)}});
-  AtMilestone(level, {{4, "T0A_F"}, {10, "T0Q1"}, {20, "T0Q2"}, {30, "T0Q3"}, {40, "T0Q4"}, {50, "T0Q5"}}, Trace);
-  Trace("T0ACT", User() + Properties{{"M", NameOf(finish.WeekendActivityType)}, {"G", finish.RewardStage}, {"S", finish.TotalScore}, {"D", finish.League}});
+  Trace("T09", UserAndMode() + Properties{{"G", level},
+                                          {"D", stats.Time},
+                                          {"L", 0},
+                                          {"R", stats.GainCash},
+                                          {"C", int64_t{stats.HintNum} * GameConfig::HintCash()},
+                                          {"P", 2},
+                                          {"S", 0},
+                                          {"F", Bit(IsDC() || !IsRegularReplay())},
+                                          {"I", Bit(stats.HintNum + stats.SuperHintNum > 0)}});
+  AtMilestone(level, {{4, "T0A_F"}, {10, "T0Q1"}, {20, "T0Q2"}, {30, "T0Q3"}, {40, "T0Q4"}, {50, "T0Q5"}},
+              Trace);
+  Trace("T0ACT", User() + Properties{{"M", NameOf(finish.WeekendActivityType)},
+                                     {"G", finish.RewardStage},
+                                     {"S", finish.TotalScore},
+                                     {"D", finish.League}});
 }
 
 // Positive for coins spent.
 void LogCash(const std::string& type, const std::string& param, int amount) {
   const PlayerData& player = PlayerData::Get();
-  Trace("T0G", UserAndMode() + Properties{{"G", player.Level}, {"E", type}, {"I", 1}, {"C", std::abs(amount)}, {"A", player.Cash}, {"O", Bit(amount > 0)}, {"param", param}});
+  Trace("T0G", UserAndMode() + Properties{{"G", player.Level},
+                                          {"E", type},
+                                          {"I", 1},
+                                          {"C", std::abs(amount)},
+                                          {"A", player.Cash},
+                                          {"O", Bit(amount > 0)},
+                                          {"param", param}});
 }
 
 void LogItem(ItemKind kind, const std::string& type, int count) {
-  Trace("T0H", UserAndMode() + Properties{{"G", PlayerData::Get().Level}, {"E", type}, {"I", kind == ItemKind::Hint ? "hint" : "superHint"}, {"C", std::abs(count)}, {"A", GetItemNumByKind(kind)}, {"O", Bit(count <= 0)}});
+  Trace("T0H", UserAndMode() + Properties{{"G", PlayerData::Get().Level},
+                                          {"E", type},
+                                          {"I", kind == ItemKind::Hint ? "hint" : "superHint"},
+                                          {"C", std::abs(count)},
+                                          {"A", GetItemNumByKind(kind)},
+                                          {"O", Bit(count <= 0)}});
 }
 
 void LogTotalAdNum() { AtMilestone(GetTotalAdNum(), {{1, "T_AdsA"}, {8, "T_AdsB"}}, Trace); }
@@ -74,8 +109,10 @@ void LogReceipt(const IAPReceiptTrackEvent& record) {
   };
   try {
     const std::string payload = textOf(record.Receipt, "Payload");
-    if (Util::GetIapProvider() == IapProvider::Apple) return Service().ReportApplePurchase(PlayerData::Get().Id(), payload, true);
-    Service().ReportAndroidPurchase(PlayerData::Get().Id(), textOf(payload, "json"), textOf(payload, "signature"));
+    if (Util::GetIapProvider() == IapProvider::Apple)
+      return Service().ReportApplePurchase(PlayerData::Get().Id(), payload, true);
+    Service().ReportAndroidPurchase(PlayerData::Get().Id(), textOf(payload, "json"),
+                                    textOf(payload, "signature"));
   } catch (const Error& error) {
     Log::Error("The receipt cannot be reported: {}", error.what());
   }
@@ -97,15 +134,20 @@ void LogDwell(int seconds) {
 
 void UpltvTracker::Init() {
   if (IsAmazon()) return;
-  Service().Start(Settings::Text(fmt::format("VendorProductId.{}", NameOf(Util::GetIapProvider()))), "32400", IVendorAnalytics::Zone::Foreign);
+  Service().Start(Settings::Text(fmt::format("VendorProductId.{}", NameOf(Util::GetIapProvider()))), "32400",
+                  IVendorAnalytics::Zone::Foreign);
   RegisterLifeCycle();
   RegisterEconomy();
   RegisterAds();
   RegisterShop<OpenShopUITrackEvent, CloseShopUITrackEvent, ClickShopItemTrackEvent>("ShopUI");
-  RegisterShop<OpenLimitedSaleUITrackEvent, CloseLimitedSaleUITrackEvent, ClickLimitedSaleItemTrackEvent>("LimitedSaleUI");
-  RegisterShop<OpenRemoveAdUITrackEvent, CloseRemoveAdUITrackEvent, ClickRemoveAdItemTrackEvent>("RemoveAdUI");
-  RegisterShop<OpenMembershipUITrackEvent, CloseMembershipUITrackEvent, ClickMembershipItemTrackEvent>("MembershipUI");
-  RegisterShop<OpenSimpleShopUITrackEvent, CloseSimpleShopUITrackEvent, ClickSimpleShopItemTrackEvent>("SimpleShopUI");
+  RegisterShop<OpenLimitedSaleUITrackEvent, CloseLimitedSaleUITrackEvent, ClickLimitedSaleItemTrackEvent>(
+      "LimitedSaleUI");
+  RegisterShop<OpenRemoveAdUITrackEvent, CloseRemoveAdUITrackEvent, ClickRemoveAdItemTrackEvent>(
+      "RemoveAdUI");
+  RegisterShop<OpenMembershipUITrackEvent, CloseMembershipUITrackEvent, ClickMembershipItemTrackEvent>(
+      "MembershipUI");
+  RegisterShop<OpenSimpleShopUITrackEvent, CloseSimpleShopUITrackEvent, ClickSimpleShopItemTrackEvent>(
+      "SimpleShopUI");
 }
 
 void UpltvTracker::RegisterLifeCycle() {
@@ -116,13 +158,16 @@ void UpltvTracker::RegisterLifeCycle() {
   On<LevelFinishTrackEvent>(LogLevelFinish);
 }
 
-// The signs are the ones that the service has always had, odd as those of the first grant and the daily bonus are.
+// The signs are the ones that the service has always had, odd as those of the first grant and the daily bonus
+// are.
 void UpltvTracker::RegisterEconomy() {
   OnHints([](const HintUse& hint) {
     hint.isUseCash ? LogCash(hint.Name(), "", hint.ListedCost()) : LogItem(hint.kind, hint.Name(), -1);
   });
-  On<DCPlayExpireEvent>([](const DCPlayExpireEvent& day) { LogCash("dcPlayExpire", day.YmdDate, GetDCPlayExpireCash()); });
-  On<IAPBuySuccTrackEvent>([this](const IAPBuySuccTrackEvent& purchase) { LogIapBuySucc(purchase.Name, purchase.TransactionId); });
+  On<DCPlayExpireEvent>(
+      [](const DCPlayExpireEvent& day) { LogCash("dcPlayExpire", day.YmdDate, GetDCPlayExpireCash()); });
+  On<IAPBuySuccTrackEvent>(
+      [this](const IAPBuySuccTrackEvent& purchase) { LogIapBuySucc(purchase.Name, purchase.TransactionId); });
   On<IAPReceiptTrackEvent>(LogReceipt);
 
   OnGains(Gain::Source::ATT, [](const Gain& gain) {
@@ -132,7 +177,8 @@ void UpltvTracker::RegisterEconomy() {
       for (const auto& [kind, count] : gain.Items()) LogItem(kind, type, sign * count);
     };
     if (isDaily) logItems(1);
-    if (gain.ReportsCash()) LogCash(type, gain.param, gain.source == Gain::Source::Init ? gain.cash : -gain.cash);
+    if (gain.ReportsCash())
+      LogCash(type, gain.param, gain.source == Gain::Source::Init ? gain.cash : -gain.cash);
     if (!isDaily && gain.source != Gain::Source::RewardedAd) logItems(-1);
   });
 }
@@ -150,7 +196,10 @@ void UpltvTracker::RegisterAds() {
   });
   On<InterstitialAdTrackEvent>([](const InterstitialAdTrackEvent& ad) {
     using Reason = InterstitialNotShowReason;
-    Trace("T0S", User() + Properties{{"I", "nextLevel"}, {"R", Bit(ad.NotShowReason != Reason::NoFill)}, {"E", ad.NotShowReason == Reason::None ? "1" : NameOf(ad.NotShowReason)}, {"level", GetRunningPuzzleLevel()}});
+    Trace("T0S", User() + Properties{{"I", "nextLevel"},
+                                     {"R", Bit(ad.NotShowReason != Reason::NoFill)},
+                                     {"E", ad.NotShowReason == Reason::None ? "1" : NameOf(ad.NotShowReason)},
+                                     {"level", GetRunningPuzzleLevel()}});
     if (ad.IsShow) LogTotalAdNum();
   });
 }
@@ -168,7 +217,11 @@ void UpltvTracker::RegisterShop(const char* ui) {
 void UpltvTracker::LogOpenUI(ShopVisit& visit, const std::string& from, const char* ui) {
   if (openShopTime.IsUnset()) openShopTime = DateTimeUtil::Now();
   visit.openTime = Util2::GetCurrentMillisecondsInUTC();
-  visit.params = UserAndMode() + Properties{{"F", Bit(IsInGameScreen())}, {"G", PlayerData::Get().Level}, {"S", from}, {"ui", ui}, {"playingLevel", GetRunningPuzzleLevel()}};
+  visit.params = UserAndMode() + Properties{{"F", Bit(IsInGameScreen())},
+                                            {"G", PlayerData::Get().Level},
+                                            {"S", from},
+                                            {"ui", ui},
+                                            {"playingLevel", GetRunningPuzzleLevel()}};
   Trace("T0C", visit.params);
 }
 

@@ -81,6 +81,7 @@ Task<> GameStart::Start() {
 }
 
 void GameStart::InitCore() {
+  Util2::CloseLogStackTrace();
   StorageHelp::SetStorageKey(AppConfig::Keys::Storage());
   DateTimeUtil::IsDebug = AppConfig::IsDebug();
   // A restart in place can cut a chain of pop-ups short.
@@ -105,7 +106,6 @@ Task<> GameStart::LoadCommondUI() {
 
 Task<> GameStart::StartServices() {
   LoadFixPatch::LoadFixFile();
-  Util2::CloseLogStackTrace();
   IOS14ATT::RequestTrackingAuthorization();
   OwnNode().Add<GameTimeUpdate>();
   GameStartTime = DateTimeUtil::Now();

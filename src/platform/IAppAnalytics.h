@@ -14,7 +14,8 @@ class IAppAnalytics {
 
   virtual ~IAppAnalytics() = default;
 
-  // Covers the crash reporter too. Answers Available or the name of what is wrong; may throw, or never answer.
+  // Covers the crash reporter too. Answers Available or the name of what is wrong; may throw, or never
+  // answer.
   virtual void CheckAndFixDependencies(std::function<void(const std::string&)> answer) = 0;
   virtual void SetCollectionEnabled(bool enabled) = 0;
   virtual void SetUserId(const std::string& id) = 0;

@@ -20,7 +20,8 @@ class IAttribution {
   virtual void Start() = 0;
   virtual void SetCustomerUserId(const std::string& id) = 0;
   // The parameters are texts.
-  virtual void SendEvent(const std::string& name, const engine::Json& parameters = engine::Json::object()) = 0;
+  virtual void SendEvent(const std::string& name,
+                         const engine::Json& parameters = engine::Json::object()) = 0;
 };
 
 }  // namespace platform

@@ -20,7 +20,8 @@ class IEventAnalytics {
   // Has the service send "ta_app_end" by itself when the app is left.
   virtual void EnableAppEndEvent() = 0;
 
-  virtual void Track(const std::string& event, const engine::Json& properties, std::optional<engine::DateTime> time) = 0;
+  virtual void Track(const std::string& event, const engine::Json& properties,
+                     std::optional<engine::DateTime> time) = 0;
   virtual void UserSet(const engine::Json& properties) = 0;
   // A property that has a value keeps it.
   virtual void UserSetOnce(const engine::Json& properties) = 0;

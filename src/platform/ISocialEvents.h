@@ -19,7 +19,8 @@ class ISocialEvents {
   virtual bool IsInitialized() = 0;
   virtual std::string AppId() = 0;
   virtual void ActivateApp() = 0;
-  virtual void LogAppEvent(const std::string& name, std::optional<float> valueToSum, const engine::Json& parameters) = 0;
+  virtual void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                           const engine::Json& parameters) = 0;
 };
 
 }  // namespace platform

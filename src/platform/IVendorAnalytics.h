@@ -21,8 +21,10 @@ class IVendorAnalytics {
   virtual void SetActive(bool isActive) = 0;
   // The parameters are texts.
   virtual void Trace(const std::string& key, const engine::Json& parameters = engine::Json::object()) = 0;
-  virtual void ReportAndroidPurchase(const std::string& accountId, const std::string& json, const std::string& signature) = 0;
-  virtual void ReportApplePurchase(const std::string& playerId, const std::string& receipt, bool isBase64) = 0;
+  virtual void ReportAndroidPurchase(const std::string& accountId, const std::string& json,
+                                     const std::string& signature) = 0;
+  virtual void ReportApplePurchase(const std::string& playerId, const std::string& receipt,
+                                   bool isBase64) = 0;
 };
 
 }  // namespace platform

@@ -21,7 +21,8 @@ class AppAnalytics : public IAppAnalytics {
   static constexpr char Service[] = "app-analytics";
 
   void CheckAndFixDependencies(std::function<void(const string&)> answer) override {
-    AnswerLater("AppAnalytics", [answer](Outcome outcome) { answer(outcome == Outcome::Ok ? Available : "Unavailable"); });
+    AnswerLater("AppAnalytics",
+                [answer](Outcome outcome) { answer(outcome == Outcome::Ok ? Available : "Unavailable"); });
   }
   void SetCollectionEnabled(bool enabled) override { Journal(Service, "collect", {{"enabled", enabled}}); }
   void SetUserId(const string& id) override { Journal(Service, "userId", {{"id", id}}); }
@@ -38,7 +39,9 @@ class CrashReporter : public ICrashReporter {
   static constexpr char Service[] = "crash-reporter";
 
   void SetUserId(const string& id) override { Journal(Service, "userId", {{"id", id}}); }
-  void SetCustomKey(const string& key, const string& value) override { Journal(Service, "key", {{"name", key}, {"value", value}}); }
+  void SetCustomKey(const string& key, const string& value) override {
+    Journal(Service, "key", {{"name", key}, {"value", value}});
+  }
   void Log(const string& message) override { Journal(Service, "log", {{"message", message}}); }
   void LogException(const string& message) override { Journal(Service, "exception", {{"message", message}}); }
 };
@@ -50,12 +53,16 @@ class EventAnalytics : public IEventAnalytics {
     void OnPause(bool paused) override {
       if (paused) OnQuit();
     }
-    void OnQuit() override { platform::Get<IEventAnalytics>().Track("ta_app_end", Json::object(), std::nullopt); }
+    void OnQuit() override {
+      platform::Get<IEventAnalytics>().Track("ta_app_end", Json::object(), std::nullopt);
+    }
   };
 
   string DistinctId() override { return distinctId_; }
   void Identify(const string& id) override { Journal(Service, "identify", {{"id", distinctId_ = id}}); }
-  void SetDynamicSuperProperties(std::function<Json()> properties) override { superProperties_ = std::move(properties); }
+  void SetDynamicSuperProperties(std::function<Json()> properties) override {
+    superProperties_ = std::move(properties);
+  }
 
   void EnableAppEndEvent() override {
     if (watcher_) return;
@@ -66,8 +73,11 @@ class EventAnalytics : public IEventAnalytics {
   void Track(const string& event, const Json& properties, std::optional<DateTime> time) override {
     Json merged = properties;
     const Json added = superProperties_ ? superProperties_() : Json();
-    for (const auto& [key, value] : json::Members(added)) merged.emplace(key, value);
-    Journal(Service, "event", {{"time", time.value_or(DateTime::UtcNow()).ToUtc().ToIso()}, {"name", event}, {"properties", merged}});
+    for (const auto& [key, value] : json::Members(added)) merged.emplace(key, Json(value));
+    Journal(Service, "event",
+            {{"time", time.value_or(DateTime::UtcNow()).ToUtc().ToIso()},
+             {"name", event},
+             {"properties", merged}});
   }
 
   void UserSet(const Json& properties) override { Set("userSet", properties, true); }
@@ -128,7 +138,9 @@ class SocialEvents : public ISocialEvents {
     });
   }
   bool IsInitialized() override { return isInitialized_; }
-  string AppId() override { return Settings::Text(Settings::Text("Edition") == "amazon" ? "FBAppId.Amazon" : "FBAppId.GP"); }
+  string AppId() override {
+    return Settings::Text(Settings::Text("Edition") == "amazon" ? "FBAppId.Amazon" : "FBAppId.GP");
+  }
   void ActivateApp() override { Journal(Service, "activate"); }
   void LogAppEvent(const string& name, std::optional<float> valueToSum, const Json& parameters) override {
     Journal(Service, "event", {{"name", name}, {"value", ToJson(valueToSum)}, {"properties", parameters}});
@@ -146,16 +158,20 @@ class VendorAnalytics : public IVendorAnalytics {
   }
   void SetAttributionId(const string& id) override { Journal(Service, "attributionId", {{"id", id}}); }
   void GuestLogin(const string& playerId) override { Journal(Service, "guestLogin", {{"id", playerId}}); }
-  void StartDurationReport(const string& userId) override { Journal(Service, "durationReport", {{"id", userId}}); }
+  void StartDurationReport(const string& userId) override {
+    Journal(Service, "durationReport", {{"id", userId}});
+  }
   void SetActive(bool isActive) override { Journal(Service, isActive ? "becameActive" : "resignedActive"); }
   void Trace(const string& key, const Json& parameters) override {
     Journal(Service, "event", {{"name", key}, {"properties", parameters}});
   }
   void ReportAndroidPurchase(const string& accountId, const string& json, const string& signature) override {
-    Journal(Service, "androidPurchase", {{"id", accountId}, {"jsonBytes", json.size()}, {"signatureBytes", signature.size()}});
+    Journal(Service, "androidPurchase",
+            {{"id", accountId}, {"jsonBytes", json.size()}, {"signatureBytes", signature.size()}});
   }
   void ReportApplePurchase(const string& playerId, const string& receipt, bool isBase64) override {
-    Journal(Service, "applePurchase", {{"id", playerId}, {"receiptBytes", receipt.size()}, {"isBase64", isBase64}});
+    Journal(Service, "applePurchase",
+            {{"id", playerId}, {"receiptBytes", receipt.size()}, {"isBase64", isBase64}});
   }
 };
 

@@ -2,6 +2,10 @@
 
 #include "core/AppConfig.h"
 
+struct BannerRecord {
+  std::string AdUnitId, LevelName;
+};
+
 // TODO(ads)
 class AdMng : public Object {
  public:
@@ -10,4 +14,6 @@ class AdMng : public Object {
     return instance;
   }
   void Init(const std::string&, const ISConfig&, const AdMobConfig&) {}
+  std::vector<BannerRecord> FetchAndResetRecords() { return {}; }
+  std::string GetAdvertiserId() { return ""; }
 };

@@ -1,0 +1,141 @@
+#include "analytics/EnumNames.h"
+#include "analytics/ServerTracker.h"
+#include "data/save/PlayerData.h"
+#include "data/save/StatData.h"
+#include "support/GameTest.h"
+#include "track/LevelEvents.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+class TrackersTest : public GameTest {
+ protected:
+  // The events that a service has got since the last call.
+  std::vector<std::string> Take(const std::string& service) {
+    const Path file = Files::DataFolder() / "journal" / (service + ".jsonl");
+    std::vector<std::string> names;
+    if (!Files::Exists(file)) return names;
+    for (const std::string& line : Strings::Split(Strings::Trim(Files::Read(file)), '\n')) {
+      const Json call = ParseJson(line);
+      if (call["call"] != "event") continue;
+      names.push_back(call["name"]);
+      last[names.back()] = call["properties"];
+    }
+    Files::Remove(file);
+    return names;
+  }
+
+  void StartQuietly(drive::Setup setup = {}) {
+    setup.players = {
+        R"({"PlayerData": {"Level": 8, "Cash": 500, "FirstAccessTime": "2027-01-01T10:00:00"}})"};
+    Start(setup);
+    Wait(1);
+    for (const char* service : {"app-analytics", "event-analytics", "attribution", "vendor-analytics"})
+      Take(service);
+  }
+
+  static void Buy(const std::string& product, float price) {
+    IAPBuySuccTrackEvent{
+        .Name = product, .RewardCash = 240, .HintNum = 5, .TransactionId = "t", .Price = price}
+        .Trigger();
+  }
+
+  // The properties of the latest event of each name.
+  std::map<std::string, Json> last;
+};
+
+TEST_F(TrackersTest, AFirstStartReportsTheInstallAndItsGrant) {
+  Start({.remote = {"ABTest3Group=B"}});
+  Wait(1);
+  EXPECT_THAT(Take("event-analytics"), ElementsAre("app_install", "cash_get", "item_get", "item_get"));
+  EXPECT_EQ(
+      DumpJson(last["cash_get"]),
+      R"({"cash_get_amount":0,"cash_change_after":0,"level_kind":"None","level_id":1,"playing_level_id":0,)"
+      R"("type":"init","param":"","version":111,"abtests":["B"]})");
+  EXPECT_THAT(Take("attribution"), ElementsAre("af_login", "af_LoginA"));
+  EXPECT_THAT(Take("vendor-analytics"), ElementsAre("T0G", "T0H", "T0H", "T01", "T_LoginA", "T0F", "T08"));
+  Do(R"(expect journal remote-config fetch)");
+  Do("expect record TAPropertyLocalData.IsLogConversionData true");
+  EXPECT_THAT(Do("rows A_ABTestGroup").at("rows"), IsEmpty());
+}
+
+TEST_F(TrackersTest, TheAmazonEditionKeepsThreeServicesSilent) {
+  Start({.game = {.edition = "amazon"}});
+  Wait(1);
+  for (const char* service : {"app-analytics", "crash-reporter", "vendor-analytics"}) {
+    EXPECT_FALSE(Files::Exists(Files::DataFolder() / "journal" / fmt::format("{}.jsonl", service)))
+        << service;
+  }
+  Buy("noAd2", 4.99f);
+  EXPECT_THAT(Take("attribution"), IsSupersetOf({"af_purchase", "iap_noAd2", "af_PA"}));
+}
+
+TEST_F(TrackersTest, ACheckThatNeverAnswersOnlyDelaysStartUp) {
+  Start({.game = {.assignments = {"Desktop.AppAnalytics.Delay=30"}}});
+  EXPECT_LT(Clock::Real(), 7);
+  Wait(30);
+  LevelUpTrackEvent{}.Trigger();
+  EXPECT_THAT(Take("app-analytics"), IsEmpty());
+}
+
+TEST_F(TrackersTest, APurchaseCarriesTheContextOfItsOwnClickOnly) {
+  StartQuietly();
+  ClickShopItemTrackEvent{.Name = "cashPack4"}.Trigger();
+  OpenShopUITrackEvent{.From = OpenShopUIFrom::GameButton}.Trigger();
+  ClickShopItemTrackEvent{.Name = "cashPack4"}.Trigger();
+  Buy("cashPack4", 4.99f);
+  EXPECT_THAT(Take("event-analytics"), ElementsAre("payment_click", "payment_open", "payment_click",
+                                                   "payment_succ", "cash_get", "item_get"));
+  EXPECT_EQ(last["payment_succ"]["payment_track_id"], last["payment_open"]["payment_track_id"]);
+  EXPECT_EQ(last["payment_succ"]["from"], "GameButton");
+  EXPECT_EQ(last["payment_succ"]["is_first_pay"], true);
+  EXPECT_THAT(Take("vendor-analytics"), testing::IsSupersetOf({"T0C", "T0D", "T0E", "T_PA", "T0G", "T0H"}));
+  EXPECT_EQ(last["T0G"]["O"], "0");
+
+  Buy("noAd2", 4.99f);
+  Take("event-analytics");
+  EXPECT_FALSE(last["payment_succ"].contains("payment_track_id") ||
+               last["payment_succ"].contains("level_kind"));
+  EXPECT_EQ(last["payment_succ"]["is_first_pay"], false);
+}
+
+TEST_F(TrackersTest, AMalformedReceiptIsSkipped) {
+  StartQuietly();
+  for (const char* receipt : {"", "[]", R"({"Payload":"{}"})", R"({"Payload":7})"}) {
+    EXPECT_NO_THROW(IAPReceiptTrackEvent{.Receipt = receipt}.Trigger()) << receipt;
+  }
+  Do("expect no journal vendor-analytics androidPurchase");
+}
+
+TEST_F(TrackersTest, OnlyAMeasuredVisitCountsAsShopDwell) {
+  StartQuietly();
+  OpenShopUITrackEvent{}.Trigger();
+  OpenRemoveAdUITrackEvent{}.Trigger();
+  Wait(16.5);
+  CloseRemoveAdUITrackEvent{}.Trigger();
+  CloseShopUITrackEvent{}.Trigger();
+  EXPECT_EQ(StatData::Get().SecOnShopUI, 16);
+  EXPECT_THAT(Take("vendor-analytics"), ElementsAre("T0C", "T0C", "T_PPA"));
+  EXPECT_THAT(Take("attribution"), ElementsAre("af_PPA"));
+}
+
+TEST_F(TrackersTest, EachServiceHasItsOwnWordsForAMembersDailyHints) {
+  StartQuietly();
+  ServerTracker server;
+  server.Init();
+  PlayerData::Get().SubscriptionName = "membership";
+  DailyRewardTrackEvent{.YmdDate = "20270104", .HintNum = 2}.Trigger();
+  EXPECT_THAT(Take("event-analytics"), ElementsAre("item_get"));
+  EXPECT_EQ(last["item_get"]["type"], "dailyMembership");
+  EXPECT_THAT(Take("app-analytics"), ElementsAre("earn_virtual_currency"));
+  EXPECT_EQ(last["earn_virtual_currency"]["item_name"], "dailyReward");
+  EXPECT_THAT(Take("vendor-analytics"), ElementsAre("T0H"));
+  EXPECT_EQ(last["T0H"]["O"], "0");
+  Wait(1);
+  EXPECT_THAT(DumpJson(Do("rows A_CashLog")), testing::HasSubstr("20270104_hint_2"));
+}
+
+}  // namespace
