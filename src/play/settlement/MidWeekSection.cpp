@@ -1,0 +1,55 @@
+#include "play/settlement/MidWeekSection.h"
+
+#include "live/midweek/FlowerArrangementModule.h"
+#include "live/midweek/MidWeekActivityData.h"
+#include "live/midweek/MidWeekRules.h"
+#include "play/board/GameLogicCtrl.h"
+#include "play/settlement/SettlementView.h"
+
+namespace {
+
+// In the table of stages the mid-week kinds follow the races.
+constexpr int FirstEventType = 3;
+constexpr int AfterLevel = 1;
+
+}  // namespace
+
+MidWeekSection::MidWeekSection(SettlementView& view, int gained)
+    : StageSection(view.MidWeekBar(),
+                   {.eventType = FirstEventType + static_cast<int>(MidWeekActivityData::Get().MidWeekType),
+                    .isMidWeek = true,
+                    .score = MidWeekActivityData::Get().MindWeekScore,
+                    .gained = gained}),
+      view_(view),
+      isCake_(MidWeekActivityData::Get().MidWeekType == MidWeekKind::Cake) {
+  InitMidWeekRaceType(CrossedStageNow());
+  view_.LittleCake->SetActive(isCake_);
+  view_.ShowCakeAddScore->Parent()->SetActive(isCake_);
+  view_.ShowCakeAddScore->GetNode()->SetScale(1);
+  view_.ShowAddScoreText->SetText(fmt::format("+{}", gained));
+  view_.MidWeekRaceBtn->OnClick(this, &MidWeekSection::OpenPanel);
+}
+
+void MidWeekSection::InitMidWeekRaceType(bool islevelup) {
+  WidgetOn<Image>(view_.MidWeekRaceBtn)
+      ->SetSprite(isCake_ ? GameLogic::GetCakeBtnImage(islevelup) : GameLogic::GetFlowerBtnImage(islevelup));
+}
+
+Task<> MidWeekSection::Play() {
+  if (isCake_) {
+    co_await Fly({view_.ShowCakeAddScore->GetNode(), view_.CakeMove, view_.LittleCake, 0.8f, 0.3f});
+    view_.CakeEnterEffect->SetActive(true);
+  }
+  co_await FillBar();
+  DOTimer::Delay(this, "waitforrefresh", 1, [this] { InitMidWeekRaceType(false); });
+  cantapRace = true;
+  if (!CrossedStageNow() || !GameLogicCtrl::Get().CountsForEvents()) co_return;
+
+  const Ref<FlowerArrangementModule> panel = GetModule<FlowerArrangementModule>();
+  panel->StartModule(AfterLevel, &Stage());
+  co_await panel->Closed();
+}
+
+void MidWeekSection::OpenPanel() {
+  if (cantapRace) GetModule<FlowerArrangementModule>()->StartModule();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "play/settlement/StageSection.h"
+
+class SettlementView;
+
+// The weekend race at level end. Making it pays a stage that was reached and starts the score upload.
+class RaceSection : public StageSection {
+ public:
+  RaceSection(SettlementView& view, int gained);
+
+  // The badge's flight, the bar, the chest and the guide.
+  Task<> Play();
+  // For a guide that was taken away before the player followed it.
+  void GiveUpGuide() { guided_.SetResult(); }
+
+ private:
+  void InitRaceType();
+  void PayStage();
+  void OnTargetReached() override;
+  void ShowRank();
+  void OpenRaceScreen();
+
+  SettlementView& view_;
+  bool isBadgeRace_;
+  // The stage has been paid, and its chest is to be shown.
+  bool IsCanShowReward = false;
+  Task<bool> upload_;
+  Task<> chest_;
+  TaskSource<> guided_;
+};

@@ -1,0 +1,119 @@
+#include "play/settlement/SettlementModule.h"
+
+#include "core/GameConfig.h"
+#include "data/tables/LevelTables.h"
+#include "live/challenge/ChallengeRules.h"
+#include "live/challenge/DailyChanllengeModule.h"
+#include "play/BattleData.h"
+#include "play/PlayRules.h"
+#include "play/board/GameLogicCtrl.h"
+#include "play/home/MainUIModule.h"
+#include "play/levels/InfinityLogic.h"
+#include "play/rating/AppraisalModule.h"
+#include "shop/ads/AdLogic.h"
+#include "shop/offers/OfferRules.h"
+#include "shop/offers/TSUIModule.h"
+#include "ui/PopupOrderManager.h"
+#include "ui/TopCanvasManager.h"
+
+namespace {
+
+constexpr float ClearOverSeconds = 0.15f;
+constexpr float InterstitialDelay = 0.5f;
+constexpr int CalendarAfterPuzzle = 1;
+
+}  // namespace
+
+Task<> SettlementModule::OnContinuePressed() {
+  if (!AcceptsInput()) co_return;
+  IsCanCtrl = false;
+  const BattleData& battle = BattleData::Instance();
+  if (!battle.IsDailyChallenge() && CheckIsEndChapter() && battle.ThisGetCash > 0) {
+    co_await PlayMoveCoinAni(View->StartGoldImage, battle.ThisGetCash);
+  }
+  co_await Leave();
+}
+
+Task<> SettlementModule::PlayMoveCoinAni(NodeRef StartObj, int addnum) {
+  BattleData& battle = BattleData::Instance();
+  const TaskSource<> landed;
+  SetCashText(battle.OldCash);
+  TopCanvasManager::Instance().PlayCoinFly(StartObj, View->GoldImage, View->GoldNum, addnum,
+                                           [landed] { landed.SetResult(); });
+  co_await landed.GetTask();
+  battle.OldCash += addnum;
+  battle.ThisGetCash = 0;
+}
+
+Task<> SettlementModule::Leave() {
+  return BattleData::Instance().IsDailyChallenge() ? LeaveChallenge() : CheckContinue();
+}
+
+// The next board is built at once, and stands frozen behind the interstitial and the pop-ups.
+Task<> SettlementModule::CheckContinue() {
+  co_await PlayClearOver();
+  GameLogicCtrl& board = GameLogicCtrl::Get();
+  board.SetAniSpeed(0);
+  const bool IsAllCopyOver = !EnterNextLevel();
+  board.SetAniSpeed(0);
+  co_await WaitSeconds(InterstitialDelay);
+  if (IsAllCopyOver) co_return board.SetAniSpeed(1);
+
+  PopupOrderManager::TipIsShow = true;
+  co_await ShowInterstitial();
+  PopupOrderManager::CheckCanShowTips(PopupOccasion::NextLevel, [] {
+    PopupOrderManager::TipIsShow = false;
+    GameLogicCtrl::Get().SetAniSpeed(1);
+    GameLogicCtrl::Get().CheckShopGiftBtnOpen();
+  });
+}
+
+Task<> SettlementModule::LeaveChallenge() {
+  co_await ShowInterstitial();
+  co_await PlayClearOver();
+  if (IsDayOver()) {
+    GetModule<DailyChanllengeModule>()->StartModule(CalendarAfterPuzzle);
+  } else {
+    GameLogic::EnterCopy(BattleData::Instance().ChallengeDay);
+  }
+}
+
+Task<> SettlementModule::PlayClearOver() {
+  Ani()->Play("ClearOver");
+  co_await WaitSeconds(ClearOverSeconds);
+  RemoveView();
+}
+
+bool SettlementModule::EnterNextLevel() {
+  const auto next = InfinityLogic::Instance().GetLevelElement(BattleData::Instance().NowLevelData->Id + 1);
+  if (next) {
+    GameLogic::EnterLevel(next);
+    return true;
+  }
+  BattleData::Instance().NowLevelData = nullptr;
+  GetModule<MainUIModule>()->StartModule(MainUIModule::Return);
+  return false;
+}
+
+Task<bool> SettlementModule::ShowInterstitial() {
+  if (IsWatchRewordVideo && !GameConfig::Ad::IsShowInterstitialAfterRV) co_return false;
+  SetInterstitialWatch(co_await AdLogic::Instance().ShowInterstitial());
+  co_return WatchIntestitial;
+}
+
+Task<bool> SettlementModule::CheckRemoveAds() {
+  if (!GameLogic::CheckCanShowRemoveAds() || !WatchIntestitial) co_return false;
+  GetModule<TSUIModule>()->StartModule();
+  co_await GetModule<TSUIModule>()->Closed();
+  co_return true;
+}
+
+Task<bool> SettlementModule::CheckCanShowRate() {
+  const std::shared_ptr<const LevelElement> level = BattleData::Instance().NowLevelData;
+  const bool isRatingLevel = level && std::ranges::count(GameConfig::Rate::PopLevels, level->Id) > 0;
+  if (PlayerData::Get().IsRated() || !isRatingLevel) co_return false;
+  if (!CheckIsEnterCopy()) co_return true;
+  GetModule<AppraisalModule>()->StartModule();
+  co_await GetModule<AppraisalModule>()->Closed();
+  co_return true;
+}

@@ -1,0 +1,71 @@
+#include "play/settlement/SettlementModule.h"
+
+#include "data/save/OtherData.h"
+#include "play/BattleData.h"
+#include "play/PlayRules.h"
+#include "progression/cards/CardMngLogic.h"
+#include "shop/ads/AdLogic.h"
+#include "shop/ads/AdMng.h"
+#include "shop/ads/AdRules.h"
+#include "track/AdEvents.h"
+#include "ui/TSUIManager.h"
+
+namespace {
+
+constexpr int NoTripleOffer = -1;
+
+RewardedAdFrom VideoKind(bool isChapterEnd) {
+  if (BattleData::Instance().IsDailyChallenge()) return RewardedAdFrom::DCClear;
+  return isChapterEnd ? RewardedAdFrom::ChapterClear : RewardedAdFrom::LevelClear;
+}
+
+void CountVideo() {
+  OtherData& other = OtherData::Get();
+  if (other.LastLargeWatchVideLevelid != NoTripleOffer) ++other.WatchLargewatchTime;
+  ++other.WatchVideoTime;
+  ++other.WatchVideoAllTime;
+  other.Save();
+}
+
+}  // namespace
+
+// The amount on the button includes the chapter reward, which has been paid but has not flown yet.
+void SettlementModule::CheckWatchVideoBtnShow() {
+  const BattleData& battle = BattleData::Instance();
+  const bool canWatch = (battle.IsDailyChallenge() || AdLogic::Instance().CanWatchRV()) &&
+                        AdMng::Instance().IsRewardedAvailable();
+  View->WatchVideoPanel->SetActive(canWatch);
+  if (!canWatch) return;
+
+  const int videoCash = GameLogic::GetRewordVideoCash(static_cast<int>(VideoKind(GameLogic::CheckNowLevelIsEnd())));
+  int percent = 0;
+  WatchVideoGetCash = CardMngLogic::Instance().BackRvReward(videoCash + battle.ThisGetCash, percent);
+  View->ContinueBtnGold->SetText(fmt::format("+{}", WatchVideoGetCash));
+  View->ShowMoreCash->SetText(fmt::format("+{}%", percent));
+  View->ShowMoreCash->Parent()->SetActive(CardMngLogic::Instance().CheckRvMoreReward());
+}
+
+void SettlementModule::OnWatchPressed() {
+  if (!AcceptsInput()) return;
+  if (AdMng::Instance().IsRewardedAvailable()) return OnShowRewarded().Detach();
+  TSUIManager::Instance().ShowTS(TSUIManager::NetworkProblem, TSType::Plain);
+}
+
+Task<> SettlementModule::OnShowRewarded() {
+  IsCanCtrl = false;
+  IsWatchRewordVideo = co_await AdLogic::Instance().ShowRewarded();
+  IsCanCtrl = !IsWatchRewordVideo;
+  if (!IsWatchRewordVideo) co_return;
+  PayVideo();
+  CountVideo();
+  co_await PlayMoveCoinAni(View->WatchVideoPanel, WatchVideoGetCash);
+  co_await Leave();
+}
+
+void SettlementModule::PayVideo() {
+  const RewardedAdFrom from = VideoKind(CheckIsEndChapter());
+  const int alreadyPaid = from == RewardedAdFrom::ChapterClear ? BattleData::Instance().ThisGetCash : 0;
+  const int cash = WatchVideoGetCash - alreadyPaid;
+  PlayerData::Get().AddCash(cash, true);
+  RewardedAdRewardTrackEvent{.From = from, .RewardCash = cash}.Trigger();
+}
