@@ -89,8 +89,7 @@ bool IsRaceResultDue() {
 }
 
 Task<> ConfirmFinalStanding() {
-  if (!co_await GetModule<SettlementModule>()->UpdateScore() || !GameLogic::CheckCanGetRankReward())
-    co_return;
+  if (!co_await SettlementModule::UpdateScore() || !GameLogic::CheckCanGetRankReward()) co_return;
   WeekendActivityData::Get().IsEndData = true;
   WeekendActivityData::Get().Save();
 }

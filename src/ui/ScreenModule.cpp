@@ -86,6 +86,12 @@ void ScreenModuleBase::SetAction(Action action) {
   if (std::exchange(refusalFrame_, std::nullopt) == Clock::Frame()) RunCloseAction();
 }
 
+Task<> ScreenModuleBase::Closed() {
+  const TaskSource<> closed;
+  SetAction([closed] { closed.SetResult(); });
+  return closed.GetTask();
+}
+
 void ScreenModuleBase::ShowCash(const Ref<Text>& counter) {
   cashCounter_ = counter;
   SetCashChange(PlayerData::Get().Cash);

@@ -26,6 +26,8 @@ class ScreenModuleBase : public IModule {
 
   // Runs once, when the screen has closed; at once if it has just refused to open.
   void SetAction(Action action);
+  // The same for a coroutine; it takes the close action's place.
+  Task<> Closed();
   // Plays the closing, ignores taps meanwhile, then removes the view and runs the close action.
   void Close();
   // The same with no clip, sound or wait.

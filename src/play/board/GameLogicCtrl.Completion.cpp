@@ -93,7 +93,7 @@ void GameLogicCtrl::ReportLevelFinish() const {
 }
 
 void GameLogicCtrl::AdvancePlayer() {
-  if (GetModule<SettlementModule>()->CheckIsEndChapter()) GrantChapterReward();
+  if (SettlementModule::CheckIsEndChapter()) GrantChapterReward();
   PlayerData::Get().Level = BattleData::Instance().NowLevelData->Id + 1;
   OtherData::Get().Save();
   GetModule<ChooseCopyMoDule>()->RefreshAllItem();

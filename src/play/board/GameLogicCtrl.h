@@ -30,6 +30,8 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   bool IsNewLevel() const;
   // Replays earn nothing for the race, the mid-week activity or the battle pass.
   bool CountsForEvents() const;
+  bool CountsForRace() const;
+  bool CountsForMidWeek() const;
   bool FeedsCake() const { return WeekActivityType == MidWeekKind::Cake; }
 
   // A board that is started at speed 0 leaves its pop-ups, and the resuming, to the caller.
@@ -207,8 +209,6 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
 
   // ---- Completion ----
   void CompleteLevel();
-  bool CountsForRace() const;
-  bool CountsForMidWeek() const;
   static bool IsBadgeRace();
   void GrantEventPoints();
   void ReportLevelFinish() const;

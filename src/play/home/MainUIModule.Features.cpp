@@ -96,7 +96,7 @@ void MainUIModule::InitRace() {
 
 Task<> MainUIModule::UploadRaceScore() {
   if (!GameLogic::CheckActivityBtnCanShow() || !GameLogic::CheckjoinRace()) co_return;
-  co_await GetModule<SettlementModule>()->UpdateScore();
+  co_await SettlementModule::UpdateScore();
   // Also after a failure, when the stored rank is the best there is.
   isRankFresh_ = true;
 }

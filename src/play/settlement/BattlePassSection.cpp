@@ -49,7 +49,8 @@ void BattlePassSection::Refresh() {
   view_.BattlePassBtn->SetActive(IsShown());
   if (!IsShown()) return;
   WidgetOn<Image>(view_.BattlePassBtn)
-      ->SetSprite(fmt::format("BattlePassCommon/BattlepassBtn{}", BattlePassData::Get().NowBattlePassGroupID));
+      ->SetSprite(
+          fmt::format("BattlePassCommon/BattlepassBtn{}", BattlePassData::Get().NowBattlePassGroupID));
   view_.BPRedImage->SetActive(BattlePassLogic::Instance().CheckCanShowGetReward());
   view_.ShowGetScoreNum->SetText(fmt::format("+{}", GameLogicCtrl::Get().BattlePassGetNum));
   if (!IsPlayingBPAni) view_.BPGetScoreAni->SetActive(false);

@@ -1,7 +1,6 @@
 #include "play/settlement/RaceSection.h"
 
 #include "data/save/PlayerData.h"
-#include "data/tables/RaceTables.h"
 #include "data/tables/RewardTables.h"
 #include "live/race/MedalBoxGetModule.h"
 #include "live/race/MedalRaceModule.h"
@@ -24,10 +23,15 @@ struct RaceLook {
   float rankHeight;
   Color progressOutline;
 };
-constexpr RaceLook BadgeLook{"Settlement/huizhang3", "Settlement/lanxiaojindutiao", "Settlement/Medaladd",
-                             Color::Hex(0xFFF000), 5, Color::Hex(0x003F94)};
-constexpr RaceLook ComboLook{"Settlement/Commbo3", "Settlement/Commbolanxiaojindutiao", "Settlement/Commboadd",
-                             Color::Hex(0xFFFCDE), 20, Color::Hex(0x4EA130)};
+constexpr RaceLook BadgeLook{
+    "Settlement/huizhang3", "Settlement/lanxiaojindutiao", "Settlement/Medaladd", Color::Hex(0xFFF000), 5,
+    Color::Hex(0x003F94)};
+constexpr RaceLook ComboLook{"Settlement/Commbo3",
+                             "Settlement/Commbolanxiaojindutiao",
+                             "Settlement/Commboadd",
+                             Color::Hex(0xFFFCDE),
+                             20,
+                             Color::Hex(0x4EA130)};
 
 }  // namespace
 

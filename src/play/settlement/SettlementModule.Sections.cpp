@@ -1,7 +1,7 @@
 #include "play/settlement/SettlementModule.h"
 
-#include "play/board/GameLogicCtrl.h"
 #include "live/pass/BattlePassModule.h"
+#include "play/board/GameLogicCtrl.h"
 #include "play/settlement/BattlePassSection.h"
 #include "play/settlement/MidWeekSection.h"
 #include "play/settlement/RaceSection.h"
@@ -52,11 +52,11 @@ Task<> SettlementModule::PlaySections() {
 }
 
 Task<> SettlementModule::RevealCards() {
-  const TaskSource<> revealed;
   if (getitemdatalist.empty()) co_return;
+  const TaskSource<> revealed;
   const Ref<GetCardUIModule> reveal = GetModule<GetCardUIModule>();
   reveal->StartModule();
-  reveal->Init(getitemdatalist, [revealed] { revealed.SetResult(); }, false, 1);
+  reveal->Init(getitemdatalist, [revealed] { revealed.SetResult(); }, false, CardSource::LevelEnd);
   co_await revealed.GetTask();
 }
 

@@ -18,8 +18,10 @@ Task<std::optional<UpdateScoreResult>> SendScore() {
 void StoreStanding(const UpdateScoreResult& reply) {
   WeekendActivityData& race = WeekendActivityData::Get();
   if (race.GroupID == WeekendActivityData::NoGroup && race.Score != 0) {
-    WeekendActivityStartTrackEvent{
-        .WeekendActivityType = race.Type, .League = race.League, .Times = race.Times, .GroupId = reply.groupId}
+    WeekendActivityStartTrackEvent{.WeekendActivityType = race.Type,
+                                   .League = race.League,
+                                   .Times = race.Times,
+                                   .GroupId = reply.groupId}
         .Trigger();
   }
   race.GroupID = reply.groupId;

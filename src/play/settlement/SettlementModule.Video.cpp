@@ -14,9 +14,15 @@ namespace {
 
 constexpr int NoTripleOffer = -1;
 
-RewardedAdFrom VideoKind(bool isChapterEnd) {
+ClearKind OfferedKind() {
+  if (BattleData::Instance().IsDailyChallenge()) return ClearKind::DailyChallenge;
+  return GameLogic::CheckNowLevelIsEnd() ? ClearKind::Chapter : ClearKind::Level;
+}
+
+// A replayed chapter end is offered a chapter's coins, but is reported as a level.
+RewardedAdFrom ReportedKind() {
   if (BattleData::Instance().IsDailyChallenge()) return RewardedAdFrom::DCClear;
-  return isChapterEnd ? RewardedAdFrom::ChapterClear : RewardedAdFrom::LevelClear;
+  return SettlementModule::CheckIsEndChapter() ? RewardedAdFrom::ChapterClear : RewardedAdFrom::LevelClear;
 }
 
 void CountVideo() {
@@ -37,9 +43,9 @@ void SettlementModule::CheckWatchVideoBtnShow() {
   View->WatchVideoPanel->SetActive(canWatch);
   if (!canWatch) return;
 
-  const int videoCash = GameLogic::GetRewordVideoCash(static_cast<int>(VideoKind(GameLogic::CheckNowLevelIsEnd())));
+  const int videoCash = GameLogic::GetRewordVideoCash(OfferedKind());
   int percent = 0;
-  WatchVideoGetCash = CardMngLogic::Instance().BackRvReward(videoCash + battle.ThisGetCash, percent);
+  WatchVideoGetCash = CardMngLogic::Instance().BackRvReward(videoCash + battle.ThisGetCash, &percent);
   View->ContinueBtnGold->SetText(fmt::format("+{}", WatchVideoGetCash));
   View->ShowMoreCash->SetText(fmt::format("+{}%", percent));
   View->ShowMoreCash->Parent()->SetActive(CardMngLogic::Instance().CheckRvMoreReward());
@@ -63,7 +69,7 @@ Task<> SettlementModule::OnShowRewarded() {
 }
 
 void SettlementModule::PayVideo() {
-  const RewardedAdFrom from = VideoKind(CheckIsEndChapter());
+  const RewardedAdFrom from = ReportedKind();
   const int alreadyPaid = from == RewardedAdFrom::ChapterClear ? BattleData::Instance().ThisGetCash : 0;
   const int cash = WatchVideoGetCash - alreadyPaid;
   PlayerData::Get().AddCash(cash, true);

@@ -21,7 +21,8 @@ void PlayDcStarSound() {
 }  // namespace
 
 SettlementModule::SettlementModule()
-    : ScreenModule("UI/Settlement", {.openClip = "jiesuandonghua", .playsOpenSound = false, .preloads = true}) {}
+    : ScreenModule("UI/Settlement",
+                   {.openClip = "jiesuandonghua", .playsOpenSound = false, .preloads = true}) {}
 
 SettlementModule::~SettlementModule() = default;
 
@@ -61,7 +62,8 @@ void SettlementModule::InitNormal() {
   const BattleData& battle = BattleData::Instance();
   const bool IsThisChapterEndLevel = GameLogic::CheckNowLevelIsEnd();
   if (IsThisChapterEndLevel) getitemdatalist = GameLogicCtrl::Get().GetCard;
-  View->ChangeTitleIamge(IsThisChapterEndLevel ? SettlementView::Title::Chapter : SettlementView::Title::Level);
+  View->ChangeTitleIamge(IsThisChapterEndLevel ? SettlementView::Title::Chapter
+                                               : SettlementView::Title::Level);
   View->Continuetext->SetText("Continue");
   if (!CheckIsEnterCopy()) return;
 

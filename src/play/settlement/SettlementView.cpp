@@ -21,8 +21,8 @@ void SettlementView::ShowUI() { GetModule<SettlementModule>()->InitBattlePass();
 
 void SettlementView::Reset() {
   for (const NodeRef& node : std::initializer_list<NodeRef>{
-           Effect, ChapterShowPanel, ChapterReword, DailyChallengePanel, ChangeDCBgEffect, MedalMove, ComboMove,
-           MedalEnterEffect, CakeMove, CakeEnterEffect}) {
+           Effect, ChapterShowPanel, ChapterReword, DailyChallengePanel, ChangeDCBgEffect, MedalMove,
+           ComboMove, MedalEnterEffect, CakeMove, CakeEnterEffect}) {
     node->SetActive(false);
   }
   for (const ScoreBar& bar : {RaceBar(), MidWeekBar(), BattlePassBar()}) bar.HideLights();

@@ -1,6 +1,5 @@
 #include "play/settlement/StageSection.h"
 
-#include "data/tables/RaceTables.h"
 #include "data/tables/RewardTables.h"
 #include "play/PlayRules.h"
 
@@ -14,7 +13,8 @@ StageSection::StageSection(ScoreBar bar, Scoring scoring)
 }
 
 const ProgressRewardElement& StageSection::StageFor(int score, int& index) const {
-  const auto* stage = GameLogic::GetRewardElementsByType(scoring_.eventType, score, index, scoring_.isMidWeek);
+  const auto* stage =
+      GameLogic::GetRewardElementsByType(scoring_.eventType, score, index, scoring_.isMidWeek);
   if (!stage) throw Error("ProgressReward: expected a stage of event type {}", scoring_.eventType);
   return *stage;
 }

@@ -11,5 +11,6 @@ inline bool CheckBoardGuideCanshow() { return false; }
 inline bool CheckTwoBoardGuideIsShow() { return false; }
 inline bool CheckGoldLevelGuideCanshow() { return false; }
 inline bool CheckGuideMedalGameUICanShow() { return false; }
+inline bool CheckGuideMedalSettlementCanShow() { return false; }
 
 }  // namespace GameLogic

@@ -16,4 +16,5 @@ class AdMng : public Object {
   void Init(const std::string&, const ISConfig&, const AdMobConfig&) {}
   std::vector<BannerRecord> FetchAndResetRecords() { return {}; }
   std::string GetAdvertiserId() { return ""; }
+  bool IsRewardedAvailable() { return false; }
 };

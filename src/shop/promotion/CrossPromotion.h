@@ -20,4 +20,6 @@ class CrossPromotion : public Object {
   void Init(const CrossPromotionConfig&) {}
   Task<> UpdateServerInfo() { co_return; }
   bool LoadMainUIAd(const Ref<BlockAdWidget>&) { return true; }  // TODO(promotion)
+  bool CanShowClearUIAds() { return false; }
+  bool LoadClearUIAds(const NodeRef&) { return false; }
 };
