@@ -6,7 +6,7 @@ namespace drive::Sight {
 namespace {
 
 constexpr float FaintestVisible = 0.05f;
-constexpr float FaintestOpaque = 0.99f;
+constexpr float FaintestOpaque = 0.9f;
 const Rect Canvas{-CanvasSize / 2.f, CanvasSize / 2.f};
 
 std::vector<Ref<Node>> ChildrenInOrder(const Node& node) {
