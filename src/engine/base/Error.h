@@ -22,7 +22,8 @@ class Error : public std::runtime_error {
 std::string TypeName(const std::type_info& type);
 std::string MessageOf(const std::exception_ptr& error);
 
-// Faults are the errors that nobody caught. The game logs them and goes on; tests and the driver fail on them.
+// Faults are the errors that nobody caught. The game logs them and goes on; tests and the driver fail on
+// them.
 namespace Faults {
 void Report(std::string_view message);
 int Count();

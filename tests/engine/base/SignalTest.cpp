@@ -1,8 +1,7 @@
-#include "engine/base/Signal.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Error.h"
+#include "engine/base/Signal.h"
 
 namespace engine {
 namespace {
