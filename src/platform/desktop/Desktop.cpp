@@ -3,7 +3,9 @@
 #include "engine/net/Http.h"
 #include "engine/system/Settings.h"
 #include "platform/desktop/DesktopAnalytics.h"
+#include "platform/desktop/DesktopAdMediation.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopMobileAds.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
 #include "platform/desktop/DesktopStore.h"
 
@@ -14,6 +16,8 @@ void InstallAll() {
   engine::Http::CurrentPolicy().isOffline = [] { return !Get<IDevice>().IsInternetReachable(); };
 
   InstallAnalytics();
+  Install<IAdMediation>(std::make_shared<DesktopAdMediation>());
+  Install<IMobileAds>(std::make_shared<DesktopMobileAds>());
   Install<IDevice>(std::make_shared<DesktopDevice>());
   Install<IStore>(std::make_shared<DesktopStore>());
   Install<IRemoteConfig>(std::make_shared<DesktopRemoteConfig>());

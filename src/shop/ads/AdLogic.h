@@ -1,16 +1,32 @@
 #pragma once
 
 #include "play/Logic.h"
+#include "track/AdEvents.h"
 #include "ui/UIPanel.h"
 
 // Decides where and when ads are shown.
 class AdLogic : public Logic<AdLogic> {
-  // TODO(ads)
  public:
-  void showBanner(const Ref<UIPanel>&) {}             // TODO(ads)
-  void hideBanner() {}                                // TODO(ads)
-  bool CanWatchRVInGame() { return false; }           // TODO(ads)
-  bool CanWatchRV() { return false; }                 // TODO(ads)
-  Task<bool> ShowRewarded() { co_return false; }      // TODO(ads)
-  Task<bool> ShowInterstitial() { co_return false; }  // TODO(ads)
+  // True when one was shown.
+  Task<bool> ShowInterstitial();
+  // True when the reward was earned. The caller asks first whether there is a video, and pays.
+  Task<bool> ShowRewarded();
+
+  // Today's allowance of videos is not used up.
+  bool CanWatchRV() const;
+  // The board shows its video button.
+  bool CanWatchRVInGame() const;
+
+  // On level end, promoted titles take the banner's place when there are any.
+  void showBanner(const Ref<UIPanel>& ui);
+  void hideBanner();
+
+  bool IsInterstitialShowed = false;
+
+ private:
+  Task<InterstitialNotShowReason> InnerShowInterstitial();
+  bool ProcessBlockAdUIBanner(const Ref<UIPanel>& curUI);
+
+  // Of the last request that passed the gates, in UTC milliseconds by the device's clock.
+  int64_t lastShowInterstitialTime_ = 0;
 };

@@ -1,12 +1,27 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "shop/ads/GetRewordItem.h"
+#include "ui/UIPanel.h"
 
-// TODO(ads)
-class GetRewordManager : public Object {
+struct IapShopElement;
+
+// The strip that shows for a moment what has just been bought or won, coins aside. It grants nothing.
+class GetRewordManager : public UIPanel {
  public:
-  static GetRewordManager& Instance() {
-    static GetRewordManager instance;
-    return instance;
-  }
+  static GetRewordManager& Instance();
+
+  // `IsShowRemoveAds`: the player was free of ads before this purchase.
+  void ShowGetReword(const IapShopElement& Data, bool IsShowRemoveAds);
+  // A goal's reward: 2 hints, 3 super hints, 4 tickets. `handler` runs when the strip hides; for any other
+  // type there is no strip, and it never runs.
+  void ShowGetReword(int itemType, int itemNum, Action handler);
+
+ private:
+  using Items = std::vector<std::pair<GetRewordItem::Type, int>>;
+
+  void Show(const Items& items, Action handler);
+
+  WIDGET(Node, ItemParent);
+  WIDGET(GetRewordItem, Item);
+  WIDGET_AT(Animator, ani, ".");
 };

@@ -4,7 +4,6 @@
 
 // Reports the revenue of each ad impression.
 class ISImpressionLevelRevenueLogic : public Logic<ISImpressionLevelRevenueLogic> {
-  // TODO(ads)
  public:
-  void RegisterCB() {}  // TODO(ads)
+  void RegisterCB();
 };

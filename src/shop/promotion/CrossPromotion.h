@@ -1,25 +1,36 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "shop/promotion/AdLoader.h"
+#include "shop/promotion/CrossPromotionConfig.h"
+#include "shop/promotion/CrossPromotionLogic.h"
 
 class BlockAdWidget;
 
-struct CrossPromotionConfig {
-  std::string userId;
-  std::string appName;
-  bool isDebug = false;
-};
-
-// TODO(promotion)
+// Promotes the maker's other titles: one block on the home screen, and a bar of them on level end.
 class CrossPromotion : public Object {
  public:
-  static CrossPromotion& Instance() {
-    static CrossPromotion instance;
-    return instance;
-  }
-  void Init(const CrossPromotionConfig&) {}
-  Task<> UpdateServerInfo() { co_return; }
-  bool LoadMainUIAd(const Ref<BlockAdWidget>&) { return true; }  // TODO(promotion)
-  bool CanShowClearUIAds() { return false; }
-  bool LoadClearUIAds(const NodeRef&) { return false; }
+  static CrossPromotion& Instance();
+
+  void Init(CrossPromotionConfig config);
+  // After a failure nothing is promoted until the next start-up.
+  Task<> UpdateServerInfo();
+
+  // These two answer whether the server's information is there, even if it yields no ad.
+  bool LoadMainUIAd(const Ref<BlockAdWidget>& blockAd);
+  // The bar's first child is the template of its blocks.
+  bool LoadClearUIAds(const NodeRef& blockAdBarObj);
+  bool CanShowClearUIAds() const;
+
+ private:
+  Task<> Fetch();
+  Task<> DownloadAllBlockAds();
+  Task<> DownloadBlockAd(std::string adName);
+  void LoadAd(const AdInfo& adInfo, BlockAdWidget& block, PlacementType placementType, int clearPos);
+
+  CrossPromotionConfig config_;
+  BasicInfo basicInfo_;
+  std::vector<AdInfo> adInfos_;
+  AdLoader adLoader_;
+  CrossPromotionLogic crossPromotionLogic_;
+  bool isUpdateServerInfoFinished_ = false;
 };

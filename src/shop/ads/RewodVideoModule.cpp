@@ -1,0 +1,119 @@
+#include "shop/ads/RewodVideoModule.h"
+
+#include "core/GameConfig.h"
+#include "data/save/OtherData.h"
+#include "play/BattleData.h"
+#include "play/board/GameLogicCtrl.h"
+#include "progression/cards/CardMngLogic.h"
+#include "shop/ads/AdLogic.h"
+#include "shop/ads/AdMng.h"
+#include "shop/ads/AdRules.h"
+#include "ui/TSUIManager.h"
+#include "ui/TopCanvasManager.h"
+
+namespace {
+
+constexpr int NoLevel = -1;
+
+void CountVideo() {
+  OtherData& other = OtherData::Get();
+  if (other.LastLargeWatchVideLevelid != NoLevel) ++other.WatchLargewatchTime;
+  ++other.WatchVideoTime;
+  ++other.WatchVideoAllTime;
+  other.Save();
+}
+
+}  // namespace
+
+void RewodVideoModule::OnOpen() {
+  // After a video, the amount that was offered stands.
+  if (IsOffer() || !Data.has_value()) WorkOutCoins();
+  ShowCardBonus();
+  View->FirstWatchVideo->SetActive(IsOffer());
+  View->WatchVideoReword->SetActive(!IsOffer());
+  View->Close->SetActive(IsOffer());
+  View->DontShow->SetActive(Param == BoardOffer);
+  Init();
+  if (Param == BoardOffer && OtherData::Get().DontShowWatchVideo) OnShowRewarded().Detach();
+}
+
+void RewodVideoModule::WorkOutCoins() {
+  const Ref<GameLogicCtrl> board = GetModule<GameLogicCtrl>();
+  isX3_ = board->Watch3XVideo;
+  if (isX3_) {
+    OtherData::Get().IsWatchLarge = true;
+    OtherData::Get().Save();
+    board->CheckX3Canshow();
+  }
+  addcash_ = CardMngLogic::Instance().BackRvReward(GameLogic::GetGameWatchVideoCash() * (isX3_ ? 3 : 1));
+  View->ShowCanGetCash->SetText(addcash_);
+}
+
+void RewodVideoModule::ShowCardBonus() {
+  const CardMngLogic& cards = CardMngLogic::Instance();
+  int percent = 0;
+  cards.BackRvReward(0, &percent);
+  for (const Ref<Text>& text : {Ref(View->ShowMoreCash), Ref(View->ShowMoreGetOverCash)}) {
+    text->SetText(fmt::format("+{}%", percent));
+    text->Parent()->SetActive(cards.CheckRvMoreReward());
+  }
+}
+
+void RewodVideoModule::Init() {
+  ShowCash(View->cashText);
+  const bool staysPoor = PlayerData::Get().Cash + addcash_ < GameConfig::Ad::RewardedVideo::GameAppearCashLimit;
+  View->ClaimandWatch->SetActive(AdMng::Instance().IsRewardedAvailable() && AdLogic::Instance().CanWatchRV() && staysPoor);
+  View->DontShow->SetOn(true);
+  View->ShowReword->SetText(addcash_);
+  View->ShowGoldIcon->SetActive(!isX3_);
+  View->X3Panel->SetActive(isX3_);
+
+  View->Claim->OnClick(this, &RewodVideoModule::OnClaim);
+  View->ClaimandWatch->OnClick(this, &RewodVideoModule::OnClaimAndWatch);
+  View->Watch->OnClick(this, &RewodVideoModule::OnWatch);
+  View->Close->OnClick(this, &RewodVideoModule::Close);
+}
+
+void RewodVideoModule::OnWatch() {
+  if (!AdMng::Instance().IsRewardedAvailable()) {
+    return TSUIManager::Instance().ShowTS(TSUIManager::NetworkProblem, TSType::Plain);
+  }
+  if (Param == BoardOffer && View->DontShow->IsOn()) {
+    OtherData::Get().DontShowWatchVideo = true;
+    OtherData::Get().Save();
+  }
+  OnShowRewarded().Detach();
+}
+
+Task<> RewodVideoModule::OnShowRewarded() {
+  RemoveView();
+  const bool isEarned = co_await AdLogic::Instance().ShowRewarded();
+  if (!isEarned) co_return Refuse();
+  CountVideo();
+  StartModule(Result, isEarned);
+}
+
+void RewodVideoModule::OnClaim() {
+  PlayAni([this] { Close(); });
+  RunCloseAction();
+}
+
+void RewodVideoModule::OnClaimAndWatch() {
+  PlayAni([this] { OnShowRewarded().Detach(); });
+}
+
+void RewodVideoModule::PlayAni(Action over) {
+  View->SetShielded(true);
+  const int before = BattleData::Instance().OldCash = PlayerData::Get().Cash;
+  PlayerData::Get().AddCash(addcash_, true);
+  RewardedAdRewardTrackEvent{.From = isX3_ ? RewardedAdFrom::SuperGameButton : From, .RewardCash = addcash_}.Trigger();
+  SetCashChange(before);
+  TopCanvasManager::Instance().PlayCoinFly(View->ShowReword, View->GoldImage, View->cashText, addcash_, std::move(over));
+}
+
+void RewodVideoModule::GameOer() {
+  if (!View) return;
+  for (const auto* button : {&View->Claim, &View->ClaimandWatch, &View->Watch, &View->Close}) {
+    (*button)->Clicked.RemoveAllListeners();
+  }
+}

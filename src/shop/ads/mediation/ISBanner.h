@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+// The mediation service's own banner, for a configuration with no banner units.
+class ISBanner : public Object {
+ public:
+  ~ISBanner() override;
+
+  void Init();
+  void Show();
+  void Hide();
+
+ private:
+  bool isShown_ = false;
+};
