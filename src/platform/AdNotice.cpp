@@ -3,8 +3,9 @@
 namespace platform {
 
 std::string_view AdNotice::EventName() const {
-  constexpr std::string_view Names[] = {"Loaded",     "LoadFailed", "Available", "Unavailable", "Opened",  "ShowSucceeded",
-                                        "ShowFailed", "Impression", "Paid",      "Rewarded",    "Clicked", "Closed"};
+  constexpr std::string_view Names[] = {"Loaded", "LoadFailed",    "Available",  "Unavailable",
+                                        "Opened", "ShowSucceeded", "ShowFailed", "Impression",
+                                        "Paid",   "Rewarded",      "Clicked",    "Closed"};
   return Names[static_cast<size_t>(event)];
 }
 

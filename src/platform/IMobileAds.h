@@ -52,8 +52,10 @@ class IMobileAds {
   virtual void Initialize(engine::Action done) = 0;
   virtual Screen GetScreen() = 0;
 
-  virtual std::unique_ptr<IBannerView> CreateBanner(const std::string& unitId, int width, engine::Vec2 position) = 0;
-  virtual void Load(Format format, const std::string& unitId, const AdRequest& request, LoadAnswer answer) = 0;
+  virtual std::unique_ptr<IBannerView> CreateBanner(const std::string& unitId, int width,
+                                                    engine::Vec2 position) = 0;
+  virtual void Load(Format format, const std::string& unitId, const AdRequest& request,
+                    LoadAnswer answer) = 0;
 };
 
 }  // namespace platform

@@ -31,7 +31,8 @@ void AdSheet::Present(bool isRewarded, Report report) {
   AnswerLater("AdShow", [sheet, isRewarded](Outcome outcome) {
     sheet->report_(AdEvent::Opened);
     sheet->report_(AdEvent::Impression);
-    outcome == Outcome::Cancel ? sheet->Close() : static_cast<void>(sheet->StartRoutine(sheet->Play(isRewarded)));
+    outcome == Outcome::Cancel ? sheet->Close()
+                               : static_cast<void>(sheet->StartRoutine(sheet->Play(isRewarded)));
   });
 }
 
@@ -40,7 +41,8 @@ Task<> AdSheet::Play(bool isRewarded) {
   OkBtn->OnClick(this, &AdSheet::Close);
   const float length = Settings::Get<float>("Desktop.AdShow.Seconds");
   for (float left = length; left > 0; left -= Clock::UnscaledDelta()) {
-    Status->SetText(fmt::format("{} in {} s", isRewarded ? "Reward" : "Ends", static_cast<int>(std::ceil(left))));
+    Status->SetText(
+        fmt::format("{} in {} s", isRewarded ? "Reward" : "Ends", static_cast<int>(std::ceil(left))));
     Progress->SetValue(1 - left / length);
     co_await NextFrame();
   }

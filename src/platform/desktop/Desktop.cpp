@@ -2,8 +2,8 @@
 
 #include "engine/net/Http.h"
 #include "engine/system/Settings.h"
-#include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopAdMediation.h"
+#include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopMobileAds.h"
 #include "platform/desktop/DesktopRemoteConfig.h"

@@ -22,14 +22,16 @@ void DesktopAdMediation::Init(const std::string&) {
 
 void DesktopAdMediation::AnnounceVideo() {
   AnswerLater("Ads", [this](Outcome) {
-    RewardedEvents.Invoke({AdSheet::HasFill() ? AdEvent::Available : AdEvent::Unavailable, Network, VideoRevenue});
+    RewardedEvents.Invoke(
+        {AdSheet::HasFill() ? AdEvent::Available : AdEvent::Unavailable, Network, VideoRevenue});
   });
 }
 
 void DesktopAdMediation::LoadInterstitial() {
   AnswerLater("Ads", [this](Outcome) {
-    InterstitialEvents.Invoke(AdSheet::HasFill() ? AdNotice{AdEvent::Loaded, Network, InterstitialRevenue}
-                                                 : AdNotice{.event = AdEvent::LoadFailed, .error = "no fill"});
+    InterstitialEvents.Invoke(AdSheet::HasFill()
+                                  ? AdNotice{AdEvent::Loaded, Network, InterstitialRevenue}
+                                  : AdNotice{.event = AdEvent::LoadFailed, .error = "no fill"});
   });
 }
 

@@ -11,7 +11,8 @@ constexpr double Revenue = 0.005;
 
 class DesktopFullScreenAd : public IFullScreenAd, public engine::Object {
  public:
-  DesktopFullScreenAd(std::string unitId, bool isRewarded) : unitId_(std::move(unitId)), isRewarded_(isRewarded) {}
+  DesktopFullScreenAd(std::string unitId, bool isRewarded)
+      : unitId_(std::move(unitId)), isRewarded_(isRewarded) {}
 
   std::string ResponseInfo() const override { return "placeholder for " + unitId_; }
   void Show() override {

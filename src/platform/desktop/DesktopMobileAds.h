@@ -12,7 +12,8 @@ class DesktopMobileAds : public IMobileAds {
   void Initialize(engine::Action done) override;
   Screen GetScreen() override { return {engine::CanvasSize.x, engine::CanvasSize.x}; }
 
-  std::unique_ptr<IBannerView> CreateBanner(const std::string& unitId, int width, engine::Vec2 position) override;
+  std::unique_ptr<IBannerView> CreateBanner(const std::string& unitId, int width,
+                                            engine::Vec2 position) override;
   void Load(Format format, const std::string& unitId, const AdRequest& request, LoadAnswer answer) override;
 };
 

@@ -27,9 +27,9 @@ int GetShowCountByLevel(int level) {
 bool IsOnlyBuyRemoveAd() {
   const StatData& stats = StatData::Get();
   if (stats.PayNum != 1 || !PlayerData::Get().IsRemoveAd()) return false;
-  return std::ranges::any_of(IAPLogic::Instance().getAllIapShopElementByGroup(), [&](const IapShopElement* row) {
-    return row->Kind == "nonconsumable" && row->Price == stats.Dollar;
-  });
+  return std::ranges::any_of(
+      IAPLogic::Instance().getAllIapShopElementByGroup(),
+      [&](const IapShopElement* row) { return row->Kind == "nonconsumable" && row->Price == stats.Dollar; });
 }
 
 }  // namespace
@@ -75,7 +75,8 @@ bool AdLogic::CanWatchRVInGame() const {
   const BattleData& battle = BattleData::Instance();
   return CanWatchRV() && PlayerData::Get().Cash < Video::GameAppearCashLimit &&
          AdMng::Instance().IsRewardedAvailable() &&
-         (battle.IsDailyChallenge() || (battle.NowLevelData && battle.NowLevelData->Id > LastLevelWithoutVideo));
+         (battle.IsDailyChallenge() ||
+          (battle.NowLevelData && battle.NowLevelData->Id > LastLevelWithoutVideo));
 }
 
 void AdLogic::showBanner(const Ref<UIPanel>& ui) {

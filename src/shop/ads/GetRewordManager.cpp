@@ -17,7 +17,9 @@ const std::map<int, Type> GoalRewards{{2, Type::Hint}, {3, Type::SuperHint}, {4,
 
 }  // namespace
 
-GetRewordManager& GetRewordManager::Instance() { return TopPanel<GetRewordManager>("UI/GetRewordManager", false); }
+GetRewordManager& GetRewordManager::Instance() {
+  return TopPanel<GetRewordManager>("UI/GetRewordManager", false);
+}
 
 void GetRewordManager::ShowGetReword(const IapShopElement& Data, bool IsShowRemoveAds) {
   if (Data.Type == RemoveAdsProduct) return SetActive(false);

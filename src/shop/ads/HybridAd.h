@@ -6,7 +6,8 @@
 // Full-screen ads from the mediation service, banners from the mobile-ads service.
 class HybridAd : public IAdInterface {
  public:
-  HybridAd(const ISConfig& isConfig, const AdMobConfig& adMobConfig) : mediation_(isConfig), adMob_(adMobConfig) {}
+  HybridAd(const ISConfig& isConfig, const AdMobConfig& adMobConfig)
+      : mediation_(isConfig), adMob_(adMobConfig) {}
 
   void Init(bool, bool, bool, const std::string& playerId) override {
     mediation_.Init(false, true, true, playerId);

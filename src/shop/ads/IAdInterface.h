@@ -2,7 +2,8 @@
 
 #include "core/Prelude.h"
 
-// The first showing of one banner ad. The level is its unit's tier, such as "level_1", not a level of the game.
+// The first showing of one banner ad. The level is its unit's tier, such as "level_1", not a level of the
+// game.
 struct BannerRecord {
   std::string AdUnitId;
   std::string LevelName;
@@ -11,7 +12,8 @@ struct BannerRecord {
 // An ad backend. Destroying it ends its callbacks, its loops and its banner.
 class IAdInterface : public Object {
  public:
-  virtual void Init(bool isInitBanner, bool isInitInterstitial, bool isInitRewarded, const std::string& playerId) = 0;
+  virtual void Init(bool isInitBanner, bool isInitInterstitial, bool isInitRewarded,
+                    const std::string& playerId) = 0;
   virtual bool IsInit() const { return true; }
   virtual void ShowBanner() = 0;
   virtual void HideBanner() = 0;

@@ -61,8 +61,10 @@ void RewodVideoModule::ShowCardBonus() {
 
 void RewodVideoModule::Init() {
   ShowCash(View->cashText);
-  const bool staysPoor = PlayerData::Get().Cash + addcash_ < GameConfig::Ad::RewardedVideo::GameAppearCashLimit;
-  View->ClaimandWatch->SetActive(AdMng::Instance().IsRewardedAvailable() && AdLogic::Instance().CanWatchRV() && staysPoor);
+  const bool staysPoor =
+      PlayerData::Get().Cash + addcash_ < GameConfig::Ad::RewardedVideo::GameAppearCashLimit;
+  View->ClaimandWatch->SetActive(AdMng::Instance().IsRewardedAvailable() &&
+                                 AdLogic::Instance().CanWatchRV() && staysPoor);
   View->DontShow->SetOn(true);
   View->ShowReword->SetText(addcash_);
   View->ShowGoldIcon->SetActive(!isX3_);
@@ -106,9 +108,11 @@ void RewodVideoModule::PlayAni(Action over) {
   View->SetShielded(true);
   const int before = BattleData::Instance().OldCash = PlayerData::Get().Cash;
   PlayerData::Get().AddCash(addcash_, true);
-  RewardedAdRewardTrackEvent{.From = isX3_ ? RewardedAdFrom::SuperGameButton : From, .RewardCash = addcash_}.Trigger();
+  RewardedAdRewardTrackEvent{.From = isX3_ ? RewardedAdFrom::SuperGameButton : From, .RewardCash = addcash_}
+      .Trigger();
   SetCashChange(before);
-  TopCanvasManager::Instance().PlayCoinFly(View->ShowReword, View->GoldImage, View->cashText, addcash_, std::move(over));
+  TopCanvasManager::Instance().PlayCoinFly(View->ShowReword, View->GoldImage, View->cashText, addcash_,
+                                           std::move(over));
 }
 
 void RewodVideoModule::GameOer() {

@@ -34,5 +34,6 @@ struct BasicInfo {
   // The most bars after one update, and the most that one title is in for all time; 0 or less for no limit.
   int clearUIMaxCPDisplayNum = -1;
   int clearUIMaxAppDisplayNum = -1;
-  MEMBERS(BasicInfo, appInfos, clearUIBlockNum, mainUIMaxSameAppNum, clearUIMaxCPDisplayNum, clearUIMaxAppDisplayNum);
+  MEMBERS(BasicInfo, appInfos, clearUIBlockNum, mainUIMaxSameAppNum, clearUIMaxCPDisplayNum,
+          clearUIMaxAppDisplayNum);
 };

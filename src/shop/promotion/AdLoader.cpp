@@ -16,14 +16,18 @@ struct CreativeFile {
 
 bool AdLoader::IsPlainName(std::string_view name) {
   const auto isPlain = [](unsigned char c) { return c >= ' ' && c != '/' && c != '\\'; };
-  return !name.empty() && name.size() <= LongestName && !name.starts_with('.') && std::ranges::all_of(name, isPlain);
+  return !name.empty() && name.size() <= LongestName && !name.starts_with('.') &&
+         std::ranges::all_of(name, isPlain);
 }
 
 AdLoader::Creative AdLoader::Read(const std::string& adName) {
-  const auto file = FromJson<CreativeFile>(ParseJson(Files::Read(CrossPromotionConfig::LocalPathName() / adName)));
+  const auto file =
+      FromJson<CreativeFile>(ParseJson(Files::Read(CrossPromotionConfig::LocalPathName() / adName)));
   const std::optional<Color> color = ParseColor(file.color);
-  if (file.title.empty() || !color || !IsPlainName(file.emblem)) throw Error("expected a title, a color and an emblem");
-  return {Strings::FirstCharacters(file.title, LongestTitle), *color, Sprite::Load("promotion/" + file.emblem)};
+  if (file.title.empty() || !color || !IsPlainName(file.emblem))
+    throw Error("expected a title, a color and an emblem");
+  return {Strings::FirstCharacters(file.title, LongestTitle), *color,
+          Sprite::Load("promotion/" + file.emblem)};
 }
 
 Ref<Node> AdLoader::LoadAd(const std::string& adName) {

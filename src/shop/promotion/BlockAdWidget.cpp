@@ -39,7 +39,8 @@ void BlockAdWidget::OnSelect() {
   if (id.empty()) return Log::Error("BlockAdWidget OnSelect Should find appId for {}", adInfo_.toApp);
   NativeUtil::showAppStoreByIdString(id);
   if (placementType_ == PlacementType::ClearBlocks) {
-    CrossPromotionClearClickTrackEvent{.AppName = adInfo_.toApp, .AdName = adInfo_.adName, .AdPos = clearPos_}.Trigger();
+    CrossPromotionClearClickTrackEvent{.AppName = adInfo_.toApp, .AdName = adInfo_.adName, .AdPos = clearPos_}
+        .Trigger();
   } else {
     CrossPromotionMainClickTrackEvent{.AppName = adInfo_.toApp, .AdName = adInfo_.adName}.Trigger();
   }

@@ -7,8 +7,8 @@
 class BlockAdWidget : public Script {
  public:
   // `clearPos` is its place in the level-end bar.
-  void Show(const Ref<Node>& adInstanceObj, const AppInfo& appInfo, const AdInfo& adInfo, PlacementType placementType,
-            int clearPos);
+  void Show(const Ref<Node>& adInstanceObj, const AppInfo& appInfo, const AdInfo& adInfo,
+            PlacementType placementType, int clearPos);
 
  private:
   void OnCreated() override;

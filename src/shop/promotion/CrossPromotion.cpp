@@ -106,7 +106,8 @@ bool CrossPromotion::LoadClearUIAds(const NodeRef& blockAdBarObj) {
   return true;
 }
 
-void CrossPromotion::LoadAd(const AdInfo& adInfo, BlockAdWidget& block, PlacementType placementType, int clearPos) {
+void CrossPromotion::LoadAd(const AdInfo& adInfo, BlockAdWidget& block, PlacementType placementType,
+                            int clearPos) {
   const auto app = std::ranges::find(basicInfo_.appInfos, adInfo.toApp, &AppInfo::app);
   block.Show(adLoader_.LoadAd(adInfo.adName), app == basicInfo_.appInfos.end() ? AppInfo() : *app, adInfo,
              placementType, clearPos);

@@ -76,7 +76,8 @@ bool CrossPromotionLogic::IsMainUIAppAllDone(const Ads& adInfos) const {
 
 std::optional<AdInfo> CrossPromotionLogic::SelectMainUIAdInfo(const Ads& adInfos) {
   Ads competing = adInfos;
-  if (!IsMainUIAppAllDone(adInfos)) std::erase_if(competing, [this](const AdInfo& ad) { return HasHadItsTurn(ad.toApp); });
+  if (!IsMainUIAppAllDone(adInfos))
+    std::erase_if(competing, [this](const AdInfo& ad) { return HasHadItsTurn(ad.toApp); });
   const Ads ranked = SelectAdInfos(competing, PlacementType::MainBlock);
   if (ranked.empty()) return std::nullopt;
   ++mainUIApp2Num_[ranked.front().toApp];

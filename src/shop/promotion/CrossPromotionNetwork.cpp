@@ -15,6 +15,7 @@ Task<BasicInfo> CrossPromotionNetwork::GetBasicInfo(IapProvider iapProvider, std
 
 Task<std::vector<AdInfo>> CrossPromotionNetwork::GetAdInfos(std::string userId, IapProvider iapProvider,
                                                             std::string fromApp, std::string country) const {
-  const Json request{{"userId", userId}, {"iapProvider", NameOf(iapProvider)}, {"fromApp", fromApp}, {"country", country}};
+  const Json request{
+      {"userId", userId}, {"iapProvider", NameOf(iapProvider)}, {"fromApp", fromApp}, {"country", country}};
   co_return FromJson<std::vector<AdInfo>>(co_await Ask("CrossPromotion/getAdInfos", request));
 }

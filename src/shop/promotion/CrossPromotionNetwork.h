@@ -7,7 +7,8 @@
 // The cross-promotion server's routes. A failed request, or a reply with no result, fails the task.
 class CrossPromotionNetwork {
  public:
-  CrossPromotionNetwork(std::string key, std::string serverUrl) : network_(std::move(key), std::move(serverUrl)) {}
+  CrossPromotionNetwork(std::string key, std::string serverUrl)
+      : network_(std::move(key), std::move(serverUrl)) {}
 
   Task<BasicInfo> GetBasicInfo(IapProvider iapProvider, std::string fromApp, std::string country) const;
   Task<std::vector<AdInfo>> GetAdInfos(std::string userId, IapProvider iapProvider, std::string fromApp,

@@ -9,7 +9,8 @@ class AdMob : public IAdInterface {
  public:
   explicit AdMob(AdMobConfig config) : config_(std::move(config)) {}
 
-  void Init(bool isInitBanner, bool isInitInterstitial, bool isInitRewarded, const std::string& playerId) override;
+  void Init(bool isInitBanner, bool isInitInterstitial, bool isInitRewarded,
+            const std::string& playerId) override;
   void ShowBanner() override { bannerMng_.Show(); }
   void HideBanner() override { bannerMng_.Hide(); }
   Task<bool> ShowInterstitial() override { return interstitialMng_.Show(); }

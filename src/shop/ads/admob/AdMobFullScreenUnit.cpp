@@ -6,14 +6,16 @@
 using platform::AdEvent;
 
 void AdMobFullScreenUnit::Note(std::string_view what, std::string_view detail) const {
-  Log::Info("{}{} Level_{} {}{}", IsRewarded() ? "RewardedAd" : "Interstitial", what, index_ + 1, adUnitId_, detail);
+  Log::Info("{}{} Level_{} {}{}", IsRewarded() ? "RewardedAd" : "Interstitial", what, index_ + 1, adUnitId_,
+            detail);
 }
 
 Task<bool> AdMobFullScreenUnit::Load() {
   Note(" load");
   ad_.reset();
   status_ = Status::Loading;
-  const auto answer = [self = Ref(this)](std::shared_ptr<platform::IFullScreenAd> ad, const std::string& error) {
+  const auto answer = [self = Ref(this)](std::shared_ptr<platform::IFullScreenAd> ad,
+                                         const std::string& error) {
     if (self) self->OnLoadAnswer(std::move(ad), error);
   };
   platform::Get<platform::IMobileAds>().Load(format_, adUnitId_, AdMob::CreateAdRequest(), answer);
@@ -21,7 +23,8 @@ Task<bool> AdMobFullScreenUnit::Load() {
   co_return IsLoaded();
 }
 
-void AdMobFullScreenUnit::OnLoadAnswer(std::shared_ptr<platform::IFullScreenAd> ad, const std::string& error) {
+void AdMobFullScreenUnit::OnLoadAnswer(std::shared_ptr<platform::IFullScreenAd> ad,
+                                       const std::string& error) {
   if (!ad || !error.empty()) {
     status_ = Status::None;
     return Note("FailedToLoad", " with error: " + (error.empty() ? "null ad and null error" : error));
@@ -45,19 +48,13 @@ Task<bool> AdMobFullScreenUnit::Show() {
 void AdMobFullScreenUnit::OnNotice(const platform::AdNotice& notice) {
   Note(notice.EventName(), " " + notice.ToString());
   switch (notice.event) {
-    case AdEvent::Opened:
-      return AdMng::PauseAudio();
-    case AdEvent::Paid:
-      hasSucceeded_ = true;
-      return;
-    case AdEvent::Closed:
-      status_ = Status::None;
-      return AdMng::ResumeAudio();
+    case AdEvent::Opened: return AdMng::PauseAudio();
+    case AdEvent::Paid: hasSucceeded_ = true; return;
+    case AdEvent::Closed: status_ = Status::None; return AdMng::ResumeAudio();
     case AdEvent::ShowFailed:
       status_ = Status::None;
       hasSucceeded_ = false;
       return;
-    default:
-      return;
+    default: return;
   }
 }

@@ -46,14 +46,9 @@ void ISInterstitial::OnNotice(const platform::AdNotice& notice) {
       AdNetwork = notice.adNetwork;
       Revenue = notice.revenue;
       return;
-    case AdEvent::ShowFailed:
-      hasFailedToShow_ = true;
-      [[fallthrough]];
+    case AdEvent::ShowFailed: hasFailedToShow_ = true; [[fallthrough]];
     case AdEvent::LoadFailed:
-    case AdEvent::Closed:
-      status_ = Status::None;
-      return;
-    default:
-      return;
+    case AdEvent::Closed: status_ = Status::None; return;
+    default: return;
   }
 }

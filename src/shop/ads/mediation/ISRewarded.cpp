@@ -6,7 +6,9 @@
 using platform::AdEvent;
 using platform::IAdMediation;
 
-void ISRewarded::Init() { platform::Get<IAdMediation>().RewardedEvents.AddListener(this, &ISRewarded::OnNotice); }
+void ISRewarded::Init() {
+  platform::Get<IAdMediation>().RewardedEvents.AddListener(this, &ISRewarded::OnNotice);
+}
 
 bool ISRewarded::IsLoaded() { return platform::Get<IAdMediation>().IsRewardedVideoAvailable(); }
 

@@ -12,7 +12,8 @@ constexpr std::string_view AdNetworkFilter[] = {"facebook", "admob", "admanager"
 
 }  // namespace
 
-void ISSDK::Init(bool isInitBanner, bool isInitInterstitial, bool isInitRewarded, const std::string& playerId) {
+void ISSDK::Init(bool isInitBanner, bool isInitInterstitial, bool isInitRewarded,
+                 const std::string& playerId) {
   IAdMediation& service = platform::Get<IAdMediation>();
   Log::Info("ISSDK:Init");
   Log::Info("ISSDK setUserId PlayerData.Id: {}", playerId);
@@ -45,16 +46,16 @@ bool ISSDK::CanInterstitialStandIn() const {
 bool ISSDK::IsRewardedAvailable() const {
   const bool hasVideo = ISRewarded::IsLoaded();
   const bool isAvailable = hasVideo || (IsInterstitialOrRV && CanInterstitialStandIn());
-  Log::Info("ISSDK:IsRewardedAvailable {} {} {} {} {}", interstitial_.IsLoaded(), interstitial_.AdNetwork, hasVideo,
-            IsInterstitialOrRV, isAvailable);
+  Log::Info("ISSDK:IsRewardedAvailable {} {} {} {} {}", interstitial_.IsLoaded(), interstitial_.AdNetwork,
+            hasVideo, IsInterstitialOrRV, isAvailable);
   return isAvailable;
 }
 
 Task<bool> ISSDK::ShowInterstitialRV() {
   const bool hasVideo = ISRewarded::IsLoaded();
   if (hasVideo && interstitial_.IsLoaded()) {
-    Log::Info("ISSDK:ShowInterstitialRV {} {} {}", interstitial_.AdNetwork, DumpJson(ToJson(interstitial_.Revenue)),
-              DumpJson(ToJson(rewarded_.Revenue)));
+    Log::Info("ISSDK:ShowInterstitialRV {} {} {}", interstitial_.AdNetwork,
+              DumpJson(ToJson(interstitial_.Revenue)), DumpJson(ToJson(rewarded_.Revenue)));
   }
   const bool paysMore = rewarded_.Revenue && interstitial_.Revenue > rewarded_.Revenue;
   return CanInterstitialStandIn() && (!hasVideo || paysMore) ? interstitial_.Show() : rewarded_.Show();

@@ -11,7 +11,8 @@ class ISSDK : public IAdInterface {
  public:
   explicit ISSDK(ISConfig config) : config_(std::move(config)) {}
 
-  void Init(bool isInitBanner, bool isInitInterstitial, bool isInitRewarded, const std::string& playerId) override;
+  void Init(bool isInitBanner, bool isInitInterstitial, bool isInitRewarded,
+            const std::string& playerId) override;
   void ShowBanner() override { banner_.Show(); }
   void HideBanner() override { banner_.Hide(); }
   Task<bool> ShowInterstitial() override { return interstitial_.Show(); }
