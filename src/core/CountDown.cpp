@@ -1,13 +1,11 @@
 #include "core/CountDown.h"
 
-#include "core/TimeRules.h"
-
 void CountDown::Run(double seconds, Action done) {
   constexpr double Tolerance = 10;
   if (timer_ && std::abs(timer_->GetLeftTime() - seconds) < Tolerance) return;
   Stop();
 
-  const auto tick = [this](double left) { update_.Invoke(GameLogic::GetSceondsToSting(left)); };
+  const auto tick = [this](double left) { update_.Invoke(format_(left)); };
   timer_ = DOTimer::CountDown(this, label_, seconds, tick, [this, done = std::move(done)] {
     // A listener may start the next count-down.
     timer_ = nullptr;

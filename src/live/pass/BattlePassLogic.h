@@ -1,24 +1,74 @@
 #pragma once
 
+#include "core/CountDown.h"
+#include "live/pass/PassTrack.h"
 #include "play/Logic.h"
 
-struct BattlePassElement;
+struct PassChestElement;
 
+// Running, over but with rewards still to collect, the pause after that, and ready for the next season.
 enum class BattlePassType { CdTime, Opening, ShowResult, CanOpen };
 
-// The rules of the battle pass's seasons.
+// The rules of the battle pass's seasons. A row's PassLevel is one above the stage number shown.
 class BattlePassLogic : public Logic<BattlePassLogic> {
  public:
-  void Init() {}                                                       // TODO(pass)
-  bool CheckBattlePassStartGuideCanShow() { return false; }            // TODO(pass)
-  bool CheckBattlePassOverGuideCanShow() { return false; }             // TODO(pass)
-  bool CheckGoldenTicketBuyCanShow() { return false; }                 // TODO(pass)
-  int GetGoldenTicketBuyLevel() { return 0; }                          // TODO(pass)
-  bool CheckCanShowGetReward() { return false; }                       // TODO(pass)
-  BattlePassType CheckBattlePassType() { return {}; }                  // TODO(pass)
-  int GetBPDoubleNum() { return 1; }                                   // TODO(pass)
-  void UpNowLevel() {}                                                 // TODO(pass)
-  bool CheckBPDoubleCanShow() { return false; }                        // TODO(pass)
-  bool CheckBPProgressIsOver() { return false; }                       // TODO(pass)
-  const BattlePassElement* GetElementInLevel(int) { return nullptr; }  // TODO(pass)
+  void Init() {}
+
+  // ---- Seasons ----
+  BattlePassType CheckBattlePassType() const;
+  void CheckBattlePassCanOpen();
+  // These two also open a season that is due, and start the count-downs.
+  bool CheckBattlePassStartGuideCanShow();
+  bool CheckBattlePassOverGuideCanShow();
+  bool CheckGoldenTicketBuyCanShow() const;
+  int GetGoldenTicketBuyLevel() const;
+  int SecondsLeft() const;
+
+  // ---- Stages ----
+  std::vector<const BattlePassElement*> GetNowShowBattlePassElements() const;
+  // Null when the season has no such row.
+  const BattlePassElement* GetElementInLevel(int level) const;
+  // The points that unlock that row; beyond the last, the price of a chest.
+  int TargetOf(int level) const;
+  bool CheckBPProgressIsOver() const;
+  bool CheckItemisOpenLockByID(const BattlePassElement& row) const;
+  bool CheckFreeItemIsGetByID(const BattlePassElement& row) const;
+  bool CheckGoldenItemIsGetByID(const BattlePassElement& row) const;
+  bool IsClaimed(const BattlePassElement& row, PassSide side) const;
+  // Unlocked, and on the golden side bought; claimed or not.
+  bool IsWithinReach(const BattlePassElement& row, PassSide side) const;
+  bool CanClaim(const BattlePassElement& row, PassSide side) const;
+  bool CheckCanShowGetReward() const;
+  // Spends the points on as many stages as they pay for.
+  void UpNowLevel();
+  // The golden track's total of a reward, over the rows below that level.
+  int GetAllValueByType(PassReward type, int belowLevel = std::numeric_limits<int>::max()) const;
+
+  // ---- The chest beyond the last stage ----
+  int ChestPrice() const;
+  std::vector<const PassChestElement*> GetBattlePassRewardListElements() const;
+  void GetOnceExtraBoxReward();
+
+  // ---- Points multipliers ----
+  // Goes by the stored end times, so an ended one counts until CheckTimerOver has cleared it.
+  int GetBPDoubleNum() const;
+  bool CheckBPDoubleCanShow();
+  void CheckTimerOver();
+  void AddMultipleTime(int Multiple, int minutes, bool notrefresh);
+
+  // ---- Count-downs ----
+  void InitBPTimer();
+  void InitDoubleTimer();
+  // "3 days", "47:59:59", "00:59"
+  static std::string GetSceondsToSting(double seconds);
+  // "30M", "1.5H"
+  static std::string BackToShowTime(int minutes);
+
+ private:
+  void InitBPDoubleTimer(DateTime endtime);
+
+  CountDown BPLasttimeDoTimer{"BPLasttimeDoTimer", GameEventManager::BPTimeUpdateEvent,
+                              GameEventManager::BPTimeOverEvent, GetSceondsToSting};
+  CountDown BPDubleLasttimeDoTimer{"BPDubleLasttimeDoTimer", GameEventManager::BPDoubleTimeUpdateEvent,
+                                   GameEventManager::BPDoubleOverEvent, GetSceondsToSting};
 };
