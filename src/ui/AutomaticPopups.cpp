@@ -59,8 +59,8 @@ void ShowSale(Action next) {
   Open<LimitedSaleModule>(std::move(next));
 }
 
-constexpr int ChallengeUnlock = 0;
-constexpr int ChallengeReminder = 1;
+constexpr int ChallengeUnlock = GameLogic::ChallengeUnlockTip;
+constexpr int ChallengeReminder = GameLogic::ChallengeReminderTip;
 
 template <int Tip>
 bool IsChallengeTipDue() {

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "core/Prelude.h"
-
-// TODO(bonus)
 namespace GameLogic {
 
-inline bool CheckDailWordCanShow() { return false; }
-inline void CheckPausDailWordCanShow() {}
+// Whether the daily bonus is due. On a new day it also resets the daily counters.
+bool CheckDailWordCanShow();
+void ClearDayData();
+// Marks today's bonus as taken.
+void SetNowDayToOtherData();
+// Shows the pop-ups of a return to the foreground, if home or the board is idle on top.
+void CheckPausDailWordCanShow();
 
 }  // namespace GameLogic

@@ -18,8 +18,6 @@ constexpr float ParkedX = -1000;
 constexpr float SlideSeconds = 0.6f;
 constexpr float WheelDegreesPerSecond = -1200;
 constexpr float FlowerIconScale = 0.78f;
-// In the table of stage rewards, the mid-week kinds follow the races.
-constexpr int FirstMidWeekEventType = 3;
 
 void ShowAtNativeSize(const Ref<Image>& image, const Sprite& sprite) {
   image->SetSprite(sprite);
@@ -59,7 +57,7 @@ void GameLogicCtrl::RefresMidWeekCakelBtn(int num) {
 
 void GameLogicCtrl::ShowFlowerProgress() {
   const MidWeekActivityData& activity = MidWeekActivityData::Get();
-  const int eventType = static_cast<int>(activity.MidWeekType) + FirstMidWeekEventType;
+  const int eventType = GameLogic::MidWeekEventType();
   int index = 0;
   const auto* stage = GameLogic::GetRewardElementsByType(eventType, activity.MindWeekScore, index, true);
   if (!stage) return;

@@ -6,5 +6,6 @@
 namespace GameLogic {
 
 inline void CheckIOSNotification() {}
+inline bool CheckIosShowNotification() { return false; }
 
 }  // namespace GameLogic

@@ -1,0 +1,185 @@
+#include "live/midweek/FlowerArrangementModule.h"
+
+#include "core/GameConfig.h"
+#include "data/tables/RewardTables.h"
+#include "live/midweek/MidWeekActivityData.h"
+#include "live/midweek/MidWeekRules.h"
+#include "live/race/MedalBoxGetModule.h"
+#include "play/PlayRules.h"
+#include "play/home/MainUIModule.h"
+
+namespace {
+
+using GameConfig::MidWeekActivity::OpenLevel;
+using GameLogic::MidWeekStageCount;
+
+// The bar shows only so many stages until they are all reached.
+constexpr int ShortBar = 3;
+constexpr float BarLength = 750;
+constexpr float LastBoxPosition = 720;
+constexpr float BarGrowthSeconds = 0.4f;
+// Where in its clip each illustration is complete.
+constexpr float FlowerClipEnd = 0.883f, CakeClipEnd = 0.96f;
+constexpr int PlainChest = 1;
+
+const MidWeekActivityData& Record() { return MidWeekActivityData::Get(); }
+bool IsFlowers() { return Record().MidWeekType == MidWeekKind::Flower; }
+int StagesReached() { return Record().MindWeekRewardIndex + 1; }
+int BoxesFor(int stagesReached) { return stagesReached < ShortBar ? ShortBar : MidWeekStageCount; }
+
+std::string Message() {
+  if (PlayerData::Get().Level < OpenLevel) {
+    return fmt::format("The {} unlocks at Level {}.", IsFlowers() ? "Flower Arrangement" : "Cake Time",
+                       OpenLevel);
+  }
+  const int score = Record().MindWeekScore;
+  int index = 0;
+  const auto* stage = GameLogic::GetRewardElementsByType(GameLogic::MidWeekEventType(), score, index, true);
+  const int missing = stage ? stage->TargetNum - score : 0;
+  if (missing <= 0) {
+    return IsFlowers() ? "Wow! That’s a beautiful flower arrangement!"
+                       : "Wow, you‘ve created a culinary masterpiece!";
+  }
+  if (!IsFlowers()) return "Beat levels to make a cake and get rewards!";
+  if (score == 0) return "The Flower Arrangment event is here! Beat levels and join the event!";
+  return fmt::format("Beat <color=#02b501>{}</color> more {} to place flowers and win rewards!", missing,
+                     missing < 2 ? "level" : "levels");
+}
+
+}  // namespace
+
+void FlowerArrangementModule::OnOpen() {
+  const bool celebrates = Param == AfterStage && StagesReached() > 0;
+  const int stagesShown = StagesReached() - celebrates;
+  InitShowData(stagesShown);
+  InitProgress(BoxesFor(stagesShown), stagesShown);
+
+  View->ThisBtn->OnClick(this, &FlowerArrangementModule::CloseShowReward);
+  View->OkBtn->OnClick(this, &FlowerArrangementModule::OnOk);
+  View->Close->OnClick(this, &FlowerArrangementModule::Close);
+  View->OkBtn->SetInteractable(!celebrates);
+  View->Close->SetInteractable(!celebrates);
+  if (celebrates) View->StartRoutine(CelebrateStage());
+}
+
+void FlowerArrangementModule::InitShowData(int stagesShown) {
+  const bool isFlowers = IsFlowers(), isBegun = StagesReached() > 0,
+             isComplete = StagesReached() == MidWeekStageCount;
+  View->CenterImage->SetSprite(isFlowers ? "FlowerArrangement/FlowerBg" : "FlowerArrangement/CakeBg");
+  View->FlowerTitle->SetActive(isFlowers);
+  View->FlowerObj->SetActive(isFlowers);
+  View->ShowFlower->SetActive(!isBegun);
+  View->FlowerDown->SetActive(isBegun);
+  View->FlowerEndvase->SetActive(isComplete);
+  View->CakeTitle->SetActive(!isFlowers);
+  View->CakeObj->SetActive(!isFlowers);
+  View->CakeStartvase->SetActive(!isBegun);
+  View->CakeAniCtr->SetActive(isBegun);
+  const float share = static_cast<float>(stagesShown) / MidWeekStageCount;
+  Illustration()->Freeze(isFlowers ? "huadongha" : "dangaodonghua",
+                         share * (isFlowers ? FlowerClipEnd : CakeClipEnd));
+
+  View->ShowTsMsg->SetText(Message());
+  View->ShowBtnTs->SetText(LeadsToLevel() ? "GO" : "OK");
+  View->ShowLastTime->Parent()->SetActive(!isComplete);
+  GameEventManager::MidWeekTimeUpdateEvent.Subscribe(this, &FlowerArrangementModule::ShowTime);
+  GameEventManager::MidWeekTimeOverEvent.Subscribe(this, [this] { ShowTime("00:00"); });
+  // The event may have begun while the game was open.
+  if (!GameLogic::MidWeekLastDoTimer && GameLogic::IsInMidWeekRaceTime()) GameLogic::CheckMindWeekLastTime();
+}
+
+void FlowerArrangementModule::ShowTime(const std::string& text) { View->ShowLastTime->SetText(text); }
+
+Ref<MidWeekAniCtrl> FlowerArrangementModule::Illustration() const {
+  return IsFlowers() ? View->FlowerAniCtr : View->CakeAniCtr;
+}
+
+bool FlowerArrangementModule::LeadsToLevel() const {
+  const Ref<UIPanel> below = UI::Instance().GetSecondUI();
+  return below && below == GetModule<MainUIModule>()->Panel() && PlayerData::Get().Level >= OpenLevel &&
+         StagesReached() < MidWeekStageCount;
+}
+
+void FlowerArrangementModule::OnOk() {
+  if (!LeadsToLevel()) return Close();
+  // The home screen's remaining pop-ups are dropped: the board asks for its own.
+  TakeCloseAction();
+  RemoveView();
+  GetModule<MainUIModule>()->EnterNowLevel();
+}
+
+Task<> FlowerArrangementModule::CelebrateStage() {
+  const int reached = StagesReached();
+  const TaskSource<> chestClosed;
+  const Ref<MedalBoxGetModule> chest = GetModule<MedalBoxGetModule>();
+  chest->StartModule();
+  chest->Init(PlainChest, *GameLogic::GetMidWeekProgressRewards().at(reached - 1), 0);
+  chest->SetAction([chestClosed](auto...) { chestClosed.SetResult(); });
+  co_await chestClosed.GetTask();
+
+  View->OkBtn->SetInteractable(true);
+  View->Close->SetInteractable(true);
+  if (reached != ShortBar) InitProgress(BoxesFor(reached), reached);
+  co_await Illustration()->Grow();
+  if (reached == ShortBar) PlaySliderMove();
+}
+
+void FlowerArrangementModule::InitProgress(int boxes, int opened) {
+  auto stages = GameLogic::GetMidWeekProgressRewards();
+  stages.resize(std::min<size_t>(stages.size(), boxes));
+  NowShowItemCtrl = nullptr;
+  rewardlist = Populate(View->RewardItem->Parent(), View->RewardItem, stages.size());
+  if (stages.empty()) return;
+
+  const auto longest =
+      static_cast<float>(std::ranges::max(stages, {}, &ProgressRewardElement::TargetNum)->TargetNum);
+  View->ShowNowPorgress->SetText(Record().MindWeekScore);
+  View->Slider->SetValue(Record().MindWeekScore / longest);
+  for (int k = 0; k < std::ssize(stages); ++k) {
+    const Ref<MidWeekRewardItem> box = rewardlist[k];
+    const bool isLast = box == rewardlist.back();
+    box->Init(*stages[k], k < opened, isLast);
+    box->ThisBtn->OnClick(this, [this, box] { ToggleShowReward(box); });
+    box->ThisBtn->GetNode()->SetScale(IsFlowers() ? 1 - 0.05f * (MidWeekStageCount - 1 - k) : 1);
+    Tweens::Kill(box);
+    box->GetNode()->SetAlpha(1);
+    box->GetNode()->SetLocalPosition(
+        {stages[k]->TargetNum / longest * (isLast ? LastBoxPosition : BarLength), 0});
+  }
+}
+
+// The first three boxes slide together, then the last two fade in.
+void FlowerArrangementModule::PlaySliderMove() {
+  const float oldFill = View->Slider->Value();
+  std::vector<Vec2> oldPlaces;
+  for (const auto& box : rewardlist) oldPlaces.push_back(box->GetNode()->LocalPosition());
+  InitProgress(MidWeekStageCount, StagesReached());
+
+  for (size_t k = 0; k < rewardlist.size(); ++k) {
+    const Ref<Node> box = rewardlist[k]->GetNode();
+    if (k < oldPlaces.size()) {
+      Tweens::LocalMove(box, box->LocalPosition(), BarGrowthSeconds);
+      box->SetLocalPosition(oldPlaces[k]);
+    } else {
+      box->SetAlpha(0);
+      Tweens::Fade(box, 1, BarGrowthSeconds)->SetDelay(BarGrowthSeconds);
+    }
+  }
+  const Ref<Slider> bar = View->Slider;
+  const Ref<Tween> shrinking =
+      Tweens::Value(bar, oldFill, bar->Value(), BarGrowthSeconds, [bar](float fill) { bar->SetValue(fill); });
+  shrinking->SetEase(Ease::Linear);
+  bar->SetValue(oldFill);
+}
+
+void FlowerArrangementModule::ToggleShowReward(const Ref<MidWeekRewardItem>& box) {
+  const bool wasOpen = NowShowItemCtrl == box;
+  CloseShowReward();
+  if (wasOpen) return;
+  NowShowItemCtrl = box;
+  box->SetOpen(true);
+}
+
+void FlowerArrangementModule::CloseShowReward() {
+  if (const auto box = std::exchange(NowShowItemCtrl, nullptr)) box->SetOpen(false);
+}
