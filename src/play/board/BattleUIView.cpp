@@ -12,8 +12,7 @@ void BattleUIView::OnBound() {
 }
 
 void BattleUIView::ShowUI() {
-  const int unclaimed = AchievementLogic::Instance().UnGetRewardByTask() +
-                        AchievementLogic::Instance().UnGetRewardByAchievement();
+  const int unclaimed = AchievementLogic::Instance().UnclaimedCount();
   taskNum->SetText(unclaimed);
   taskRed->SetActive(unclaimed > 0);
   cardRed->SetActive(unclaimed <= 0 && (CardMngLogic::Instance().CheckHaveNewCard() ||

@@ -13,9 +13,7 @@ namespace {
 constexpr float FirstFlightDelay = 0.1f;
 constexpr float ButterFlyGuideDelay = 0.2f;
 
-enum class BoardGuide { FirstLevels, Error, ButterFly, GoldLevel, Board, TwoBoard = 10 };
-
-void OpenGuide(BoardGuide kind) { GetModule<GuideModule>()->StartModule(static_cast<int>(kind)); }
+void OpenGuide(GuideKind kind) { GetModule<GuideModule>()->StartModule(kind); }
 
 }  // namespace
 
@@ -23,12 +21,12 @@ void GameLogicCtrl::StartAniOverFunc() {
   iscan = true;
   const BattleData& battle = BattleData::Instance();
   if (!battle.IsDailyChallenge() && GameLogic::CheckGuideCanShow(battle.NowLevelData->Id)) {
-    OpenGuide(BoardGuide::FirstLevels);
+    OpenGuide(GuideKind::FirstLevels);
   }
   if (IsLevelOf(LevelType::ButterFly)) Run(IntroduceButterFly());
   if (IsLevelOf(LevelType::Boardlevel)) IntroduceBoards();
   if (IsLevelOf(LevelType::Goldlevel) && GameLogic::CheckGoldLevelGuideCanshow())
-    OpenGuide(BoardGuide::GoldLevel);
+    OpenGuide(GuideKind::GoldLevel);
   if (GameLogic::CheckGuideMedalGameUICanShow() && CountsForRace()) IntroduceRace();
 }
 
@@ -37,7 +35,7 @@ Task<> GameLogicCtrl::IntroduceButterFly() {
     Run(FlyBuuter(NowButtFlySeleWordCtrl, true, FirstFlightDelay));
     co_await WaitSeconds(ButterFlyGuideDelay);
   }
-  if (GameLogic::CheckButterFlyGuideCanshow()) OpenGuide(BoardGuide::ButterFly);
+  if (GameLogic::CheckButterFlyGuideCanshow()) OpenGuide(GuideKind::ButterFly);
 }
 
 void GameLogicCtrl::IntroduceBoards() {
@@ -45,7 +43,7 @@ void GameLogicCtrl::IntroduceBoards() {
   const bool hasChains = std::ranges::any_of(
       BoardNumDic, [](const auto& entry) { return entry.second == WordItemData::ChainedBoards; });
   if (hasChains ? GameLogic::CheckTwoBoardGuideIsShow() : GameLogic::CheckBoardGuideCanshow()) {
-    OpenGuide(hasChains ? BoardGuide::TwoBoard : BoardGuide::Board);
+    OpenGuide(hasChains ? GuideKind::TwoBoard : GuideKind::Board);
   }
 }
 
@@ -58,5 +56,5 @@ void GameLogicCtrl::IntroduceRace() {
 }
 
 void GameLogicCtrl::ExplainWrongWord() {
-  if (!OtherData::Get().ErrorGuideIsShow && !ErrorItemDatas.empty()) OpenGuide(BoardGuide::Error);
+  if (!OtherData::Get().ErrorGuideIsShow && !ErrorItemDatas.empty()) OpenGuide(GuideKind::Error);
 }

@@ -17,10 +17,8 @@ void MainUIView::ShowUI() {
 }
 
 void MainUIView::RedStatus() {
-  AchievementLogic& goals = AchievementLogic::Instance();
   // A cold start shows the screen before the tables are there.
-  const int unclaimed =
-      GameTable::IsInit() ? goals.UnGetRewardByTask() + goals.UnGetRewardByAchievement() : 0;
+  const int unclaimed = GameTable::IsInit() ? AchievementLogic::Instance().UnclaimedCount() : 0;
   taskNum->SetText(unclaimed);
   taskRed->SetActive(unclaimed > 0);
 }

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr size_t SetsPerPage = 9;
-constexpr int BuyPackGuide = 12;
 constexpr double GuideDelay = 0.6;
 
 // The pack of the tutorial is free.
@@ -84,7 +83,7 @@ Task<> CardSetsUIModule::GuideToFirstPack() {
   co_await WaitSeconds(GuideDelay);
   View->SetShielded(false);
   const auto guide = GetModule<GuideModule>();
-  guide->StartModule(BuyPackGuide);
+  guide->StartModule(GuideKind::BuyCardPack);
   guide->SetAction([this] { ShowPackPrice(); });
 }
 

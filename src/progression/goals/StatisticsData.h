@@ -3,6 +3,9 @@
 #include "data/save/Storage.h"
 #include "progression/goals/AchievementType.h"
 
+struct AchievementElement;
+struct DailyTaskElement;
+
 struct DailyTaskProgressData {
   int Progress = 0;
   int dailyTaskId = 0;
@@ -10,6 +13,14 @@ struct DailyTaskProgressData {
   bool isComplete = false;
   bool isGetRewards = false;
   MEMBERS(DailyTaskProgressData, Progress, dailyTaskId, SecondDiffIndex, isComplete, isGetRewards);
+
+  // Null when the table no longer has the row or the variant; such a task is skipped everywhere.
+  const DailyTaskElement* Row() const;
+  bool IsClaimable() const { return isComplete && !isGetRewards && Row(); }
+  // These need the row.
+  int Target() const;
+  int Reward() const;
+  std::string Title() const;
 };
 
 // One chain of achievements.
@@ -20,6 +31,10 @@ struct AchievementProgressData {
   bool isGetRewards = false;
   bool isLast = false;  // The chain is finished.
   MEMBERS(AchievementProgressData, totalNum, achievementId, isComplete, isGetRewards, isLast);
+
+  // Null when the table no longer has the step; such a chain is skipped everywhere.
+  const AchievementElement* Row() const;
+  bool IsClaimable() const { return isComplete && !isGetRewards && Row(); }
 };
 
 // What a task group has gained since the last daily draw.
@@ -42,4 +57,10 @@ class StatisticsData : public MainRecord<StatisticsData> {
 
   // Applies progress to the task, the chain and the weights of that type, and saves.
   void UpdateAchievementData(AchievementType type, int num);
+
+ private:
+  // These two answer whether the goal became complete.
+  bool UpdateTaskProgress(AchievementType type, int num);
+  bool UpdateAchievementProgress(AchievementType type, int num);
+  void UpdateTaskWeightData(AchievementType type, int num);
 };

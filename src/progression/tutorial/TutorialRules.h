@@ -1,16 +1,25 @@
 #pragma once
 
-#include "core/Prelude.h"
-
-// TODO(tutorial)
+// Each check answers true while its guide is still due.
 namespace GameLogic {
 
-inline bool CheckGuideCanShow(int) { return false; }
-inline bool CheckButterFlyGuideCanshow() { return false; }
-inline bool CheckBoardGuideCanshow() { return false; }
-inline bool CheckTwoBoardGuideIsShow() { return false; }
-inline bool CheckGoldLevelGuideCanshow() { return false; }
-inline bool CheckGuideMedalGameUICanShow() { return false; }
-inline bool CheckGuideMedalSettlementCanShow() { return false; }
+// Whether the next step of the first-levels guide belongs to that level.
+bool CheckGuideCanShow(int level);
+
+bool CheckButterFlyGuideCanshow();
+bool CheckGoldLevelGuideCanshow();
+bool CheckBoardGuideCanshow();
+bool CheckTwoBoardGuideIsShow();
+
+bool CheckGuideChangeNickNameCanShow();
+bool CheckGuideHonorCanShow();
+bool CheckGuideLegausCanShow();
+bool CheckGuideGetProgressRewardCanShow();
+
+// The badge race and the combo race each show these once. The setters save.
+bool CheckGuideMedalGameUICanShow();
+bool CheckGuideMedalSettlementCanShow();
+void SetGuideMedalGameUIData(bool isshow);
+void SetGuideMedalSettlementData(bool isshow);
 
 }  // namespace GameLogic

@@ -71,6 +71,7 @@ TEST_F(TableTest, EveryPictureThatATableNamesExists) {
   for (const auto& task : GetTable<DailyTaskTable>().GetAllElement()) names.push_back("Task/" + task.PicName);
   for (const auto& step : GetTable<AchievementTable>().GetAllElement())
     names.push_back("Task/" + step.PicName);
+  for (const auto& page : GetTable<GuideTable>().GetAllElement()) names.push_back("HelpUI/" + page.Pic);
   for (int avatar = 1; avatar <= 40; ++avatar) names.push_back(fmt::format("Avatar/avatar_{}", avatar));
   for (const std::string& name : names) EXPECT_TRUE(Sprite::Exists(name)) << name;
 }

@@ -1,0 +1,94 @@
+#include "progression/tutorial/GuideModule.h"
+
+#include "play/board/BattleUIView.h"
+#include "play/board/GameLogicCtrl.h"
+#include "progression/cards/CardData.h"
+#include "progression/cards/CardGroupDisModule.h"
+#include "progression/cards/CardMngLogic.h"
+#include "progression/cards/CardSetsUIModule.h"
+#include "services/settings/NewSettingModule.h"
+
+namespace {
+
+constexpr float PointerDistance = 180;
+// From here on a set is special, and shards buy none of its cards.
+constexpr int FirstSpecialSet = 100;
+
+int FirstUnfinishedSet() {
+  for (const int id : GetModule<CardSetsUIModule>()->NowShowALLCardGroup) {
+    if (id < FirstSpecialSet && !CardMngLogic::Instance().CheckCardGroupIsOver(id)) return id;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void GuideModule::InitBuyCardPacGuide() {
+  const Ref<Button> button = GetModule<CardSetsUIModule>()->View->BuyCardPac;
+  PointAt("You can spend coins to get card packs.", button, 150);
+  Lift(button, Taps::Allowed);
+  EndOn(button, Setting(&CardData::BuyCardGuide), ClosingWithAction());
+}
+
+void GuideModule::InitCardSetGuide() {
+  const Ref<Button> menu = GetModule<GameLogicCtrl>()->View->MenuBtn;
+  PointAt("Let's see what new cards you have.", menu, -PointerDistance);
+  Lift(menu, Taps::Allowed);
+  EndOn(menu, {}, GoingOnTo(&GuideModule::InitCardBtnGuide));
+}
+
+// The whole drawer is lifted, with only its Cards entry still bound.
+void GuideModule::InitCardBtnGuide() {
+  const Ref<NewSettingModule> menu = GetModule<NewSettingModule>();
+  const auto cards = FindWidget<Button>(menu->Panel(), "cardBtn");
+  menu->InitGuide();
+  PointAt("Click CARDS to check the card.", cards, -PointerDistance);
+  View->GuideMask1->SetActive(true);
+  Follow([this, cards, placePointer = follow_] {
+    placePointer();
+    View->GuideMask1->SetCanvasPosition(UI::GetTransformInUiPosition(cards));
+  });
+  Lift(menu->Panel()->GetNode()->Child(1), Taps::Allowed, 1);
+  EndOn(cards, {}, ClosingWithAction());
+}
+
+void GuideModule::InitCardTatterGuide1() {
+  const auto album = GetModule<CardSetsUIModule>()->View;
+  const std::vector<Ref<Node>> pages = album->Pages->ShownItems();
+  if (pages.empty()) return RemoveView();
+
+  const Action record = Setting(&CardData::CardTatterGuide);
+  const auto& tiles = pages.front()->Get<CardGroupPageItem>()->ItemList;
+  const auto tile =
+      std::ranges::find(tiles, FirstUnfinishedSet(), [](const auto& item) { return item->GroupID; });
+  if (tile == tiles.end()) {
+    record();
+    return RemoveView();
+  }
+  PointAt("You already have some card shards. Let us see how to use them.  Click this Card Set.", *tile,
+          -PointerDistance);
+  Lift(*tile, Taps::Allowed);
+  Lift(album->CardTatter->Parent());
+  EndOn((*tile)->ThisBtn, record, GoingOnTo(&GuideModule::InitCardTatterGuide2));
+}
+
+void GuideModule::InitCardTatterGuide2() {
+  const Ref<CardGroupDisModule> set = GetModule<CardGroupDisModule>();
+  const auto card =
+      std::ranges::find_if(set->itemlist, [](const auto& item) { return !item->Data.IsOpenLock(); });
+  if (card == set->itemlist.end()) return RemoveView();
+
+  PointAt("Click this card.", *card, -PointerDistance);
+  Lift(*card, Taps::Allowed);
+  Lift(set->View->CardTatter->Parent());
+  EndOn((*card)->OpenCardDesBtn, {}, GoingOnTo(&GuideModule::InitCardTatterGuide3));
+}
+
+void GuideModule::InitCardTatterGuide3() {
+  const auto set = GetModule<CardGroupDisModule>()->View;
+  const NodeRef exchange = set->CardItemDesCtrl->OpenLockThisCard;
+  PointAt("You can exchange for a new card, if you have enough shards.", exchange, PointerDistance);
+  Lift(exchange);
+  Lift(set->CardTatter->Parent());
+  EndOn(View->thisBg, {}, ClosingWithAction());
+}

@@ -1,0 +1,17 @@
+#include "progression/tutorial/PointItemCtrl.h"
+
+#include "core/AssetRules.h"
+#include "data/tables/GuideTable.h"
+
+namespace {
+
+// The first and the seventh page have the longest texts.
+float FontSizeOfPage(int index) { return index == 0 ? 36 : index == 6 ? 39 : 46; }
+
+}  // namespace
+
+void PointItemCtrl::Init(const GuideElement& data, int index) {
+  MainIcon->SetSprite(GameLogic::LoadAsset("HelpUI/" + data.Pic));
+  Des->SetText(data.Desc);
+  Des->SetFontSize(FontSizeOfPage(index));
+}
