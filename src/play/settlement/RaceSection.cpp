@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int RankGuide = 6;
-
 struct RaceLook {
   const char* button;
   const char* bar;
@@ -96,7 +94,7 @@ Task<> RaceSection::Play() {
 
   if (!GameLogicCtrl::Get().CountsForRace() || !GameLogic::CheckGuideMedalSettlementCanShow()) co_return;
   // The guide leads to the race screen, and is over when that closes.
-  GetModule<GuideModule>()->StartModule(RankGuide);
+  GetModule<GuideModule>()->StartModule(GuideKind::RaceRanking);
   GetModule<MedalRaceModule>()->SetAction([guided = guided_] { guided.SetResult(); });
   co_await guided_.GetTask();
 }
