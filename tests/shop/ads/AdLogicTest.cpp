@@ -1,10 +1,9 @@
-#include "shop/ads/AdLogic.h"
-
 #include "core/GameStart.h"
 #include "data/save/OtherData.h"
 #include "data/save/PlayerData.h"
 #include "data/save/StatData.h"
 #include "data/tables/IapShopTable.h"
+#include "shop/ads/AdLogic.h"
 #include "shop/ads/GetRewordManager.h"
 #include "shop/ads/RewodVideoModule.h"
 #include "support/GameTest.h"
@@ -54,8 +53,14 @@ TEST_F(AdLogicTest, TheDailyAllowanceFollowsLevelAndPayments) {
     int level, payments;
     float paid;
     int allowance;
-  } cases[] = {{5, 0, 0, 0},     {6, 0, 0, 20},  {100, 0, 0, 30},           {5000, 0, 0, 50},
-               {5, 1, 0.5f, 0},  {6, 1, 0.5f, 3}, {6, 1, RemoveAdsPrice, 20}, {6, 2, RemoveAdsPrice, 3}};
+  } cases[] = {{5, 0, 0, 0},
+               {6, 0, 0, 20},
+               {100, 0, 0, 30},
+               {5000, 0, 0, 50},
+               {5, 1, 0.5f, 0},
+               {6, 1, 0.5f, 3},
+               {6, 1, RemoveAdsPrice, 20},
+               {6, 2, RemoveAdsPrice, 3}};
   for (const auto& [level, payments, paid, allowance] : cases) {
     PlayerData::Get().Level = level;
     PlayerData::Get().SetIsBought(payments > 0);
@@ -108,7 +113,8 @@ TEST_F(AdLogicTest, TheStripListsOnlyWhatIsNew) {
   strip.ShowGetReword({.Type = 5, .CashNum = 900, .HintNum = 7, .TicketNum = 9, .NoAd = 1}, true);
   Wait(0.5);
   Do(R"(expect text "+7")");
-  for (const char* absent : {R"(text "+900")", R"(text "+9")", "shown IsGet"}) Do(fmt::format("expect no {}", absent));
+  for (const char* absent : {R"(text "+900")", R"(text "+9")", "shown IsGet"})
+    Do(fmt::format("expect no {}", absent));
   Wait(1.5);
 
   bool hasEnded = false;

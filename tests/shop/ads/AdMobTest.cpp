@@ -1,6 +1,5 @@
-#include "shop/ads/admob/AdMob.h"
-
 #include "platform/desktop/DesktopMobileAds.h"
+#include "shop/ads/admob/AdMob.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -37,7 +37,8 @@ class MediationTest : public GameTest {
   }
   void Restart() { backend_.emplace(ISConfig()).Init(true, true, true, "player"); }
   static void RunSeconds(int seconds) {
-    for (int i = 0; i < seconds * Clock::FramesPerSecond; ++i) Scene::Instance().RunFrame(1.0 / Clock::FramesPerSecond);
+    for (int i = 0; i < seconds * Clock::FramesPerSecond; ++i)
+      Scene::Instance().RunFrame(1.0 / Clock::FramesPerSecond);
   }
 
   std::shared_ptr<SilentMediation> service_ = std::make_shared<SilentMediation>();
@@ -60,9 +61,12 @@ TEST_F(MediationTest, AnInterstitialStandsInOnlyWhenItPaysMoreOrThereIsNoVideo) 
     std::optional<double> interstitialRevenue, videoRevenue;
     bool hasVideo;
     const char* shown;
-  } cases[] = {{"other", 2, 1, true, "interstitial"},    {"other", 1, 1, true, "video"},
-               {"other", 2, std::nullopt, true, "video"}, {"other", std::nullopt, 1, true, "video"},
-               {"admob", 2, 1, true, "video"},            {"other", 1, 2, false, "interstitial"},
+  } cases[] = {{"other", 2, 1, true, "interstitial"},
+               {"other", 1, 1, true, "video"},
+               {"other", 2, std::nullopt, true, "video"},
+               {"other", std::nullopt, 1, true, "video"},
+               {"admob", 2, 1, true, "video"},
+               {"other", 1, 2, false, "interstitial"},
                {"admob", 2, 1, false, ""}};
   for (const auto& [network, interstitialRevenue, videoRevenue, hasVideo, shown] : cases) {
     Restart();

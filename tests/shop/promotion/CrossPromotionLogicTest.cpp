@@ -1,6 +1,5 @@
-#include "shop/promotion/CrossPromotionLogic.h"
-
 #include "shop/promotion/AdLoader.h"
+#include "shop/promotion/CrossPromotionLogic.h"
 #include "support/GameTest.h"
 
 class CrossPromotionLogicTest : public GameTest {
