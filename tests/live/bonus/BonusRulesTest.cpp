@@ -1,8 +1,7 @@
-#include "live/bonus/BonusRules.h"
-
 #include "data/save/OtherData.h"
 #include "data/save/PlayerData.h"
 #include "data/tables/RewardTables.h"
+#include "live/bonus/BonusRules.h"
 #include "live/bonus/DailyRewordModule.h"
 #include "support/GameTest.h"
 
@@ -16,9 +15,9 @@ TEST_F(BonusRulesTest, IsDueFromLevel14OnTheFirstDayAndFromLevel4OnLaterOnes) {
     DateTime firstAccess, lastTaken;
     bool isTaken, isDue;
   } cases[] = {
-      {13, today, today, false, false},      {14, today, today, false, true},
-      {14, today, today, true, false},       {3, lastWeek, lastNight, true, false},
-      {4, lastWeek, lastNight, true, true},  {50, lastWeek, today, false, false},
+      {13, today, today, false, false},     {14, today, today, false, true},
+      {14, today, today, true, false},      {3, lastWeek, lastNight, true, false},
+      {4, lastWeek, lastNight, true, true}, {50, lastWeek, today, false, false},
   };
   for (const auto& each : cases) {
     PlayerData::Get().Level = each.level;

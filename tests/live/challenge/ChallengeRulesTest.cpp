@@ -1,7 +1,6 @@
-#include "live/challenge/ChallengeRules.h"
-
 #include "data/tables/GameTable.h"
 #include "data/tables/LevelTables.h"
+#include "live/challenge/ChallengeRules.h"
 #include "live/challenge/DCData.h"
 #include "live/challenge/DayItemCtrl.h"
 #include "play/BattleData.h"
@@ -20,8 +19,10 @@ class ChallengeRulesTest : public GameTest {
 
 TEST_F(ChallengeRulesTest, DatesTakeTheTablesDaysInTheOrderStartedAndWrapAround) {
   int lastDay = 0;
-  for (const DCLevelElement& row : GetTable<DCLevelTable>().GetAllElement()) lastDay = std::max(lastDay, row.Day);
-  for (int back = 0; back < lastDay; ++back) DCData::Get().Date2StartCount[today.AddDays(-back).DateKey()] = 0;
+  for (const DCLevelElement& row : GetTable<DCLevelTable>().GetAllElement())
+    lastDay = std::max(lastDay, row.Day);
+  for (int back = 0; back < lastDay; ++back)
+    DCData::Get().Date2StartCount[today.AddDays(-back).DateKey()] = 0;
 
   EXPECT_EQ(TableDayOf(today.AddDays(-1)), 2);
   EXPECT_EQ(TableDayOf(today.AddDays(1 - lastDay)), lastDay);

@@ -1,7 +1,6 @@
-#include "live/midweek/MidWeekRules.h"
-
 #include "data/tables/RewardTables.h"
 #include "live/midweek/MidWeekActivityData.h"
+#include "live/midweek/MidWeekRules.h"
 #include "support/GameTest.h"
 
 using MidWeekRulesTest = GameTest;
