@@ -4,6 +4,7 @@
 #include "live/race/MedalRaceModule.h"
 #include "live/race/MedalRaceResultModule.h"
 #include "live/race/RaceRules.h"
+#include "play/home/MainUIModule.h"
 #include "shop/offers/LimitedSaleModule.h"
 #include "shop/store/ShopModule.h"
 
@@ -24,7 +25,13 @@ LimitedSaleModule& Entries::OpenOffer(OpenLimitedSaleUIFrom from) {
 }
 
 void Entries::OpenRace() {
-  constexpr int Locked = 2;
-  if (GameLogic::CheckMedalResult() == Locked) return GetModule<MedalRaceResultModule>()->StartModule(Locked);
+  if (GameLogic::CheckMedalResult() == RaceButtonState::Locked) {
+    return GetModule<MedalRaceResultModule>()->StartModule(MedalRaceResultModule::LockNotice);
+  }
   GetModule<MedalRaceModule>()->StartModule();
+}
+
+void Entries::PlayIfOverHome() {
+  const Ref<MainUIModule> home = GetModule<MainUIModule>();
+  if (home->IsLoaded() && UI::Instance().GetSecondUI() == home->Panel()) home->EnterNowLevel();
 }

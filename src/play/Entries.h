@@ -12,5 +12,7 @@ void OpenShop(OpenShopUIFrom from, OpenSimpleShopUIFrom simpleFrom);
 LimitedSaleModule& OpenOffer(OpenLimitedSaleUIFrom from);
 // Or the notice that the race is still locked.
 void OpenRace();
+// For a play button on the top panel: starts the current level, unless one is already under way below it.
+void PlayIfOverHome();
 
 }  // namespace Entries

@@ -1,13 +1,56 @@
 #pragma once
 
+#include "live/race/MedalBoxItemCtrl.h"
 #include "ui/ScreenModule.h"
 
 struct ProgressRewardElement;
 
-// TODO(race)
-class MedalBoxGetModule : public ScreenModule<UIPanel> {
+class MedalBoxGetView : public UIPanel {
  public:
-  MedalBoxGetModule() : ScreenModule("UI/MedalBoxGet") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
-  void Init(int, const ProgressRewardElement&, int) {}
+  WIDGET(Node, TitleGroup);
+  WIDGET(Image, TitleImage);
+  WIDGET(Text, TitleText);
+  WIDGET(Node, BoxBottomGroup);
+  WIDGET(Node, ItemParent);
+  WIDGET(MedalBoxItemCtrl, Item);
+  WIDGET(Animator, PlayAni);
+  WIDGET(Node, StartMovePos);
+  WIDGET(Node, CtrlPoint);
+  WIDGET(Node, BoxItem);
+  WIDGET(Image, BoxBottom);
+  WIDGET(Image, BoxHead);
+  WIDGET(Button, CloseBtn);
+  WIDGET(Image, GoldImage);
+  WIDGET(Text, CashText);
+};
+
+// Opens a chest and counts its coins up from BattleData's OldCash. It grants nothing: the caller has.
+// Call StartModule, then one of the two Init.
+class MedalBoxGetModule : public ScreenModule<MedalBoxGetView> {
+ public:
+  // As `type`. An event's chest has a title, and flies in from the race button of level end.
+  enum Entrance { EventChest, PlainChest };
+
+  MedalBoxGetModule() : ScreenModule("UI/MedalBoxGet", {.openClip = "", .playsOpenSound = false}) {}
+
+  // `boxindex` is the stage's position from 0.
+  void Init(int type, const ProgressRewardElement* data, int boxindex);
+  // `boxindex` is the number of the chest's picture, 0 to 3.
+  void Init(int type, std::vector<ItemData> rewardlist, int boxindex);
+  void SetCashText(int cashnum) { View->CashText->SetText(cashnum); }
+
+ private:
+  void OnLoaded() override;
+  void OnOpen() override { CanCtrl = false; }
+
+  void Present(int type, int boxNumber);
+  void InitRewardList(const std::vector<ItemData>& rewards);
+  void PlayBoxMove(int type);
+  void MoveToFly();
+  void Collect();
+  void FinishCounting(int coins);
+  void Dismiss();
+
+  std::vector<Ref<MedalBoxItemCtrl>> RewardList;
+  bool CanCtrl = false;
 };

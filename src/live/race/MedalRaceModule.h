@@ -1,10 +1,90 @@
 #pragma once
 
+#include "live/race/MedalRaceView.h"
 #include "ui/ScreenModule.h"
 
-// TODO(race)
-class MedalRaceModule : public ScreenModule<UIPanel> {
+struct BadgeItemData;
+struct ProgressRewardElement;
+
+// The weekend race: the player's points and chests, the group's list, and the way to its results.
+class MedalRaceModule : public ScreenModule<MedalRaceView> {
  public:
-  MedalRaceModule() : ScreenModule("UI/MedalRaceUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  using Chests = std::vector<const ProgressRewardElement*>;
+  // As StartModule's parameter: the screen cannot be left before its list has been dealt with.
+  static constexpr int FromPopups = 1;
+
+  MedalRaceModule()
+      : ScreenModule("UI/MedalRaceUI",
+                     {.openClip = "paihangbangtanchudonghua", .closeClip = "paihangbangtanchudonghuaguanbi"}) {}
+
+  // Both replay points that are already in the score, and the chests that these reached; then they show the
+  // server's ranking, or the stored one with the new score.
+  void RefreshByServer(int gain, Chests newChests, Action over = {});
+  void RefreshByLocal(int gain, Chests newChests);
+  // Draws the stored list.
+  void RefreshAllItem();
+  void CloseShowReward();
+  // Flies a copy of `start` to the honors button, above the sorting order given.
+  void PlayGetMedalAni(const NodeRef& start, int order, Action over);
+
+  bool IsCanCtrl() const { return m_canctrl; }
+  void SetIsCanCtrl(bool can);
+  using ScreenModuleBase::TakeCloseAction;
+
+  // The chest whose bubble is open.
+  Ref<MedalRewardItemCtrl> NowShowItemCtrl;
+
+ private:
+  using Rows = std::vector<BadgeItemData>;
+  static constexpr int JustOpened = -1;
+
+  void OnLoaded() override;
+  void OnOpen() override;
+  void UpdateModule() override;
+  void ListenToRace();
+  void Play();
+  void Spin();
+  void Explain(int topic);
+  void ShowTicketDisMsg();
+
+  // ---- Panels ----
+  void InitRaceType();
+  void InitRewardList();
+  void RefreshPanelRect();
+  void RefreshSpinBtn();
+  void ShowProgressPanel(bool shown);
+  void ShowWaiting(const char* message, bool withCountDown);
+  void ShowLeague(int league);
+  void ShowTimeLeft(const std::string& text);
+  void OnRaceEnded();
+
+  // ---- Refreshing. Each runs as a routine of the view, and so ends with the screen. ----
+  Task<> ReplayAndFetch(int gain, Chests newChests, Action over);
+  Task<> ReplayAndRerank(int gain, Chests newChests);
+  Task<bool> ShowRankingAtOpening();
+  Task<> PlayGetScoreAni(int gain);
+  Task<> PlaySliderMoveAni(int gain, Chests newChests);
+  Task<> ShowGetReward(Chests chests);
+  void CheckGuide();
+  Task<> InitGuide();
+  Task<> PlayUpLeagueAni();
+
+  // ---- The list ----
+  // Answers whether there was a ranking to show.
+  Task<bool> TestGetGroupRankInfo(bool isLocal);
+  void DrawRows(const Rows& rows);
+  void RevealList();
+  Task<> MoveToSetIndex2(int from, int to);
+  float StartClimbScroll(int from, int to, float seconds);
+  float HeightInView(const NodeRef& row) const;
+  void Updata();
+
+  std::vector<Ref<BadgeItemCtrl>> ItemCtrlList;
+  AnyTask guides_;
+  AnyTask climb_;
+  Ref<DOTimer> unlockTimer_;
+  Ref<DOTimer> ShowTicketMsgTimer;
+  bool m_canctrl = false;
+  // Whether the floating copy stands in for the own row while that is out of sight.
+  bool StopUpdatePos = true;
 };

@@ -6,6 +6,22 @@
 #include "data/save/PlayerData.h"
 #include "track/RaceEvents.h"
 
+bool BadgeItemData::IsOwn() const { return PlayerID == PlayerData::Get().Id(); }
+
+int OwnRowIndex(const std::vector<BadgeItemData>& rows) {
+  const auto own = std::ranges::find_if(rows, &BadgeItemData::IsOwn);
+  return own == rows.end() ? -1 : static_cast<int>(own - rows.begin());
+}
+
+void NumberRows(std::vector<BadgeItemData>& rows) {
+  int rank = 1;
+  for (BadgeItemData& row : rows) row.Rank = row.IsPlayer() ? rank++ : rank;
+}
+
+std::string HonorItemData::GetShowTime() const {
+  return fmt::format("{}.{}.{}", GetTime.Year(), GetTime.Month(), GetTime.Day());
+}
+
 void WeekendActivityData::AddHonorData(HonorItemData honor, bool refresh) {
   ChangeGetNewNonorType(true, refresh);
   HonorItemList.push_back(honor);

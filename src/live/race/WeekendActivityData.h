@@ -22,7 +22,14 @@ struct BadgeItemData {
   static BadgeItemData From(const GroupPlayerRankInfo& info) {
     return {.PlayerID = info.playerId, .BadgeCount = info.score, .UpdateTimestamp = info.updateTimestamp};
   }
+  bool IsPlayer() const { return BadgeCount != Divider && BadgeCount != Placeholder; }
+  bool IsOwn() const;
 };
+
+// -1 when the player is not in the list.
+int OwnRowIndex(const std::vector<BadgeItemData>& rows);
+// From 1; a row that is no player takes the rank of the next one.
+void NumberRows(std::vector<BadgeItemData>& rows);
 
 // A season that ended on a medal rank.
 struct HonorItemData {
@@ -30,6 +37,8 @@ struct HonorItemData {
   int Rank = 0;
   DateTime GetTime;
   MEMBERS(HonorItemData, League, Rank, GetTime);
+
+  std::string GetShowTime() const;
 };
 
 // The weekend race, its spin wheel, and the player's name and honours. Times are local.
@@ -84,6 +93,11 @@ class WeekendActivityData : public MainRecord<WeekendActivityData> {
           GuideGetProgressReward, GuideLegaus, GuideMedalCheckRank, GuideComboCheckRank, GuideComboGetLetter,
           GuideMedalGetLetter, GuideMedalTicket, IsEndData, FirstGetTicket, UseTicketNum, AllWatchVideoNum,
           TicketNum, WatchVideoNum, FirstOpenSpin, HonorItemList, GetNewHonor, BestHonorData);
+
+  bool IsBadgeRace() const { return Type == WeekendActivityType::Badge; }
+  // Once the move has been applied, League is already that of the next season.
+  int LeaguePlayed() const { return League - IsLevelUp; }
+  bool IsResultUnpaid() const { return IsEndData && !IsGetReward; }
 
   const std::vector<HonorItemData>& GetHonorList() const { return HonorItemList; }
   void AddHonorData(HonorItemData honor, bool refresh);

@@ -1,0 +1,61 @@
+#include "live/race/RaceResult.h"
+
+#include "data/save/PlayerData.h"
+#include "data/tables/RaceTables.h"
+#include "live/race/WeekendActivityData.h"
+#include "play/BattleData.h"
+#include "progression/cards/CardMngLogic.h"
+#include "track/RaceEvents.h"
+
+namespace {
+
+void SetHonorData(WeekendActivityData& race, bool hasMedal) {
+  const HonorItemData honor{.League = race.LeaguePlayed(), .Rank = race.Rank, .GetTime = race.EndTime};
+  // The red dot waits for the medal's flight.
+  if (hasMedal) race.AddHonorData(honor, /*refresh=*/false);
+  const auto merit = [](const HonorItemData& of) { return std::pair(of.League, -of.Rank); };
+  if (!race.BestHonorData || merit(honor) > merit(*race.BestHonorData)) race.BestHonorData = honor;
+}
+
+void ReportFinish(const WeekendActivityData& race) {
+  using enum WeekendActivityLeagueChange;
+  const bool hasPlayedLevels = race.ActivityOpenStartLevel != -1;
+  WeekendActivityFinishTrackEvent{
+      .WeekendActivityType = race.Type,
+      .League = race.LeaguePlayed(),
+      .Times = race.Times,
+      .GroupId = race.GroupID,
+      .Score = race.Score,
+      .Rank = race.Rank,
+      .RewardStage = race.GetRewardIndex + 1,
+      .LeagueChange = race.IsLevelUp > 0 ? Up : race.IsLevelUp < 0 ? Down : NoChange,
+      .LevelNum = hasPlayedLevels ? PlayerData::Get().Level - race.ActivityOpenStartLevel : 0,
+      .SpinTicketNum = race.UseTicketNum,
+      .SpinRVNum = race.AllWatchVideoNum}
+      .Trigger();
+}
+
+}  // namespace
+
+RaceResult PayRaceResult() {
+  WeekendActivityData& race = WeekendActivityData::Get();
+  RaceResult result;
+  if (const RankRewardElement* reward = GameLogic::GetRankRewardData(race.Type, race.Rank)) {
+    result.coins = reward->CashNum;
+    result.medalType = reward->MedalType;
+  }
+
+  PlayerData::Get().AddCash(result.coins, true);
+  BattleData::Instance().OldCash = PlayerData::Get().Cash;
+  SetHonorData(race, result.HasMedal());
+  race.IsGetReward = true;
+  race.Save();
+  WeekendActivityRankRewardTrackEvent{.RewardCash = result.coins, .Rank = race.Rank}.Trigger();
+
+  if (race.Rank <= Race::LastRankWithCard) {
+    result.cards = CardMngLogic::Instance().GetWeemendActivityCards(race.LeaguePlayed());
+  }
+  ReportFinish(race);
+  if (result.HasMedal()) TaskMedalTrackEvent{}.Trigger();
+  return result;
+}
