@@ -96,7 +96,8 @@ Task<> ConfirmFinalStanding() {
 
 // Until the server has confirmed the standing, the results wait for a later chain.
 void ShowRaceResult(Action next) {
-  if (WeekendActivityData::Get().IsEndData) return Open<MedalRaceModule, MedalRaceModule::FromPopups>(std::move(next));
+  if (WeekendActivityData::Get().IsEndData)
+    return Open<MedalRaceModule, MedalRaceModule::FromPopups>(std::move(next));
   next();
   ConfirmFinalStanding().Detach();
 }
@@ -150,8 +151,10 @@ const AutomaticPopup Popups[] = {
     {"dailyReward", GameLogic::CheckDailWordCanShow, Open<DailyRewordModule>},
     {"dailyChallengeUnlock", IsChallengeTipDue<ChallengeUnlock>, ShowChallengeTip<ChallengeUnlock>},
     {"dailyChallengeRecommend", IsChallengeTipDue<ChallengeReminder>, ShowChallengeTip<ChallengeReminder>},
-    {"medalracebegin", IsRaceStartDue<WeekendActivityType::Badge>, Open<MedalRaceResultModule, MedalRaceResultModule::Invitation>},
-    {"combomasterbegin", IsRaceStartDue<WeekendActivityType::PraiseCombo>, Open<MedalRaceResultModule, MedalRaceResultModule::Invitation>},
+    {"medalracebegin", IsRaceStartDue<WeekendActivityType::Badge>,
+     Open<MedalRaceResultModule, MedalRaceResultModule::Invitation>},
+    {"combomasterbegin", IsRaceStartDue<WeekendActivityType::PraiseCombo>,
+     Open<MedalRaceResultModule, MedalRaceResultModule::Invitation>},
     {"medalraceresult", IsRaceResultDue<WeekendActivityType::Badge>, ShowRaceResult},
     {"combomasterresult", IsRaceResultDue<WeekendActivityType::PraiseCombo>, ShowRaceResult},
     {"flowerarrangementbegin", IsMidWeekStartDue<MidWeekKind::Flower>, ShowMidWeekStart},

@@ -5,9 +5,11 @@
 namespace pack {
 namespace {
 
-std::string Complaint(Sources sources) {
+using Check = void (*)(const Content&);
+
+std::string Complaint(Sources sources, Check check = CheckRules) {
   try {
-    CheckRules(Content(std::move(sources)));
+    check(Content(std::move(sources)));
   } catch (const Error& error) {
     return error.what();
   }
@@ -17,6 +19,7 @@ std::string Complaint(Sources sources) {
 Sources Shipped() { return ReadSources(Path(QUILLMERE_SOURCE_DIR) / "content"); }
 
 struct Slip {
+  Check check;
   std::string table;
   size_t line;
   std::string column;
@@ -37,36 +40,39 @@ Sources With(Sources sources, const Slip& slip) {
 
 TEST(PackRulesTest, NamesTheFileAndLineOfASlip) {
   const Slip slips[] = {
-      {"Chapter", 1, "Reward", "Coins", "tables/Chapter.tsv:1: expected the columns"},
-      {"Chapter", 3, "Reward", "many", "Chapter, line 3: expected a number"},
-      {"Chapter", 3, "Id", "1", "Chapter.tsv:3: expected a key of its own"},
-      {"Chapter", 3, "BeginLevel", "7", "Chapter.tsv:3: expected it to begin where"},
-      {"InfinityLvl", 2, "LevelId", "9999", "InfinityLvl.tsv:2: expected a level that exists"},
-      {"DailyBonus", 2, "HintRatioConditionTo", "-2", "DailyBonus.tsv:2: expected another band"},
-      {"PopupOrder", 6, "Name", "Sale", "PopupOrder.tsv:6: expected the name of a pop-up"},
-      {"PopupOrder", 18, "LevelStartOrder", "1", "PopupOrder.tsv:18: expected LevelStartOrder 0"},
-      {"IapShop", 2, "OfferCashLimit", "", "IapShop.tsv:2: expected an OfferCashLimit"},
-      {"IapShop", 2, "Kind", "nonconsumable", "IapShop.tsv:2: expected no coins"},
-      {"IapShop", 5, "ItemPriceGroup", "1", "IapShop.tsv: expected cashPack4"},
-      {"LuckySpin", 2, "Times", "1", "LuckySpin.tsv:2: expected Times"},
-      {"WeekendLottery", 4, "RewardType", "2", "WeekendLottery.tsv: expected 8 rows"},
-      {"WeekendLottery", 4, "RewardNum", "500", "ProgressReward.tsv:3: expected a TargetNum"},
-      {"RankReward", 6, "MedalType", "", "RankReward.tsv:6: expected MedalType -1"},
-      {"RankGroup", 5, "RankUp", "3", "RankGroup.tsv:5: expected promotion"},
-      {"Cards", 3, "GroupEffectNum", "77", "Cards.tsv:3: expected the name and the privilege"},
-      {"Cards", 3, "PicName", "Nothing", "Cards.tsv:3: expected CardItem/Nothing"},
-      {"CardOrder", 3, "CardId", "30101", "CardOrder.tsv:3: expected a pack card"},
-      {"DailyTask", 2, "MissionType", "4", "DailyTask.tsv:2: expected a MissionLevel of 23"},
-      {"DailyTask", 2, "PaidTrigger", "0", "DailyTask.tsv: expected 5 or more groups"},
-      {"Achievement", 3, "AchievementNum", "1", "Achievement.tsv:3: expected a rising AchievementNum"},
-      {"BattlePass", 8, "FreeType", "7|9", "BattlePass.tsv:8: expected types 8 to 11 alone"},
-      {"BattlePass", 2, "GoldType", "2", "BattlePass.tsv: expected a golden reward of type 1"},
-      {"WordDayValid", 2, "Word", "quill", "WordDayValid.tsv:2: expected five capitals"},
+      {CheckLevels, "Chapter", 1, "Reward", "Coins", "tables/Chapter.tsv:1: expected the columns"},
+      {CheckLevels, "Chapter", 3, "Reward", "many", "Chapter, line 3: expected a number"},
+      {CheckLevels, "Chapter", 3, "Id", "1", "Chapter.tsv:3: expected a key of its own"},
+      {CheckLevels, "Chapter", 3, "BeginLevel", "7", "Chapter.tsv:3: expected it to begin where"},
+      {CheckLevels, "InfinityLvl", 2, "LevelId", "9999", "InfinityLvl.tsv:2: expected a level that exists"},
+      {CheckCoinRewards, "DailyBonus", 2, "HintRatioConditionTo", "-2",
+       "DailyBonus.tsv:2: expected another band"},
+      {CheckPopups, "PopupOrder", 6, "Name", "Sale", "PopupOrder.tsv:6: expected the name of a pop-up"},
+      {CheckPopups, "PopupOrder", 18, "LevelStartOrder", "1",
+       "PopupOrder.tsv:18: expected LevelStartOrder 0"},
+      {CheckShop, "IapShop", 2, "OfferCashLimit", "", "IapShop.tsv:2: expected an OfferCashLimit"},
+      {CheckShop, "IapShop", 2, "Kind", "nonconsumable", "IapShop.tsv:2: expected no coins"},
+      {CheckShop, "IapShop", 5, "ItemPriceGroup", "1", "IapShop.tsv: expected cashPack4"},
+      {CheckWheels, "LuckySpin", 2, "Times", "1", "LuckySpin.tsv:2: expected Times"},
+      {CheckWheels, "WeekendLottery", 4, "RewardType", "2", "WeekendLottery.tsv: expected 8 rows"},
+      {CheckRaces, "WeekendLottery", 4, "RewardNum", "500", "ProgressReward.tsv:3: expected a TargetNum"},
+      {CheckRaces, "RankReward", 6, "MedalType", "", "RankReward.tsv:6: expected MedalType -1"},
+      {CheckRaces, "RankGroup", 5, "RankUp", "3", "RankGroup.tsv:5: expected promotion"},
+      {CheckCards, "Cards", 3, "GroupEffectNum", "77", "Cards.tsv:3: expected the name and the privilege"},
+      {CheckCards, "Cards", 3, "PicName", "Nothing", "Cards.tsv:3: expected CardItem/Nothing"},
+      {CheckCards, "CardOrder", 3, "CardId", "30101", "CardOrder.tsv:3: expected a pack card"},
+      {CheckGoals, "DailyTask", 2, "MissionType", "4", "DailyTask.tsv:2: expected a MissionLevel of 23"},
+      {CheckGoals, "DailyTask", 2, "PaidTrigger", "0", "DailyTask.tsv: expected 5 or more groups"},
+      {CheckGoals, "Achievement", 3, "AchievementNum", "1",
+       "Achievement.tsv:3: expected a rising AchievementNum"},
+      {CheckPass, "BattlePass", 8, "FreeType", "7|9", "BattlePass.tsv:8: expected types 8 to 11 alone"},
+      {CheckPass, "BattlePass", 2, "GoldType", "2", "BattlePass.tsv: expected a golden reward of type 1"},
+      {CheckWords, "WordDayValid", 2, "Word", "quill", "WordDayValid.tsv:2: expected five capitals"},
   };
   const Sources shipped = Shipped();
   ASSERT_EQ(Complaint(shipped), "");
   for (const Slip& slip : slips)
-    EXPECT_THAT(Complaint(With(shipped, slip)), testing::HasSubstr(slip.complaint));
+    EXPECT_THAT(Complaint(With(shipped, slip), slip.check), testing::HasSubstr(slip.complaint));
 }
 
 TEST(PackRulesTest, RejectsMissingAndCutFiles) {

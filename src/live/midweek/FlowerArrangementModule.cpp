@@ -20,7 +20,6 @@ constexpr float LastBoxPosition = 720;
 constexpr float BarGrowthSeconds = 0.4f;
 // Where in its clip each illustration is complete.
 constexpr float FlowerClipEnd = 0.883f, CakeClipEnd = 0.96f;
-constexpr int PlainChest = 1;
 
 const MidWeekActivityData& Record() { return MidWeekActivityData::Get(); }
 bool IsFlowers() { return Record().MidWeekType == MidWeekKind::Flower; }
@@ -113,7 +112,7 @@ Task<> FlowerArrangementModule::CelebrateStage() {
   const TaskSource<> chestClosed;
   const Ref<MedalBoxGetModule> chest = GetModule<MedalBoxGetModule>();
   chest->StartModule();
-  chest->Init(PlainChest, *GameLogic::GetMidWeekProgressRewards().at(reached - 1), 0);
+  chest->Init(MedalBoxGetModule::PlainChest, *GameLogic::GetMidWeekProgressRewards().at(reached - 1), 0);
   chest->SetAction([chestClosed](auto...) { chestClosed.SetResult(); });
   co_await chestClosed.GetTask();
 

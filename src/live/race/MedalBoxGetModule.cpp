@@ -27,13 +27,13 @@ void MedalBoxGetModule::OnLoaded() {
   View->CloseBtn->OnClick(this, &MedalBoxGetModule::Collect);
 }
 
-void MedalBoxGetModule::Init(int type, const ProgressRewardElement* data, int boxindex) {
+void MedalBoxGetModule::Init(int type, const ProgressRewardElement& data, int boxindex) {
   const bool isBadgeRace = WeekendActivityData::Get().IsBadgeRace();
   View->TitleImage->SetSprite(isBadgeRace ? "MedalBoxGet/boxgetMedalRace" : "MedalBoxGet/boxgetCombMaster");
   View->TitleText->SetText(isBadgeRace ? "Badge Race" : "Combo Master");
   View->TitleGroup->SetActive(type != PlainChest);
   View->BoxBottomGroup->SetActive(true);
-  InitRewardList(RewardsOf(*data));
+  InitRewardList(RewardsOf(data));
   Present(type, boxindex + 1);
 }
 
@@ -76,7 +76,8 @@ void MedalBoxGetModule::PlayBoxMove(int type) {
 
   View->BoxItem->SetWorldPosition(NodeRef(levelEnd->View->RaceButton)->WorldPosition());
   Tweens::Scale(View->BoxItem, 1, MoveSeconds);
-  Tweens::WorldPath(View->BoxItem, {View->CtrlPoint->WorldPosition(), View->StartMovePos->WorldPosition()}, MoveSeconds)
+  Tweens::WorldPath(View->BoxItem, {View->CtrlPoint->WorldPosition(), View->StartMovePos->WorldPosition()},
+                    MoveSeconds)
       ->OnComplete([this] { View->PlayAni->SetSpeed(1); });
 }
 
@@ -97,7 +98,8 @@ void MedalBoxGetModule::MoveToFly() {
 
 void MedalBoxGetModule::Collect() {
   if (!std::exchange(CanCtrl, false)) return;
-  const auto coins = std::ranges::find(RewardList, ItemData::Coins, [](const auto& item) { return item->Data.Type; });
+  const auto coins =
+      std::ranges::find(RewardList, ItemData::Coins, [](const auto& item) { return item->Data.Type; });
   if (coins == RewardList.end()) return Dismiss();
   const int amount = (*coins)->Data.Num;
   TopCanvasManager::Instance().PlayCoinFly((*coins)->Icon, View->GoldImage, View->CashText, amount,

@@ -34,7 +34,7 @@ class MedalBoxGetModule : public ScreenModule<MedalBoxGetView> {
   MedalBoxGetModule() : ScreenModule("UI/MedalBoxGet", {.openClip = "", .playsOpenSound = false}) {}
 
   // `boxindex` is the stage's position from 0.
-  void Init(int type, const ProgressRewardElement* data, int boxindex);
+  void Init(int type, const ProgressRewardElement& data, int boxindex);
   // `boxindex` is the number of the chest's picture, 0 to 3.
   void Init(int type, std::vector<ItemData> rewardlist, int boxindex);
   void SetCashText(int cashnum) { View->CashText->SetText(cashnum); }

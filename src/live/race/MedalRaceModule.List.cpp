@@ -1,6 +1,7 @@
+#include "live/race/MedalRaceModule.h"
+
 #include "data/net/GameNetwork.h"
 #include "data/save/PlayerData.h"
-#include "live/race/MedalRaceModule.h"
 #include "live/race/RaceRules.h"
 #include "live/race/WeekendActivityData.h"
 
@@ -25,7 +26,8 @@ Task<std::optional<Move>> MergeRanking(bool isLocal) {
     if (isLocal) {
       ranking = WeekendActivityData::Get().CopyBadgeItemDatas();
     } else {
-      ranking = co_await GameNetwork::GetGroupRankInfo(GameConfig::WeekendActivity::Strategy, PlayerData::Get().Id(),
+      ranking = co_await GameNetwork::GetGroupRankInfo(GameConfig::WeekendActivity::Strategy,
+                                                       PlayerData::Get().Id(),
                                                        WeekendActivityData::Get().LeaguePlayed());
     }
   } catch (const Error& error) {
@@ -108,11 +110,13 @@ Task<> MedalRaceModule::MoveToSetIndex2(int from, int to) {
   StopUpdatePos = false;
   const Rows rows = RowsBeforeClimb(from, to);
   DrawRows(rows);
-  const Ref<BadgeItemCtrl> gap = ItemCtrlList[to], oldPlace = ItemCtrlList[from + 1], floating = View->nowshouitem;
+  const Ref<BadgeItemCtrl> gap = ItemCtrlList[to], oldPlace = ItemCtrlList[from + 1],
+                           floating = View->nowshouitem;
   gap->SetHeight(0);
   oldPlace->CanvasGroup->SetAlpha(0);
   View->SpanObjTool->UpdatePos();
-  const float oldOffset = View->SpanObjTool->GetItemPosByIndex(from + 1, View->ListArea->Size().y - RowHeight);
+  const float oldOffset =
+      View->SpanObjTool->GetItemPosByIndex(from + 1, View->ListArea->Size().y - RowHeight);
   View->ItemParent->SetOffset(std::min(oldOffset, View->ItemParent->MaxOffset()));
 
   const float seconds = from - to > 3 ? 1 : 0.5f;
@@ -137,8 +141,9 @@ float MedalRaceModule::StartClimbScroll(int from, int to, float seconds) {
   const Ref<ScrollView> list = View->ItemParent;
   if (from - to < ScrollingClimb) return HeightInView(ItemCtrlList[to]);
   const float offset = View->SpanObjTool->GetItemPosByIndex(to, ClimbMargin);
-  Tweens::Value(View->SpanObjTool, list->Offset(), offset, seconds, [list](float now) { list->SetOffset(now); })
-      ->SetEase(Ease::InOutCubic);
+  Tweens::Value(View->SpanObjTool, list->Offset(), offset, seconds, [list](float now) {
+    list->SetOffset(now);
+  })->SetEase(Ease::InOutCubic);
   return offset - to * RowHeight;
 }
 

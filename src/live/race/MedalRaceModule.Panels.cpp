@@ -1,5 +1,6 @@
-#include "data/tables/RewardTables.h"
 #include "live/race/MedalRaceModule.h"
+
+#include "data/tables/RewardTables.h"
 #include "live/race/RaceArt.h"
 #include "live/race/RaceRules.h"
 #include "live/race/WeekendActivityData.h"
@@ -29,7 +30,8 @@ void MedalRaceModule::InitRewardList() {
     if (!chest->IsActive()) continue;
     using enum MedalRewardItemCtrl::State;
     chest->Init(*stages[i], i <= race.GetRewardIndex ? Taken : Ahead);
-    chest->GetNode()->SetLocalPosition({GameLogic::ShareOfChestBar(stages[i]->TargetNum) * BarLength, ChestHeight});
+    chest->GetNode()->SetLocalPosition(
+        {GameLogic::ShareOfChestBar(stages[i]->TargetNum) * BarLength, ChestHeight});
   }
 
   ShowLeague(race.League);
@@ -84,7 +86,8 @@ void MedalRaceModule::RefreshSpinBtn() {
   const bool isOpen = GameLogic::CheckActivityCanShow();
   View->ShowMsgbg->SetActive(false);
   View->ShowTicketNum->SetText(race.TicketNum);
-  WidgetOn<Image>(View->SpinBtn)->SetSprite(isOpen ? "BadgeTournament/SpinBtn" : "BadgeTournament/SpinBtngray");
+  WidgetOn<Image>(View->SpinBtn)
+      ->SetSprite(isOpen ? "BadgeTournament/SpinBtn" : "BadgeTournament/SpinBtngray");
   View->SpinCanUse->SetActive(isOpen && (race.TicketNum > 0 || race.WatchVideoNum < Race::VideoSpinsPerDay));
 }
 

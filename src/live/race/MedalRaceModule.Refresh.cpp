@@ -1,5 +1,6 @@
-#include "live/race/MedalBoxGetModule.h"
 #include "live/race/MedalRaceModule.h"
+
+#include "live/race/MedalBoxGetModule.h"
 #include "live/race/MedalRaceResultModule.h"
 #include "live/race/RaceRules.h"
 #include "live/race/WeekendActivityData.h"
@@ -14,13 +15,6 @@ int Score() { return WeekendActivityData::Get().Score; }
 bool HasRanking() { return GameLogic::CheckjoinRace() && GameLogic::CheckActivityBtnCanShow(); }
 // Once the rewards are paid the list is frozen, and the server is left in peace.
 bool IsFrozen() { return WeekendActivityData::Get().IsGetReward; }
-
-template <class Screen>
-Task<> ClosingOf(const Ref<Screen>& screen) {
-  const TaskSource<> closed;
-  screen->SetAction([closed] { closed.SetResult(); });
-  return closed.GetTask();
-}
 
 }  // namespace
 
@@ -105,8 +99,8 @@ Task<> MedalRaceModule::ShowGetReward(Chests chests) {
   const Ref<MedalBoxGetModule> popup = GetModule<MedalBoxGetModule>();
   for (const ProgressRewardElement* chest : chests) {
     popup->StartModule();
-    popup->Init(MedalBoxGetModule::PlainChest, chest, ++stage);
-    co_await ClosingOf(popup);
+    popup->Init(MedalBoxGetModule::PlainChest, *chest, ++stage);
+    co_await popup->Closed();
   }
   GameEventManager::cashChangeAction.Invoke(BattleData::Instance().OldCash);
 }
@@ -116,17 +110,17 @@ void MedalRaceModule::CheckGuide() {
 }
 
 Task<> MedalRaceModule::InitGuide() {
-  const std::pair<int, bool (*)()> guides[] = {{8, GameLogic::CheckGuideGetProgressRewardCanShow},
-                                               {9, GameLogic::CheckGuideLegausCanShow},
-                                               {11, GameLogic::CheckGuideHonorCanShow},
-                                               {13, [] { return !WeekendActivityData::Get().GuideMedalTicket; }}};
+  const std::pair<GuideKind, bool (*)()> guides[] = {
+      {GuideKind::RaceProgress, GameLogic::CheckGuideGetProgressRewardCanShow},
+      {GuideKind::RaceLeague, GameLogic::CheckGuideLegausCanShow},
+      {GuideKind::RaceHonor, GameLogic::CheckGuideHonorCanShow},
+      {GuideKind::RaceSpin, [] { return !WeekendActivityData::Get().GuideMedalTicket; }}};
   const Ref<GuideModule> tutorial = GetModule<GuideModule>();
   for (const auto& [kind, isDue] : guides) {
     if (!isDue()) continue;
-    // A guide points at where its widget is, so the screen must have come to rest.
-    co_await WaitUntil([this, tutorial] { return !Ani()->IsPlaying() && !tutorial->IsOpen(); });
+    co_await WaitUntil([tutorial] { return !tutorial->IsOpen(); });
     tutorial->StartModule(kind);
-    co_await ClosingOf(tutorial);
+    co_await tutorial->Closed();
   }
 }
 

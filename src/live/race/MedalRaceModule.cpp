@@ -17,7 +17,8 @@ void MedalRaceModule::OnLoaded() {
   View->HonorBtn->OnClick(this, [] { GetModule<ProfileUIModule>()->StartModule(); });
   View->LeagueImage->OnClick(this, [this] { Explain(MedalRaceTsModule::Leagues); });
   View->HelpBtn->OnClick(this, [this] {
-    Explain(WeekendActivityData::Get().IsBadgeRace() ? MedalRaceTsModule::BadgeRules : MedalRaceTsModule::ComboRules);
+    Explain(WeekendActivityData::Get().IsBadgeRace() ? MedalRaceTsModule::BadgeRules
+                                                     : MedalRaceTsModule::ComboRules);
   });
   View->CloseBtn->OnClick(this, [this] {
     if (IsCanCtrl()) Close();
@@ -27,7 +28,8 @@ void MedalRaceModule::OnLoaded() {
 void MedalRaceModule::OnOpen() {
   ListenToRace();
   SetIsCanCtrl(false);
-  if (Param == 0) unlockTimer_ = DOTimer::Delay(this, "dailybuttoncanctrl", 1, [this] { SetIsCanCtrl(true); });
+  if (Param == 0)
+    unlockTimer_ = DOTimer::Delay(this, "dailybuttoncanctrl", 1, [this] { SetIsCanCtrl(true); });
   NowShowItemCtrl = nullptr;
   StopUpdatePos = false;
   // The last opening may have been left in the middle of a climb.
@@ -53,7 +55,8 @@ void MedalRaceModule::ListenToRace() {
   TicketChangeAction.Subscribe(this, [this](int tickets) { View->ShowTicketNum->SetText(tickets); });
   RaceTimeUpdateEvent.Subscribe(this, &MedalRaceModule::ShowTimeLeft);
   RaceTimeOverEvent.Subscribe(this, &MedalRaceModule::OnRaceEnded);
-  OpenRaceTimeUpdateEvent.Subscribe(this, [this](const std::string& text) { View->ShowNextActivityTime->SetText(text); });
+  OpenRaceTimeUpdateEvent.Subscribe(
+      this, [this](const std::string& text) { View->ShowNextActivityTime->SetText(text); });
   OpenRaceTimeOverEvent.Subscribe(this, &MedalRaceModule::RefreshPanelRect);
 }
 

@@ -14,8 +14,8 @@ class MedalRaceModule : public ScreenModule<MedalRaceView> {
   static constexpr int FromPopups = 1;
 
   MedalRaceModule()
-      : ScreenModule("UI/MedalRaceUI",
-                     {.openClip = "paihangbangtanchudonghua", .closeClip = "paihangbangtanchudonghuaguanbi"}) {}
+      : ScreenModule("UI/MedalRaceUI", {.openClip = "paihangbangtanchudonghua",
+                                        .closeClip = "paihangbangtanchudonghuaguanbi"}) {}
 
   // Both replay points that are already in the score, and the chests that these reached; then they show the
   // server's ranking, or the stored one with the new score.

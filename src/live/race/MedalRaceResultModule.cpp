@@ -33,7 +33,8 @@ void MedalRaceResultModule::OnOpen() {
   View->RaceReard->SetActive(Param == Rewards);
   View->LegausPanel->SetActive(Param == LeagueChange);
   View->ShowTimeText->SetText("");
-  GameEventManager::RaceTimeUpdateEvent.Subscribe(this, [this](const std::string& text) { View->ShowTimeText->SetText(text); });
+  GameEventManager::RaceTimeUpdateEvent.Subscribe(
+      this, [this](const std::string& text) { View->ShowTimeText->SetText(text); });
   InitTitles();
 
   if (Param == Invitation) InitJoin();
@@ -56,8 +57,9 @@ void MedalRaceResultModule::InitJoin() {
   WeekendActivityData& race = WeekendActivityData::Get();
   race.IsFirst = false;
   race.Save();
-  View->ShowMsgText->SetText(race.IsBadgeRace() ? "Beat one new level to join the Badge Race! The rewards are waiting!"
-                                                : "Beat one new level to join the Combo Master! The rewards are waiting!");
+  View->ShowMsgText->SetText(race.IsBadgeRace()
+                                 ? "Beat one new level to join the Badge Race! The rewards are waiting!"
+                                 : "Beat one new level to join the Combo Master! The rewards are waiting!");
   View->ShowTimeText->Parent()->SetActive(true);
   View->GoBtnShowText->SetText("GO!");
   View->GoBtn->OnClick(this, [this] {
@@ -71,7 +73,8 @@ void MedalRaceResultModule::InitLock() {
   View->ShowMsgText->SetText(WeekendActivityData::Get().IsBadgeRace()
                                  ? "The Badge Race unlocks at level 30. Awesome rewards are waiting!"
                                  : "The Combo Master unlocks at level 30. Awesome rewards are waiting!");
-  View->ShowTimeText->Parent()->SetActive(state == RaceState::RunningJoined || state == RaceState::RunningNotJoined);
+  View->ShowTimeText->Parent()->SetActive(state == RaceState::RunningJoined ||
+                                          state == RaceState::RunningNotJoined);
   View->GoBtnShowText->SetText("OK");
   View->GoBtn->OnClick(this, &MedalRaceResultModule::Close);
 }

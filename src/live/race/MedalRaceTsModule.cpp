@@ -28,12 +28,14 @@ void MedalRaceTsModule::OnOpen() {
   View->Combomaster->SetActive(Param == ComboRules);
   View->MedalRace->SetActive(Param == BadgeRules);
   View->LegausPanel->SetActive(Param == Leagues);
-  if (Param == Leagues) View->LeagueList->SetUp(Race::Leagues, [this](int position) { return MakeLeague(position); });
+  if (Param == Leagues)
+    View->LeagueList->SetUp(Race::Leagues, [this](int position) { return MakeLeague(position); });
 }
 
 NodeRef MedalRaceTsModule::MakeLeague(int position) const {
   const int league = Race::Leagues - position;
-  const auto item = View->LeagueList->NewItem<LegausItem>(league == WeekendActivityData::Get().League ? "Item2" : "Item1");
+  const auto item =
+      View->LeagueList->NewItem<LegausItem>(league == WeekendActivityData::Get().League ? "Item2" : "Item1");
   item->Init(league);
   return item;
 }

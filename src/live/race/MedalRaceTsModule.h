@@ -18,8 +18,9 @@ class MedalRaceTsModule : public ScreenModule<MedalRaceTsView> {
   enum Topic { ComboRules, BadgeRules, Leagues };
 
   MedalRaceTsModule()
-      : ScreenModule("UI/MedalRaceTs",
-                     {.openClip = "shuomingdonghua", .closeClip = "shuomingtanhui", .playsOpenSound = false}) {}
+      : ScreenModule(
+            "UI/MedalRaceTs",
+            {.openClip = "shuomingdonghua", .closeClip = "shuomingtanhui", .playsOpenSound = false}) {}
 
  private:
   void OnOpen() override;

@@ -10,7 +10,9 @@ void ShowIfAny(const Ref<Image>& image, const std::string& name) {
   if (exists) image->SetSprite(name);
 }
 
-void ShowAvatar(const Ref<Image>& image, int avatar) { ShowIfAny(image, fmt::format("Avatar/avatar_{}", avatar)); }
+void ShowAvatar(const Ref<Image>& image, int avatar) {
+  ShowIfAny(image, fmt::format("Avatar/avatar_{}", avatar));
+}
 
 void ShowMedal(const Ref<Image>& image, int medalType) {
   ShowIfAny(image, fmt::format("BadgeTournament/jiangpai{}", medalType));
@@ -25,7 +27,8 @@ void ShowSmallLeagueBadge(const Ref<Image>& image, int league) {
 }
 
 void ShowPoints(const Ref<Image>& image) {
-  image->SetSprite(WeekendActivityData::Get().IsBadgeRace() ? "BadgeTournament/dahuizhang" : "BadgeTournament/Commbo");
+  image->SetSprite(WeekendActivityData::Get().IsBadgeRace() ? "BadgeTournament/dahuizhang"
+                                                            : "BadgeTournament/Commbo");
 }
 
 }  // namespace RaceArt

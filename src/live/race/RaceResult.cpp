@@ -28,7 +28,9 @@ void ReportFinish(const WeekendActivityData& race) {
       .Score = race.Score,
       .Rank = race.Rank,
       .RewardStage = race.GetRewardIndex + 1,
-      .LeagueChange = race.IsLevelUp > 0 ? Up : race.IsLevelUp < 0 ? Down : NoChange,
+      .LeagueChange = race.IsLevelUp > 0   ? Up
+                      : race.IsLevelUp < 0 ? Down
+                                           : NoChange,
       .LevelNum = hasPlayedLevels ? PlayerData::Get().Level - race.ActivityOpenStartLevel : 0,
       .SpinTicketNum = race.UseTicketNum,
       .SpinRVNum = race.AllWatchVideoNum}

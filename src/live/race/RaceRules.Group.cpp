@@ -1,6 +1,7 @@
+#include "live/race/RaceRules.h"
+
 #include "data/save/PlayerData.h"
 #include "data/tables/RaceTables.h"
-#include "live/race/RaceRules.h"
 #include "live/race/WeekendActivityData.h"
 
 namespace GameLogic {
@@ -28,7 +29,8 @@ std::string NameUnusedIn(const Rows& rows) {
 int AvatarRareIn(const Rows& rows) {
   std::vector<int> rare;
   for (int avatar = 1; avatar <= Race::Avatars; ++avatar) {
-    if (std::ranges::count(rows, avatar, &BadgeItemData::AvatarNameIndex) < MostUsesOfAnAvatar) rare.push_back(avatar);
+    if (std::ranges::count(rows, avatar, &BadgeItemData::AvatarNameIndex) < MostUsesOfAnAvatar)
+      rare.push_back(avatar);
   }
   return rare.empty() ? Random::Range(1, Race::Avatars + 1) : AnyOf(rare);
 }
@@ -44,7 +46,8 @@ BadgeItemData NewRow(const std::string& playerId, const Rows& known) {
 }
 
 void InsertDividers(Rows& rows, int league) {
-  const auto bands = GetTable<RankGroupTable>().Where([&](const auto& row) { return row.RankLevel == league; });
+  const auto bands =
+      GetTable<RankGroupTable>().Where([&](const auto& row) { return row.RankLevel == league; });
   if (bands.empty()) return;
   int inserted = 0;
   const auto divideAfter = [&](int rank, const char* picture) {

@@ -15,7 +15,8 @@ namespace {
 using GameConfig::WeekendActivity::AppearLevel;
 using GameConfig::WeekendActivity::OpenLevel;
 
-CountDown RaceLastDoTimer("racetime", GameEventManager::RaceTimeUpdateEvent, GameEventManager::RaceTimeOverEvent);
+CountDown RaceLastDoTimer("racetime", GameEventManager::RaceTimeUpdateEvent,
+                          GameEventManager::RaceTimeOverEvent);
 CountDown OpenRaceLastDoTimer("Openracetime", GameEventManager::OpenRaceTimeUpdateEvent,
                               GameEventManager::OpenRaceTimeOverEvent);
 
@@ -27,7 +28,9 @@ bool IsNowBetween(const DateTime& from, const DateTime& to) {
 }
 
 bool IsRunning() { return IsNowBetween(Record().BeginTime, Record().EndTime); }
-double WholeSecondsUntil(const DateTime& time) { return std::floor((time - DateTimeUtil::Now()).TotalSeconds()); }
+double WholeSecondsUntil(const DateTime& time) {
+  return std::floor((time - DateTimeUtil::Now()).TotalSeconds());
+}
 
 RaceState StateByTheClock() {
   if (!CheckActivityInOpenTime()) {
@@ -91,7 +94,8 @@ void CheckRaceCanShow() {
 }
 
 int GetLeagueType(int target) {
-  const auto bands = GetTable<RankGroupTable>().Where([](const auto& row) { return row.RankLevel == Record().League; });
+  const auto bands =
+      GetTable<RankGroupTable>().Where([](const auto& row) { return row.RankLevel == Record().League; });
   if (!Record().IsFullList || bands.empty()) return 0;
   const RankGroupElement& band = *bands.front();
   if (target <= band.RankUp) return 1;
@@ -117,7 +121,9 @@ const RankRewardElement* GetRankRewardData(WeekendActivityType Type, int Rank) {
 }
 
 std::pair<std::string, int> GetRankGoldData(WeekendActivityType Type, int Rank) {
-  const int picture = Rank > Race::LastRankWithCard ? 6 : Rank > Race::LastRankWithMedal ? 5 : std::clamp(Rank, 1, 4);
+  const int picture = Rank > Race::LastRankWithCard    ? 6
+                      : Rank > Race::LastRankWithMedal ? 5
+                                                       : std::clamp(Rank, 1, 4);
   const RankRewardElement* reward = GetRankRewardData(Type, Rank);
   return {fmt::format("badgejinbi{}", picture), reward ? reward->CashNum : 0};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "live/race/WeekendActivityType.h"
 #include "core/Prelude.h"
+#include "live/race/WeekendActivityType.h"
 
 struct BadgeItemData;
 struct GroupPlayerRankInfo;

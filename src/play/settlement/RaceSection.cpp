@@ -103,7 +103,7 @@ void RaceSection::OnTargetReached() {
   if (!IsCanShowReward) return;
   const Ref<MedalBoxGetModule> chest = GetModule<MedalBoxGetModule>();
   chest->StartModule();
-  chest->Init(0, Stage(), StageIndex());
+  chest->Init(MedalBoxGetModule::EventChest, Stage(), StageIndex());
   chest_ = chest->Closed();
 }
 

@@ -6,7 +6,8 @@
 #include "live/race/WeekendActivityData.h"
 
 void HonorItemCtrl::Init(const HonorItemData& data) {
-  if (const RankRewardElement* reward = GameLogic::GetRankRewardData(WeekendActivityData::Get().Type, data.Rank)) {
+  if (const RankRewardElement* reward =
+          GameLogic::GetRankRewardData(WeekendActivityData::Get().Type, data.Rank)) {
     RaceArt::ShowMedal(RankIcon, reward->MedalType);
   }
   const std::string league = GameLogic::GetLegausName(data.League);

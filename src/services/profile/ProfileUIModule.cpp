@@ -51,5 +51,6 @@ void ProfileUIModule::AddLisner() {
 
 void ProfileUIModule::OnSettled() {
   IsCanCtrl = true;
-  if (GameLogic::CheckGuideChangeNickNameCanShow()) GetModule<GuideModule>()->StartModule(7);
+  if (GameLogic::CheckGuideChangeNickNameCanShow())
+    GetModule<GuideModule>()->StartModule(GuideKind::ChangeNickName);
 }
