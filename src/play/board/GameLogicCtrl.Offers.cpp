@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int OfferIsDue = 2;
-constexpr int OfferIsRunning = 4;
 constexpr float VideoPollSeconds = 1;
 // The tripled mark stands in for the video button's own picture.
 constexpr float NearlyClear = 1 / 255.f;
@@ -73,7 +71,7 @@ void GameLogicCtrl::OpenLimitedSale() { Entries::OpenOffer(OpenLimitedSaleUIFrom
 
 void GameLogicCtrl::CheckShowLimitedPanel(std::function<void(bool)> over) {
   if (!over) over = [](bool) {};
-  if (GameLogic::CheckNowCanShowShopPackeg() != OfferIsDue) return over(false);
+  if (GameLogic::CheckNowCanShowShopPackeg() != OfferDue) return over(false);
   Entries::OpenOffer(OpenLimitedSaleUIFrom::FirstPop).SetAction([over] { over(true); });
 }
 
@@ -82,7 +80,7 @@ void GameLogicCtrl::CheckShopGiftBtnOpen() {
   RefreshScaleCanShow();
   GameEventManager::RefreshShopPackgeEvent.Subscribe(this, &GameLogicCtrl::RefreshScaleCanShow);
 
-  const bool isRunning = GameLogic::CheckShopPackgeBtnCanshow() == OfferIsRunning;
+  const bool isRunning = GameLogic::CheckThisBtnCanShow();
   View->ShopPackegeBtn->SetActive(isRunning);
   View->ShopPacTime->Parent()->SetActive(false);
   GameEventManager::ShoppacUpdateEvent.Subscribe(this, &GameLogicCtrl::ShowOfferTime);

@@ -26,7 +26,6 @@ struct RaceLook {
 constexpr RaceLook BadgeLook{"MainUI/huizhangda", "MainUI/huizhanghuise", Color::Hex(0xFFF000)};
 constexpr RaceLook TrophyLook{"MainUI/jiangbeida", "MainUI/jiangbeihuise", Color::Hex(0xFFFCDE)};
 constexpr Color RankOutline = Color::Hex(0x895531);
-constexpr int OfferIsRunning = 4;
 constexpr int MidWeekStages = 4;
 
 // Each listener belongs to its widget, and so is there only once however often this is called.
@@ -59,7 +58,7 @@ void MainUIModule::CheckShopGiftBtnOpen() {
   if (!View) return;
   RefreshScaleCanShow();
   RefreshShopPackgeEvent.Subscribe(this, &MainUIModule::RefreshScaleCanShow);
-  const bool isOffered = GameLogic::CheckShopPackgeBtnCanshow() == OfferIsRunning;
+  const bool isOffered = GameLogic::CheckThisBtnCanShow();
   View->OfferGroup->SetActive(isOffered);
   if (!isOffered) return;
   Follow(ShoppacUpdateEvent, View->LastTime);

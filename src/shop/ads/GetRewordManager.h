@@ -16,12 +16,14 @@ class GetRewordManager : public UIPanel {
   // type there is no strip, and it never runs.
   void ShowGetReword(int itemType, int itemNum, Action handler);
 
+  // Where a purchase's coins fly from.
+  WIDGET(Node, ItemParent);
+
  private:
   using Items = std::vector<std::pair<GetRewordItem::Type, int>>;
 
   void Show(const Items& items, Action handler);
 
-  WIDGET(Node, ItemParent);
   WIDGET(GetRewordItem, Item);
   WIDGET_AT(Animator, ani, ".");
 };

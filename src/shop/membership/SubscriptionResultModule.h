@@ -2,9 +2,29 @@
 
 #include "ui/ScreenModule.h"
 
-// TODO(membership)
-class SubscriptionResultModule : public ScreenModule<UIPanel> {
+class SubscriptionResultUIView : public UIPanel {
  public:
-  SubscriptionResultModule() : ScreenModule("UI/SubscriptionResultUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  WIDGET(Node, Success);
+  WIDGET(Node, Failure);
+  WIDGET(Node, LightPanel);
+  WIDGET(Text, CashNum);
+  WIDGET(Text, RemindNum);
+  WIDGET(Text, FireNum);
+  WIDGET(Button, Collect);
+  WIDGET(Button, Reactivate);
+  WIDGET(Button, CloseBtn);
+};
+
+// Welcomes a new member, or tells that the membership has expired. Either pays the first gift if it is owed.
+class SubscriptionResultModule : public ScreenModule<SubscriptionResultUIView> {
+ public:
+  enum Variant { Expired, Bought };
+
+  SubscriptionResultModule() : ScreenModule("UI/SubscriptionResultUI", {.playsOpenSound = false}) {}
+
+ private:
+  void OnOpen() override;
+  void GrantFirstGift();
+  void Collect();
+  void Reactivate();
 };

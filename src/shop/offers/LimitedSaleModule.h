@@ -2,9 +2,48 @@
 
 #include "ui/ScreenModule.h"
 
-// TODO(offers)
-class LimitedSaleModule : public ScreenModule<UIPanel> {
+struct IapShopElement;
+
+class LimitedSaleView : public UIPanel {
  public:
-  LimitedSaleModule() : ScreenModule("UI/LimitedSaleUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  WIDGET(Text, TitleText);
+  WIDGET(Text, Desc);
+  WIDGET(Text, Reword);
+  WIDGET(Node, ADS);
+  WIDGET(Node, MorePanel);
+  WIDGET(Text, MoreTsText);
+  WIDGET(Node, ItemParent);
+  WIDGET(Node, Item);
+  WIDGET(Text, ShowTime);
+  WIDGET(Text, OldPrice);
+  WIDGET(Text, PriceText);
+  WIDGET(Button, BuyThisItem);
+  WIDGET(Button, CloseBtn);
+  WIDGET(Node, Effect);
+  WIDGET(Node, StartPoint);
+  WIDGET(Image, GoldImage);
+  WIDGET(Text, CashText);
+};
+
+// The pop-up of the open limited offer.
+class LimitedSaleModule : public ScreenModule<LimitedSaleView> {
+ public:
+  LimitedSaleModule()
+      : ScreenModule("UI/LimitedSaleUI", {.openClip = "dazhedonghua", .closeClip = "dazheguanbi"}) {}
+
+ private:
+  void OnOpen() override;
+  void OnClosing() override;
+  void OnClosed() override;
+
+  void ShowContents();
+  void ShowItems();
+  void FollowCountDown();
+  void ShowTimeLeft(const std::string& text);
+  void OnOfferOver();
+  void ShowEnded();
+  Task<> Buy();
+
+  const IapShopElement* offer_ = nullptr;
+  bool isBought_ = false;
 };

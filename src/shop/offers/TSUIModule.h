@@ -1,10 +1,34 @@
 #pragma once
 
+#include "shop/offers/RemoveAdItem.h"
 #include "ui/ScreenModule.h"
 
-// TODO(offers)
-class TSUIModule : public ScreenModule<UIPanel> {
+class TSUIView : public UIPanel {
+ public:
+  WIDGET(Node, RemoveADSPanel);
+  WIDGET(Text, RemoveadsPrice);
+  WIDGET(Button, BuyRemoveadsBtn);
+  WIDGET(Node, ShopItemPar);
+  WIDGET(RemoveAdItem, ShopItem);
+  WIDGET(Button, MoreBtn);
+  WIDGET(Button, CloseBtn);
+  WIDGET(Image, GoldImage);
+  WIDGET(Text, CashText);
+  WIDGET(Node, NotificationsPanel);
+  WIDGET(Button, SureBtn);
+};
+
+// The offer to remove ads, after an interstitial. Any param but 0 shows a notice about reminders instead.
+class TSUIModule : public ScreenModule<TSUIView> {
  public:
   TSUIModule() : ScreenModule("UI/TSUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+
+  // The coins of a pack with no boosters fly from `StartTra`.
+  Task<> OnBuyProduct(const IapShopElement* row, NodeRef StartTra);
+
+ private:
+  void OnOpen() override;
+  void ShowPacks();
+  void Decline();
+  void GoToShop();
 };

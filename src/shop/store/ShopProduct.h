@@ -25,6 +25,7 @@ inline bool IsOffer(const IapShopElement& row) {
 inline bool RemovesAds(const IapShopElement& row) {
   return row.NoAd == 1 || TypeOf(row) == ShopRowType::RemoveAds;
 }
+inline bool HasBoosters(const IapShopElement& row) { return row.HintNum > 0 || row.SuperHintNum > 0; }
 inline bool IsSubscription(const IapShopElement& row) { return row.Kind == "subscription"; }
 
 // In the current price group; null when it is not there.

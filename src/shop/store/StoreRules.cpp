@@ -1,25 +1,20 @@
 #include "shop/store/StoreRules.h"
 
 #include "core/Util.h"
-#include "data/remote/ABTestDebug.h"
 #include "data/save/PlayerData.h"
+#include "play/BattleData.h"
 #include "shop/store/IAPLogic.h"
 #include "shop/store/ShopModule.h"
 #include "shop/store/ShopProduct.h"
 #include "ui/LoadingUIManager.h"
 #include "ui/TSUIManager.h"
+#include "ui/TopCanvasManager.h"
 
 namespace GameLogic {
 namespace {
 
 void Tell(const std::string& title, const std::string& message) {
   TSUIManager::Instance().ShowTS(message, TSType::Titled, title);
-}
-
-// The two lists number their openers alike, but for the card draw.
-OpenSimpleShopUIFrom ForSimpleList(OpenShopUIFrom from) {
-  return from == OpenShopUIFrom::DrawCards ? OpenSimpleShopUIFrom::DrawCards
-                                           : static_cast<OpenSimpleShopUIFrom>(from);
 }
 
 Task<> Restore() {
@@ -39,17 +34,6 @@ Task<> Restore() {
 
 }  // namespace
 
-Ref<ShopModule> OpenShop(OpenShopUIFrom from) {
-  if (ABTestDebug::SimplifiedIAPShopListStrategy() == SimplifiedIAPShopListStrategy::None) {
-    OpenShopUITrackEvent{.From = from}.Trigger();
-  } else {
-    OpenSimpleShopUITrackEvent{.From = ForSimpleList(from)}.Trigger();
-  }
-  const Ref<ShopModule> shop = GetModule<ShopModule>();
-  shop->StartModule();
-  return shop;
-}
-
 void OnRestore() {
   if (!Util::IsInternetReachable())
     return Tell("NETWORK UNAVAILABLE", "Please check your internet connection.");
@@ -66,6 +50,17 @@ std::string GetOldPrice(const IapShopElement& itemdata) {
 
 Task<bool> BuyUnderOverlay(std::string productId) {
   return WhileLoading([productId] { return IAPLogic::Instance().Buy(productId); });
+}
+
+void FlyGrantedCoins(const NodeRef& start, const NodeRef& target, const Ref<Text>& counter, int coins,
+                     Action over) {
+  if (coins <= 0) return over();
+  BattleData::Instance().OldCash = PlayerData::Get().Cash - coins;
+  counter->SetText(BattleData::Instance().OldCash);
+  TopCanvasManager::Instance().PlayCoinFly(start, target, counter, coins, [over = std::move(over)] {
+    BattleData::Instance().OldCash = PlayerData::Get().Cash;
+    over();
+  });
 }
 
 bool CheckStoreIsReachable() {

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "track/ShopEvents.h"
 
-class ShopModule;
 struct IapShopElement;
 
 namespace GameLogic {
-
-// Reports the opening, as that of whichever list is in force, and opens the shop.
-Ref<ShopModule> OpenShop(OpenShopUIFrom from);
 
 // Restores purchases under the loading overlay, and tells the player the outcome.
 void OnRestore();
@@ -18,6 +13,9 @@ std::string GetOldPrice(const IapShopElement& itemdata);
 
 // Answers whether the purchase was made. The loading overlay covers the wait.
 Task<bool> BuyUnderOverlay(std::string productId);
+// Shows the arrival of coins that the player already has. With none, `over` runs at once.
+void FlyGrantedCoins(const NodeRef& start, const NodeRef& target, const Ref<Text>& counter, int coins,
+                     Action over);
 // Tells the player when it is not.
 bool CheckStoreIsReachable();
 // Prices on the hint buttons depend on the membership.

@@ -1,6 +1,7 @@
 #include "core/GameEventManager.h"
 #include "data/save/PlayerData.h"
 #include "data/save/SaveTest.h"
+#include "data/tables/RewardTables.h"
 #include "live/pass/BattlePassData.h"
 #include "track/PlayerEvents.h"
 #include "track/TrackEventMng.h"
@@ -41,6 +42,20 @@ TEST_F(PlayerDataTest, TheSeasonsPerkIsNotSavedAsAPurchase) {
   PlayerData::Get().Save();
   Relaunch();
   EXPECT_FALSE(PlayerData::Get().IsRemoveAd());
+}
+
+TEST_F(PlayerDataTest, ARewardVariesWithinItsRangeAndShrinksForTheRich) {
+  Wait(3);
+  const std::vector<float>& range = GetTable<UserTypeTable>().GetElement(2)->ChapterBonusRatio;
+  const auto& damping = GetTable<CashRewardAdjustTable>().GetAllElement();
+  for (const auto& [cash, ratio] :
+       {std::pair(0, damping.front().RewardRatio), {2'000'000'000, damping.back().RewardRatio}}) {
+    PlayerData::Get().Cash = cash;
+    const int coins = PlayerData::GetReword(1000, CashRewardKind::Chapter);
+    EXPECT_GE(coins, std::floor(1000 * ratio * range[0]));
+    EXPECT_LE(coins, std::ceil(1000 * ratio * range[1]));
+  }
+  EXPECT_EQ(PlayerData::GetReword(0, CashRewardKind::DailyBonus), 10);
 }
 
 }  // namespace

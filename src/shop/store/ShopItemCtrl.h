@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shop/store/ShopProduct.h"
+
+// One row of the shop's list. Each template has the widgets that its kind of row needs.
+class ShopItemCtrl : public Script {
+ public:
+  void Init(const IapShopElement& data);
+
+  // How many times its price the golden track is worth.
+  static int GoldenTicketValue(int coins, int hints, int superHints, float price);
+
+ private:
+  template <class T>
+  Ref<T> Part(std::string_view name) const {
+    return FindWidget<T>(GetNode(), name);
+  }
+  ShopRowType ItemType() const { return ShopProduct::TypeOf(*Data); }
+  // Item packs and offers, which have the taller templates.
+  bool IsBundle() const { return ItemType() == ShopRowType::ItemPack || ShopProduct::IsOffer(*Data); }
+
+  void SetData();
+  void SetPicture();
+  void SetBonus();
+  void SetRewordNum();
+  void SetItemData();
+  void SetItem1Data();
+  void InitGoldenTicket();
+
+  void ShowTimeLeft(const std::string& text);
+  void OnOfferOver();
+  void ShowOfferEnded();
+
+  void OnClick();
+  Task<> OnBuyProduct();
+
+  WIDGET(Button, BuyThisItem);
+  const IapShopElement* Data = nullptr;
+  // As authored, with its placeholder.
+  std::string GoldenTicketValueStr;
+};
