@@ -27,11 +27,15 @@ struct AudioDevice::Music {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
-  if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, BufferSamples) != 0) {
+  std::unique_ptr<AudioDevice> device;
+  if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, BufferSamples) == 0) {
+    device.reset(new AudioDevice);
+  } else {
     Log::Info("Playing without sound: {}", Mix_GetError());
-    return nullptr;
   }
-  return std::unique_ptr<AudioDevice>(new AudioDevice);
+  // This runs on a thread that SDL did not start, and so would not tidy up after.
+  SDL_TLSCleanup();
+  return device;
 }
 
 AudioDevice::AudioDevice() { Mix_AllocateChannels(Voices); }
