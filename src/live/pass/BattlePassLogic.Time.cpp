@@ -37,9 +37,11 @@ bool BattlePassLogic::CheckBPDoubleCanShow() {
 void BattlePassLogic::CheckTimerOver() {
   BattlePassData& data = BattlePassData::Get();
   for (DateTime* end : {&data.FourOverTime, &data.DoubleOverTime}) {
-    if (SecondsUntil(*end) <= 1) *end = {};
+    // The home screen asks every frame, so only a change is saved.
+    if (end->IsUnset() || SecondsUntil(*end) > 1) continue;
+    *end = {};
+    data.Save();
   }
-  data.Save();
 }
 
 void BattlePassLogic::AddMultipleTime(int Multiple, int minutes, bool notrefresh) {

@@ -26,7 +26,7 @@ struct RaceLook {
 constexpr RaceLook BadgeLook{"MainUI/huizhangda", "MainUI/huizhanghuise", Color::Hex(0xFFF000)};
 constexpr RaceLook TrophyLook{"MainUI/jiangbeida", "MainUI/jiangbeihuise", Color::Hex(0xFFFCDE)};
 constexpr Color RankOutline = Color::Hex(0x895531);
-constexpr int MidWeekStages = 4;
+constexpr int LastMidWeekStage = 4;
 
 // Each listener belongs to its widget, and so is there only once however often this is called.
 void Follow(GameEvent<const std::string&>& countDown, const Ref<Text>& text) {
@@ -44,6 +44,8 @@ void MainUIModule::UpdateModule() {
   CheckRaceIsOpen();
   InitMidWeek();
   InitBattlePass();
+  // Midnight may pass while the screen is up.
+  if (IsOpen()) CheckDailyChallengeType();
 }
 
 void MainUIModule::RefreshRedStatus() {
@@ -123,7 +125,7 @@ void MainUIModule::InitMidWeek() {
   const bool isFlowers = activity.MidWeekType == MidWeekKind::Flower;
   WidgetOn<Image>(View->MidWeekRaceBtn)
       ->SetSprite(isFlowers ? GameLogic::GetFlowerBtnImage(0) : GameLogic::GetCakeBtnImage(0));
-  const bool isComplete = activity.MindWeekRewardIndex == MidWeekStages;
+  const bool isComplete = activity.MindWeekRewardIndex == LastMidWeekStage;
   View->ClockImage->SetActive(!isComplete);
   View->MidWeekShowResults->SetActive(isComplete);
   Follow(MidWeekTimeUpdateEvent, View->ShowLastTime);
