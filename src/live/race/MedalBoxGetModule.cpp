@@ -9,7 +9,7 @@
 namespace {
 
 constexpr float MoveSeconds = 0.5f;
-constexpr float Dimness = 0.85f;
+constexpr float Dimness = 0.95f;
 
 std::vector<ItemData> RewardsOf(const ProgressRewardElement& stage) {
   std::vector<ItemData> rewards{{ItemData::Coins, stage.CashNum},

@@ -119,7 +119,7 @@ void MedalRaceModule::PlayGetMedalAni(const NodeRef& start, int order, Action ov
   medal->SetSortingOrder(order + 1);
   trail->SetActive(false);
   trail->SetParent(medal);
-  trail->SetSiblingIndex(0);
+  trail->SetSortingOffset(-1);
 
   const std::vector path{View->CtrlPoint->WorldPosition(), View->HonorBtn->GetNode()->WorldPosition()};
   DOTimer::Delay(this, "waigetmedal", PauseSeconds, [=, this] {
