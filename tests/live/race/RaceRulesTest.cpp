@@ -1,14 +1,13 @@
-#include "live/race/RaceRules.h"
-
 #include <set>
 
 #include "core/DateTimeUtil.h"
 #include "data/save/PlayerData.h"
+#include "data/tables/RaceTables.h"
 #include "live/race/MedalRaceModule.h"
 #include "live/race/MedalRaceResultModule.h"
 #include "live/race/RaceResult.h"
+#include "live/race/RaceRules.h"
 #include "live/race/WeekendActivityData.h"
-#include "data/tables/RaceTables.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -45,9 +44,14 @@ TEST_F(RaceRulesTest, TheStateFollowsTheClockTheGroupAndTheLevel) {
   const struct {
     int daysSinceStart, level, group, score;
     RaceState state;
-  } cases[] = {{-1, 42, -1, 0, NotStarted},     {1, 42, -1, 0, RunningNotJoined}, {1, 42, -1, 5, RunningUngrouped},
-               {1, 18, 7, 5, RunningJoined},    {1, 17, 7, 5, Locked},            {4, 42, 7, 5, ResultsJoined},
-               {4, 42, -1, 5, ResultsNotJoined}, {6, 42, 7, 5, Over}};
+  } cases[] = {{-1, 42, -1, 0, NotStarted},
+               {1, 42, -1, 0, RunningNotJoined},
+               {1, 42, -1, 5, RunningUngrouped},
+               {1, 18, 7, 5, RunningJoined},
+               {1, 17, 7, 5, Locked},
+               {4, 42, 7, 5, ResultsJoined},
+               {4, 42, -1, 5, ResultsNotJoined},
+               {6, 42, 7, 5, Over}};
   for (const auto& [days, level, group, score, state] : cases) {
     Record().BeginTime = DateTimeUtil::Now().AddDays(-days);
     Record().EndTime = Record().BeginTime.AddDays(3);
