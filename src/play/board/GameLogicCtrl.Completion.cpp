@@ -1,5 +1,6 @@
 #include "play/board/GameLogicCtrl.h"
 
+#include "core/GameConfig.h"
 #include "core/GameEventManager.h"
 #include "data/save/OtherData.h"
 #include "data/tables/LevelTables.h"
@@ -18,20 +19,13 @@
 #include "progression/cards/CardMngLogic.h"
 #include "track/LevelEvents.h"
 
-namespace {
-
-constexpr int LastOpenMidWeekStage = 3;
-constexpr int DailyChallengeLevel = 23;
-
-}  // namespace
-
 bool GameLogicCtrl::CountsForRace() const {
   return GameLogic::CheckActivityCanShow(Nowlevel, false) && CountsForEvents();
 }
 
 bool GameLogicCtrl::CountsForMidWeek() const {
   return GameLogic::GetMindWeekIsPlaying(Nowlevel) && CountsForEvents() &&
-         MidWeekActivityData::Get().MindWeekRewardIndex <= LastOpenMidWeekStage;
+         MidWeekActivityData::Get().MindWeekRewardIndex + 1 < MidWeekStageCount;
 }
 
 bool GameLogicCtrl::IsBadgeRace() { return WeekendActivityData::Get().Type == WeekendActivityType::Badge; }
@@ -50,7 +44,7 @@ void GameLogicCtrl::CompleteLevel() {
     DCData::Get().SetChallengeOver(battle.mDCLevelArchive->Date, battle.ChallengeIndex + 1);
   } else {
     if (battle.NowLevelData->Id >= PlayerData::Get().Level) AdvancePlayer();
-    if (PlayerData::Get().Level >= DailyChallengeLevel) ++battle.DailChallengeOpenTime;
+    if (PlayerData::Get().Level >= GameConfig::DC::UnlockLevel) ++battle.DailChallengeOpenTime;
   }
 
   GamePlaying = false;

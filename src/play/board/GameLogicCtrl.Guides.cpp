@@ -3,7 +3,6 @@
 #include "data/save/OtherData.h"
 #include "data/tables/LevelTables.h"
 #include "live/race/MedalRaceTsModule.h"
-#include "live/race/WeekendActivityData.h"
 #include "play/BattleData.h"
 #include "progression/tutorial/GuideModule.h"
 #include "progression/tutorial/TutorialRules.h"
@@ -48,10 +47,9 @@ void GameLogicCtrl::IntroduceBoards() {
 }
 
 void GameLogicCtrl::IntroduceRace() {
-  GetModule<MedalRaceTsModule>()->StartModule(IsBadgeRace() ? 1 : 0);
-  WeekendActivityData& race = WeekendActivityData::Get();
-  (IsBadgeRace() ? race.GuideMedalGetLetter : race.GuideComboGetLetter) = true;
-  race.Save();
+  GetModule<MedalRaceTsModule>()->StartModule(IsBadgeRace() ? MedalRaceTsModule::BadgeRules
+                                                            : MedalRaceTsModule::ComboRules);
+  GameLogic::SetGuideMedalGameUIData(true);
   RefresMedalBtn(RaceGetNum);
 }
 

@@ -34,8 +34,9 @@ class BoardRandomPlayTest : public BoardTest, public testing::WithParamInterface
 
 TEST_P(BoardRandomPlayTest, LosesNoLetterAndCanStillBeFinished) {
   const int level = GetParam();
-  Start({.players = {"regular",
-                     fmt::format(R"({{"PlayerData": {{"Level": {}, "HintNum": 50, "SuperHintNum": 50}}}})", level)}});
+  Start({.players = {
+             "regular",
+             fmt::format(R"({{"PlayerData": {{"Level": {}, "HintNum": 50, "SuperHintNum": 50}}}})", level)}});
   Do("board");
   for (int move = 0; move < Moves && Board().GamePlaying; ++move) {
     MakeMove();
@@ -49,6 +50,7 @@ TEST_P(BoardRandomPlayTest, LosesNoLetterAndCanStillBeFinished) {
 }
 
 // A plain, a butterfly, a chained and a gold level.
-INSTANTIATE_TEST_SUITE_P(Levels, BoardRandomPlayTest, testing::Values(40, 42, 47, 52), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels, BoardRandomPlayTest, testing::Values(40, 42, 47, 52),
+                         testing::PrintToStringParamName());
 
 }  // namespace
