@@ -25,7 +25,7 @@ bool GameLogicCtrl::CountsForRace() const {
 
 bool GameLogicCtrl::CountsForMidWeek() const {
   return GameLogic::GetMindWeekIsPlaying(Nowlevel) && CountsForEvents() &&
-         MidWeekActivityData::Get().MindWeekRewardIndex + 1 < MidWeekStageCount;
+         MidWeekActivityData::Get().MindWeekRewardIndex + 1 < GameLogic::MidWeekStageCount;
 }
 
 bool GameLogicCtrl::IsBadgeRace() { return WeekendActivityData::Get().Type == WeekendActivityType::Badge; }
