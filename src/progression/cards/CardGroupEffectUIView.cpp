@@ -24,8 +24,8 @@ constexpr std::pair<CardEffectType, const char*> PrivilegePanels[] = {
     {CardEffectType::UseSuperHintCashLower, "SuperhintCashLower"},
 };
 
-constexpr int CoinsPerGoldCell = 2;
-constexpr int CoinsPerButterFly = 3;
+constexpr int CoinsPerGoldCell = GameConfig::CoinLevel::BonusCash;
+constexpr int CoinsPerButterFly = GameConfig::ButterflyLevel::BonusCash;
 
 std::string Plus(int amount) { return fmt::format("+{}", amount); }
 
