@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/host/Display.h"
 #include "platform/Services.h"
 
 namespace platform {
@@ -16,6 +17,10 @@ class IDevice {
   virtual std::string OperatingSystem() = 0;
   // Such as "en_US".
   virtual std::string Locale() = 0;
+  virtual std::string LanguageName() = 0;
+  // Of standard time.
+  virtual std::string TimeZoneName() = 0;
+  virtual engine::DisplayMode Screen() = 0;
   // Whole seconds since boot; -1 when it cannot be told.
   virtual int64_t vtcUptime() = 0;
   // Changes with every boot.

@@ -72,7 +72,7 @@ void SaveDCLevelArchive(const std::vector<DCLevelArchive>& archives) {
 }
 
 // As a load, so that a payload which is then refused has reported no events.
-void Validate(const Storage& record, const Json& payload) {
+void ValidateRecord(const Storage& record, const Json& payload) {
   const Storage::LoadingScope quiet(record);
   if (const Json* source = json::Member(payload, record.GetName())) record.Validate(*source);
 }
@@ -82,6 +82,12 @@ void SetData(Storage& record, const Json& payload) {
   if (!source) return;
   record.Replace(*source);
   record.Save();
+}
+
+std::vector<Storage*> AllRecords() {
+  std::vector<Storage*> records = MainRecords();
+  std::ranges::copy(ServiceRecords(), std::back_inserter(records));
+  return records;
 }
 
 }  // namespace
@@ -94,16 +100,16 @@ Json Pack() {
   return payload;
 }
 
-void Restore(const Json& payload) {
+void Validate(const Json& payload) {
   json::ExpectObject(payload);
-  std::vector<Storage*> records = MainRecords();
-  std::ranges::copy(ServiceRecords(), std::back_inserter(records));
+  for (const Storage* record : AllRecords()) ValidateRecord(*record, payload);
+  ReadDCLevelArchive(payload);
+}
 
-  for (const Storage* record : records) Validate(*record, payload);
-  const std::vector<DCLevelArchive> archives = ReadDCLevelArchive(payload);
-
-  for (Storage* record : records) SetData(*record, payload);
-  SaveDCLevelArchive(archives);
+void Restore(const Json& payload) {
+  Validate(payload);
+  for (Storage* record : AllRecords()) SetData(*record, payload);
+  SaveDCLevelArchive(ReadDCLevelArchive(payload));
 }
 
 }  // namespace CloudPayload

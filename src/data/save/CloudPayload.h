@@ -6,6 +6,8 @@
 namespace CloudPayload {
 
 Json Pack();
+// Throws if Restore would.
+void Validate(const Json& payload);
 // Throws, changing nothing, unless every record in the payload can be read.
 void Restore(const Json& payload);
 

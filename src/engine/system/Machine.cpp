@@ -39,6 +39,11 @@ std::string Locale() {
   return "";
 }
 
+std::string TimeZoneName() {
+  tzset();
+  return tzname[0];
+}
+
 bool Launch(std::vector<std::string> arguments) {
   std::vector<char*> pointers;
   for (std::string& argument : arguments) pointers.push_back(argument.data());

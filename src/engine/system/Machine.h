@@ -14,6 +14,8 @@ std::string BootId();
 std::string OperatingSystem();
 // Such as "en_US"; empty when none is set.
 std::string Locale();
+// Of standard time, such as "CET".
+std::string TimeZoneName();
 
 // Starts a program from PATH, with no shell, and does not wait for it.
 bool Launch(std::vector<std::string> arguments);

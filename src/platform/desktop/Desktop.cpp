@@ -7,7 +7,9 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopMobileAds.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
+#include "platform/desktop/DesktopSignIn.h"
 #include "platform/desktop/DesktopStore.h"
+#include "platform/desktop/DesktopSystemServices.h"
 
 namespace platform::desktop {
 
@@ -16,6 +18,8 @@ void InstallAll() {
   engine::Http::CurrentPolicy().isOffline = [] { return !Get<IDevice>().IsInternetReachable(); };
 
   InstallAnalytics();
+  InstallSignIn();
+  InstallSystemServices();
   Install<IAdMediation>(std::make_shared<DesktopAdMediation>());
   Install<IMobileAds>(std::make_shared<DesktopMobileAds>());
   Install<IDevice>(std::make_shared<DesktopDevice>());

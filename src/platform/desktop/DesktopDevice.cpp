@@ -28,6 +28,10 @@ std::string DesktopDevice::OperatingSystem() {
 }
 std::string DesktopDevice::Locale() { return Clock::IsVirtual() ? "en_US" : Machine::Locale(); }
 
+// Any other language goes by its locale.
+std::string DesktopDevice::LanguageName() { return Locale().starts_with("en") ? "English" : Locale(); }
+std::string DesktopDevice::TimeZoneName() { return Machine::TimeZoneName(); }
+
 // A virtual machine has been up since 1970, so that time skipped on it is time that has truly passed.
 int64_t DesktopDevice::vtcUptime() {
   return Clock::IsVirtual() ? Clock::UtcMilliseconds() / 1000 : Machine::UptimeSeconds();

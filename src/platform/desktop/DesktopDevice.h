@@ -10,6 +10,9 @@ class DesktopDevice : public IDevice {
   std::string Model() override { return "Desktop"; }
   std::string OperatingSystem() override;
   std::string Locale() override;
+  std::string LanguageName() override;
+  std::string TimeZoneName() override;
+  engine::DisplayMode Screen() override { return engine::DisplayMode::Current(); }
   int64_t vtcUptime() override;
   std::string BootId() override;
   bool IsInternetReachable() override;

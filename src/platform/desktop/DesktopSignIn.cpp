@@ -36,13 +36,17 @@ Task<std::optional<std::string>> AskForName(std::string provider) {
 // The account with which this device is signed in at one provider.
 class Session {
  public:
-  Session(std::string service, std::string provider) : service_(std::move(service)), provider_(std::move(provider)) {
-    if (const Json name = LoadState(File())["name"]; name.is_string()) name_ = name.get<std::string>();
-  }
+  Session(std::string service, std::string provider) : service_(std::move(service)), provider_(std::move(provider)) {}
 
-  bool IsOpen() const { return !name_.empty(); }
-  const std::string& Name() const { return name_; }
-  std::string Id() const { return Crypto::Md5(provider_ + Strings::Lower(name_)); }
+  bool IsOpen() { return !Name().empty(); }
+  std::string Id() { return Crypto::Md5(provider_ + Strings::Lower(Name())); }
+
+  // Read on first use: the stand-ins are installed before the data folder is chosen.
+  const std::string& Name() {
+    if (name_) return *name_;
+    const Json stored = LoadState(File())["name"];
+    return name_.emplace(stored.is_string() ? stored.get<std::string>() : "");
+  }
 
   Task<Outcome> Open() {
     const Outcome outcome = co_await Answered(service_);
@@ -63,9 +67,10 @@ class Session {
 
  private:
   std::string File() const { return Strings::Lower(provider_) + "-session"; }
-  void Keep(std::string name) { SaveState(File(), {{"name", name_ = std::move(name)}}); }
+  void Keep(std::string name) { SaveState(File(), {{"name", name_.emplace(std::move(name))}}); }
 
-  std::string service_, provider_, name_;
+  std::string service_, provider_;
+  std::optional<std::string> name_;
 };
 
 class FacebookLogin : public IFacebookLogin {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "platform/IDevice.h"
+#include "platform/desktop/Sheet.h"
 #include "platform/desktop/StandIn.h"
 
 namespace platform::desktop {
@@ -13,7 +14,6 @@ namespace {
 constexpr char Service[] = "Store";
 constexpr int BillingDays = 7;
 // Above every layer of the game, as the system's own sheet would be.
-constexpr int SheetOrder = 30'000;
 
 std::string CurrentStoreName() {
   const std::string edition = Settings::Text("Edition");
@@ -53,19 +53,11 @@ void AttachReceipt(Product& product, const StoreTransaction& transaction) {
 
 // Answers whether the player confirmed.
 Task<bool> AskToConfirm(Product product) {
-  const Ref<Node> sheet = Views::Instantiate("desktop/StoreSheet");
-  sheet->SetSortingOrder(SheetOrder);
-  sheet->SetHitTest(true);
+  const Ref<Node> sheet = OpenSheet("StoreSheet");
   FindWidget<Text>(sheet, "Product")->SetText(product.localizedTitle);
   FindWidget<Text>(sheet, "Price")
       ->SetText(product.localizedPrice + (product.type == ProductType::Subscription ? " a week" : ""));
-
-  const TaskSource<bool> choice;
-  FindWidget<Button>(sheet, "StoreBuy")->OnClick(sheet.Get(), [choice] { choice.SetResult(true); });
-  FindWidget<Button>(sheet, "StoreCancel")->OnClick(sheet.Get(), [choice] { choice.SetResult(false); });
-  const bool isConfirmed = co_await choice.GetTask();
-  sheet->Destroy();
-  co_return isConfirmed;
+  return AwaitChoice(sheet, "StoreBuy", "StoreCancel");
 }
 
 }  // namespace

@@ -48,6 +48,14 @@ void AnswerLater(std::string_view service, std::function<void(Outcome)> answer) 
       .Detach();
 }
 
+Task<Outcome> Answered(std::string service) {
+  const TaskSource<Outcome> answer;
+  AnswerLater(service, [answer](Outcome outcome) { answer.SetResult(outcome); });
+  return answer.GetTask();
+}
+
+bool IsAppleDevice() { return Settings::Text("Edition") == "apple"; }
+
 void Journal(std::string_view service, std::string_view call, const Json& fields) {
   Json line{{"time", DateTime::UtcNow().ToIso()}, {"call", call}};
   line.update(fields);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Task.h"
 #include "engine/system/Json.h"
 
 // What the desktop stand-ins share.
@@ -15,6 +16,12 @@ enum class Outcome { Ok, Fail, Cancel };
 Outcome OutcomeOf(std::string_view service);
 // Answers with that outcome on a later frame, after "Desktop.<service>.Delay" seconds.
 void AnswerLater(std::string_view service, std::function<void(Outcome)> answer);
+
+// The same, to await.
+engine::Task<Outcome> Answered(std::string service);
+
+// In the Apple edition the desktop plays an Apple device, with the services that only those have.
+bool IsAppleDevice();
 
 // Appends {"time", "call", ...fields} to journal/<service>.jsonl in the data folder. A full journal moves to
 // <service>.old.jsonl. A failed write is logged.

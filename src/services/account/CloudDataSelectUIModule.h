@@ -2,9 +2,33 @@
 
 #include "ui/ScreenModule.h"
 
-// TODO(account)
-class CloudDataSelectUIModule : public ScreenModule<UIPanel> {
+class CloudDataSelectUI : public UIPanel {
  public:
-  CloudDataSelectUIModule() : ScreenModule("UI/CloudDataSelectUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  WIDGET(Node, cloudDataNode);
+  WIDGET(Node, cloudNoDataNode);
+  WIDGET(Text, cloudTimeText);
+  WIDGET(Text, cloudLvText);
+  WIDGET(Text, cloudCoinText);
+  WIDGET(Text, localTimeText);
+  WIDGET(Text, localLvText);
+  WIDGET(Text, localCoinText);
+  WIDGET(Node, arrow);
+  WIDGET(Button, saveBtn);
+  WIDGET(Button, loadBtn);
+  WIDGET(Button, closeBtn);
+};
+
+// This device's progress beside the server's copy. The opener then picks the direction.
+class CloudDataSelectUIModule : public ScreenModule<CloudDataSelectUI> {
+ public:
+  CloudDataSelectUIModule() : ScreenModule("UI/CloudDataSelectUI", {.playsOpenSound = false}) {}
+
+  void initSaveView() { ShowDirection(true); }
+  void initLoadView() { ShowDirection(false); }
+
+ private:
+  void OnOpen() override;
+  void ShowDirection(bool isSave);
+  Task<> Save();
+  void Load();
 };

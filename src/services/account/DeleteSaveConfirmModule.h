@@ -2,9 +2,24 @@
 
 #include "ui/ScreenModule.h"
 
-// TODO(account)
-class DeleteSaveConfirmModule : public ScreenModule<UIPanel> {
+class DeleteSaveConfirmUI : public UIPanel {
  public:
-  DeleteSaveConfirmModule() : ScreenModule("UI/DeleteSaveConfirmUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  WIDGET(Text, desc);
+  WIDGET(Button, okBtn);
+  WIDGET(Button, closeBtn);
+  WIDGET(Button, closeBtn2);
+};
+
+// Asks before the account is deleted. The parameter is the step: 0 the question, 1 the final warning.
+class DeleteSaveConfirmModule : public ScreenModule<DeleteSaveConfirmUI> {
+ public:
+  explicit DeleteSaveConfirmModule(std::string view = "UI/DeleteSaveConfirmUI")
+      : ScreenModule(std::move(view), {.openClip = "Open", .closeClip = "Close", .playsOpenSound = false}) {}
+
+  // Runs as the closing begins.
+  Action okAction;
+
+ private:
+  void OnOpen() override;
+  void onOkBtnClick();
 };

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ui/ScreenModule.h"
+#include "services/account/DeleteSaveConfirmModule.h"
 
-// TODO(account)
-class DeleteSaveConfirmModule2 : public ScreenModule<UIPanel> {
+// A screen of its own, since it opens while the first question is still closing.
+class DeleteSaveConfirmModule2 : public DeleteSaveConfirmModule {
  public:
-  DeleteSaveConfirmModule2() : ScreenModule("UI/DeleteSaveConfirmUI2") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  DeleteSaveConfirmModule2() : DeleteSaveConfirmModule("UI/DeleteSaveConfirmUI2") {}
 };

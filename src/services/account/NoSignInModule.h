@@ -2,9 +2,20 @@
 
 #include "ui/ScreenModule.h"
 
-// TODO(account)
-class NoSignInModule : public ScreenModule<UIPanel> {
+class NoSignInUI : public UIPanel {
  public:
-  NoSignInModule() : ScreenModule("UI/NoSignInUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  WIDGET(Button, okBtn);
+  WIDGET(Button, closeBtn);
+};
+
+// Tells the player that deleting an account needs a sign-in.
+class NoSignInModule : public ScreenModule<NoSignInUI> {
+ public:
+  NoSignInModule() : ScreenModule("UI/NoSignInUI", {.openClip = "Open", .closeClip = "Close", .playsOpenSound = false}) {}
+
+ private:
+  void OnOpen() override {
+    View->okBtn->OnClick(this, &NoSignInModule::Close);
+    View->closeBtn->OnClick(this, &NoSignInModule::Close);
+  }
 };

@@ -2,9 +2,24 @@
 
 #include "ui/ScreenModule.h"
 
-// TODO(account)
-class SaveLoadUIModule : public ScreenModule<UIPanel> {
+class SaveLoadUI : public UIPanel {
  public:
-  SaveLoadUIModule() : ScreenModule("UI/SaveLoadUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  WIDGET(Button, saveBtn);
+  WIDGET(Button, loadBtn);
+  WIDGET(Button, signOutBtn);
+  WIDGET(Button, closeBtn);
+  WIDGET(Node, appleNode);
+  WIDGET(Node, facebookNode);
+};
+
+// The signed-in player's choice of saving, loading or signing out.
+class SaveLoadUIModule : public ScreenModule<SaveLoadUI> {
+ public:
+  SaveLoadUIModule() : ScreenModule("UI/SaveLoadUI", {.playsOpenSound = false}) {}
+
+  Action signOutAction;
+
+ private:
+  void OnOpen() override;
+  void SignOut();
 };

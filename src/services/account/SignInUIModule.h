@@ -1,10 +1,23 @@
 #pragma once
 
+#include "services/account/SocialType.h"
 #include "ui/ScreenModule.h"
 
-// TODO(account)
-class SignInUIModule : public ScreenModule<UIPanel> {
+class SignInUI : public UIPanel {
  public:
-  SignInUIModule() : ScreenModule("UI/SignInUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  WIDGET(Button, appleBtn);
+  WIDGET(Button, facebookBtn);
+  WIDGET(Button, closeBtn);
+};
+
+// Starts a sign-in and closes; the provider's answer goes to AccountLogic.
+class SignInUIModule : public ScreenModule<SignInUI> {
+ public:
+  SignInUIModule() : ScreenModule("UI/SignInUI", {.playsOpenSound = false}) {}
+
+  void setCanClick(bool canClick) { View->SetShielded(!canClick); }
+
+ private:
+  void OnOpen() override;
+  void SignIn(SocialType type);
 };

@@ -2,10 +2,14 @@
 
 #include "play/Logic.h"
 
-// The tracking prompt and its reward.
+// When the tracking prompt is due, and the one reward for allowing it.
 class AllowTrackingLogic : public Logic<AllowTrackingLogic> {
  public:
-  void Init() {}                                        // TODO(consent)
-  bool checkPopAllowTracking() { return false; }        // TODO(consent)
-  bool checkPopAllowTrackingReward() { return false; }  // TODO(consent)
+  void Init() {}
+
+  bool isShowWidget() const;
+  // Answering true starts the wait until the next prompt.
+  bool checkPopAllowTracking();
+  bool checkPopAllowTrackingReward() const;
+  void setRewardToPlayer();
 };

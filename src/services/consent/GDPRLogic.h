@@ -2,9 +2,11 @@
 
 #include "play/Logic.h"
 
-// Asks for consent at start-up.
+// Asks a new player in Europe for consent at start-up.
 class GDPRLogic : public Logic<GDPRLogic> {
-  // TODO(consent)
  public:
-  Task<bool> ShowGDPRIfNecessary() { co_return false; }  // TODO(consent)
+  // True when the box is showing; accepting it then runs start-up's load-over action.
+  Task<bool> ShowGDPRIfNecessary();
+  Task<bool> IsGdprApplicable() { return IsEuropeanUnionUser(); }
+  Task<bool> IsEuropeanUnionUser();
 };

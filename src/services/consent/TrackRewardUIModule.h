@@ -1,10 +1,24 @@
 #pragma once
 
+#include "services/consent/TrackingRewardView.h"
+#include "ui/CashWidget.h"
 #include "ui/ScreenModule.h"
 
-// TODO(consent)
-class TrackRewardUIModule : public ScreenModule<UIPanel> {
+class TrackRewardUI : public TrackingRewardView {
  public:
-  TrackRewardUIModule() : ScreenModule("UI/TrackRewardUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  WIDGET(CashWidget, cashWidget);
+};
+
+// Pays the reward for allowing tracking.
+class TrackRewardUIModule : public ScreenModule<TrackRewardUI> {
+ public:
+  TrackRewardUIModule() : ScreenModule("UI/TrackRewardUI", {.playsOpenSound = false}) {}
+
+  // Runs only when the reward was paid.
+  Action okAction;
+
+ private:
+  void OnOpen() override;
+  Task<> Collect();
+  Task<> FlyCoins(Ref<RewardIconItem> item, int cashBefore);
 };

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "data/save/PlayerData.h"
+#include "services/consent/AllowTrackingLogic.h"
 
-// TODO(consent)
+// The home screen's way back to the tracking prompt.
 class TrackingWidget : public Script {
  public:
-  void refreshView() { SetActive(false); }
+  void refreshView() { SetActive(PlayerData::Get().HasPopTracking && AllowTrackingLogic::Instance().isShowWidget()); }
 };

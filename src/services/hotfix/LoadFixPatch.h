@@ -1,11 +1,12 @@
 #pragma once
 
-#include "core/Prelude.h"
-
-// TODO(hotfix)
+// A patch file is the patch followed by its Ed25519 signature, which "Keys.PatchPublic" (Base64) must verify.
+// Failures are only logged.
 namespace LoadFixPatch {
 
-inline void LoadFixFile() {}
-inline void DownLoadFixFile() {}
+// Hands the stored patch, if it is authentic, to the patch machine.
+void LoadFixFile();
+// Fetches the server's patch if it differs; it takes effect at the next start.
+void DownLoadFixFile();
 
 }  // namespace LoadFixPatch

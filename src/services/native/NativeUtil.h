@@ -1,13 +1,25 @@
 #pragma once
 
-#include <string>
+#include "core/IapProvider.h"
+#include "core/Prelude.h"
 
-// TODO(native)
+// The edition's store: its pages and its review. An empty id means this game's own page.
 namespace NativeUtil {
 
-inline void PrepareRate() {}
-inline void Rate() {}
-// The id comes from a server: it must be escaped in the address.
-inline void showAppStoreByIdString(const std::string&) {}
+std::string StorePageUrl(IapProvider store, const std::string& id = "");
+void OpenGPStore(const std::string& pStr);
+void OpenAmazonStore(const std::string& pStr);
+// Another app's page; the Apple edition opens nothing.
+void showAppStoreByIdString(const std::string& numStr);
+void GoToStore(const std::string& AppleAppId);
+
+void PrepareRate();
+void Rate();
 
 }  // namespace NativeUtil
+
+namespace DeviceID {
+
+void OpenStoreOnAndroid();
+
+}  // namespace DeviceID

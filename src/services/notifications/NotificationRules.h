@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/Prelude.h"
-
-// TODO(notifications)
 namespace GameLogic {
 
-inline void CheckIOSNotification() {}
-inline bool CheckIosShowNotification() { return false; }
+// Whether the permission prompt is due; answering true starts its next wait.
+bool CheckIosShowNotification();
+// Turns the player's switch off, unsaved, when the system refuses notifications.
+void CheckIOSNotification();
 
 }  // namespace GameLogic

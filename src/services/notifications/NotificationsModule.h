@@ -2,9 +2,28 @@
 
 #include "ui/ScreenModule.h"
 
-// TODO(notifications)
-class NotificationsModule : public ScreenModule<UIPanel> {
+class NotificationsView : public UIPanel {
  public:
+  WIDGET(Node, NotificationsPanel);
+  // The second page, which points to the system's settings.
+  WIDGET(Node, OpenNotificationsSetting);
+  WIDGET(Image, TSImage);
+  WIDGET(Button, Close);
+  WIDGET(Button, SureBtn);
+  WIDGET(Button, ContinueBtn);
+};
+
+// Asks the player to allow notifications. The parameter says what led here.
+class NotificationsModule : public ScreenModule<NotificationsView> {
+ public:
+  enum Path { AfterDailyBonus, FromSettings };
+
   NotificationsModule() : ScreenModule("UI/NotificationsUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+
+ private:
+  void OnOpen() override;
+  void ShowPage(bool isSecond);
+  void Accept();
+  void GoToSystemSettings();
+  void Decline();
 };

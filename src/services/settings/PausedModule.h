@@ -2,9 +2,26 @@
 
 #include "ui/ScreenModule.h"
 
-// TODO(settings)
-class PausedModule : public ScreenModule<UIPanel> {
+class PausedView : public UIPanel {
+ public:
+  WIDGET(Button, HomeBtn);
+  WIDGET(Button, SettingBtn);
+  WIDGET(Button, HelpBtn);
+  WIDGET(Button, ChapterBtn);
+  WIDGET(Button, Close);
+  WIDGET(Text, Chaptername);
+  WIDGET(Image, ChapterImage);
+};
+
+// The pause menu that the side menu replaced; nothing opens it.
+class PausedModule : public ScreenModule<PausedView> {
  public:
   PausedModule() : ScreenModule("UI/PausedUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+
+ private:
+  void OnOpen() override;
+  void LeaveForChapters();
+  void OpenSettings();
+  void OpenHelp();
+  void LeaveForHome();
 };

@@ -6,7 +6,7 @@ enum class AppUpdate { None, ForceUpdate, Update };
 
 // Decides when the player is asked to update.
 class UpdateLogic : public Logic<UpdateLogic> {
-  // TODO(update)
  public:
-  AppUpdate GetAppUpdate() { return AppUpdate::None; }  // TODO(update)
+  // Answering Update uses up the day's one suggestion.
+  AppUpdate GetAppUpdate();
 };

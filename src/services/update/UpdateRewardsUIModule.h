@@ -2,9 +2,22 @@
 
 #include "ui/ScreenModule.h"
 
-// TODO(update)
-class UpdateRewardsUIModule : public ScreenModule<UIPanel> {
+class UpdateRewardsUIView : public UIPanel {
  public:
-  UpdateRewardsUIModule() : ScreenModule("UI/UpdateRewardsUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  WIDGET(Button, collectBtn);
+  WIDGET(Text, rewardTxt);
+  WIDGET(Text, updateTxt);
+  WIDGET(Text, goldTxt);
+  WIDGET(Node, sourceGold);
+  WIDGET(Node, goldImg);
+};
+
+// Thanks the player for updating. It pays as it opens, so that quitting loses nothing.
+class UpdateRewardsUIModule : public ScreenModule<UpdateRewardsUIView> {
+ public:
+  UpdateRewardsUIModule() : ScreenModule("UI/UpdateRewardsUI", {.playsOpenSound = false}) {}
+
+ private:
+  void OnOpen() override;
+  void CollectGift();
 };

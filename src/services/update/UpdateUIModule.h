@@ -2,9 +2,21 @@
 
 #include "ui/ScreenModule.h"
 
-// TODO(update)
-class UpdateUIModule : public ScreenModule<UIPanel> {
+class UpdateUIView : public UIPanel {
  public:
-  UpdateUIModule() : ScreenModule("UI/UpdateUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  WIDGET(Text, content);
+  WIDGET(Button, updateBtn);
+  WIDGET(Button, closeBtn);
+};
+
+// Offers the new version. Its data is an AppUpdate; a forced one cannot be dismissed.
+class UpdateUIModule : public ScreenModule<UpdateUIView> {
+ public:
+  UpdateUIModule() : ScreenModule("UI/UpdateUI", {.playsOpenSound = false}) {}
+
+  // Opens the game's page in this edition's store.
+  static void ClickUpdateButton();
+
+ private:
+  void OnOpen() override;
 };

@@ -1,0 +1,58 @@
+#include "services/notifications/NotificationsModule.h"
+
+#include "data/save/OtherData.h"
+#include "data/save/SettingData.h"
+#include "services/notifications/NotificationManager.h"
+#include "services/notifications/NotificationRules.h"
+
+namespace {
+
+bool HasSystemAsked() { return OtherData::Get().IsNotificationAuthority; }
+
+void SwitchOn() {
+  SettingData::Get().SetNotification(true);
+  SettingData::Get().Save();
+}
+
+}  // namespace
+
+void NotificationsModule::OnOpen() {
+  const bool isDaily = Param == AfterDailyBonus;
+  const bool isNeedless = isDaily ? HasSystemAsked() && Notification::IsEnabled() : !SettingData::Get().Notification();
+  if (isNeedless) return Refuse();
+  if (isDaily) {
+    OtherData::Get().IsShowNotification = true;
+    OtherData::Get().Save();
+  }
+
+  ShowPage(false);
+  View->TSImage->SetSprite(isDaily ? "NotificationsUI/dailytubiao" : "NotificationsUI/1xiaotu");
+  View->TSImage->SetNativeSize();
+  View->SureBtn->OnClick(this, &NotificationsModule::Accept);
+  View->ContinueBtn->OnClick(this, &NotificationsModule::GoToSystemSettings);
+  View->Close->OnClick(this, &NotificationsModule::Decline);
+}
+
+void NotificationsModule::ShowPage(bool isSecond) {
+  View->NotificationsPanel->SetActive(!isSecond);
+  View->OpenNotificationsSetting->SetActive(isSecond);
+}
+
+void NotificationsModule::Accept() {
+  if (HasSystemAsked() && !Notification::IsEnabled()) return ShowPage(true);
+  Close();
+  if (HasSystemAsked()) return;
+  NotificationManager::RegisterForNotification();
+  SwitchOn();
+}
+
+void NotificationsModule::GoToSystemSettings() {
+  SwitchOn();
+  Notification::OpenSystemSetting();
+  Close();
+}
+
+void NotificationsModule::Decline() {
+  GameLogic::CheckIOSNotification();
+  Close();
+}

@@ -1,0 +1,123 @@
+#include "services/settings/NewSettingModule.h"
+
+#include "core/GameConfig.h"
+#include "core/ZanTimer.h"
+#include "data/save/PlayerData.h"
+#include "live/challenge/DailyChanllengeModule.h"
+#include "live/pass/BattlePassLogic.h"
+#include "live/pass/BattlePassModule.h"
+#include "play/Entries.h"
+#include "play/chapters/ChooseCopyMoDule.h"
+#include "play/home/MainUIModule.h"
+#include "progression/cards/CardMngLogic.h"
+#include "progression/cards/CardSetsUIModule.h"
+#include "progression/goals/AchievementLogic.h"
+#include "progression/goals/TaskUIModule.h"
+#include "progression/tutorial/HelpModule.h"
+#include "services/account/CloudSaveLogic.h"
+#include "services/settings/FeedbackMail.h"
+#include "shop/store/StoreRules.h"
+#include "track/LevelEvents.h"
+
+namespace {
+
+constexpr float SlideOutSeconds = 0.3f;
+constexpr char CloseClip[] = "caidanguanbidonghua";
+
+template <class Module>
+void Start() {
+  GetModule<Module>()->StartModule();
+}
+
+}  // namespace
+
+void NewSettingView::InitUI(const OpenSettingOption& option) {
+  const BattlePassType season = BattlePassLogic::Instance().CheckBattlePassType();
+  closeBtn->ResetButton();
+  homeRoot->SetActive(!option.isFromHome);
+  calRoot->SetActive(!option.isFromHome && !option.isFromNormalGame);
+  levelsRoot->SetActive(!option.isFromDCGame);
+  battleRoot->SetActive(season == BattlePassType::Opening || season == BattlePassType::ShowResult);
+  saveLoadBtnNode->SetActive(PlayerData::Get().Level >= GameConfig::SaveLoadUnlockLevel());
+  RedStatus();
+  Switches->InitToggleUI();
+}
+
+void NewSettingView::RedStatus() {
+  AchievementLogic& goals = AchievementLogic::Instance();
+  const int unclaimed = goals.UnGetRewardByTask() + goals.UnGetRewardByAchievement();
+  if (unclaimed > 0) taskNum->SetText(unclaimed);
+  taskRed->SetActive(unclaimed > 0);
+  cardRed->SetActive(CardMngLogic::Instance().CheckHaveNewCard());
+  BattlePassRed->SetActive(BattlePassLogic::Instance().CheckCanShowGetReward());
+}
+
+void NewSettingModule::OnOpen() {
+  View->InitUI(DataAs<OpenSettingOption>());
+  const std::pair<const char*, void (NewSettingModule::*)()> entries[] = {
+      {"homeBtn", &NewSettingModule::ClickHome},   {"shopBtn", &NewSettingModule::ClickShop},
+      {"cardBtn", &NewSettingModule::ClickCards},  {"goalsBtn", &NewSettingModule::ClickGoals},
+      {"levelsBtn", &NewSettingModule::ClickLevels}, {"calBtn", &NewSettingModule::ClickCal},
+      {"battlePassBtn", &NewSettingModule::ClickBattlePass}, {"storeBtn", &NewSettingModule::ClickStore},
+      {"helpBtn", &NewSettingModule::ClickHelp}};
+  for (const auto& [name, handler] : entries) ButtonNamed(name)->OnClick(this, handler);
+  ButtonNamed("contactBtn")->OnClick(this, [] { FeedbackMail::SendMail(); });
+  ButtonNamed("saveLoadBtn")->OnClick(this, [] { CloudSaveLogic::Instance().openSaveLoadUI(); });
+  ButtonNamed("Mask")->OnClick(this, [this] { View->closeBtn->button->Click(); });
+  View->closeBtn->OnClick(this, [this] { OpenOtherUI(nullptr); });
+}
+
+void NewSettingModule::InitGuide() {
+  for (const Ref<Button>& entry : View->GetNode()->Find("Entries")->GetAll<Button>()) entry->Clicked.RemoveAllListeners();
+  View->closeBtn->Clicked.RemoveAllListeners();
+  View->cardBtn->OnClick(this, &NewSettingModule::ClickCards);
+}
+
+void NewSettingModule::OpenOtherUI(Action handler) {
+  // Playing it anew would bring the half-closed menu back.
+  if (Ani()->State() != CloseClip) Ani()->Play(CloseClip);
+  ZanTimer::RegisterOnceTime(this, SlideOutSeconds, [this, handler] {
+    PlayCloseSound();
+    CloseAtOnce();
+    if (handler) handler();
+  });
+}
+
+void NewSettingModule::SendLevelQuiteEvent() const {
+  const auto option = DataAs<OpenSettingOption>();
+  if (option.isFromNormalGame || option.isFromDCGame) LevelQuitTrackEvent{}.Trigger();
+}
+
+void NewSettingModule::ClickHome() {
+  OpenOtherUI([this] {
+    SendLevelQuiteEvent();
+    GetModule<MainUIModule>()->StartModule(MainUIModule::Return);
+  });
+}
+
+void NewSettingModule::ClickLevels() {
+  OpenOtherUI([this] {
+    SendLevelQuiteEvent();
+    GetModule<ChooseCopyMoDule>()->StartModule();
+  });
+}
+
+void NewSettingModule::ClickCal() {
+  OpenOtherUI([] {
+    LevelQuitTrackEvent{}.Trigger();
+    GetModule<DailyChanllengeModule>()->StartModule();
+  });
+}
+
+void NewSettingModule::ClickShop() {
+  OpenOtherUI([] { Entries::OpenShop(OpenShopUIFrom::MainButton, OpenSimpleShopUIFrom::MainButton); });
+}
+
+void NewSettingModule::ClickGoals() {
+  OpenOtherUI([this] { GetModule<TaskUIModule>()->StartModule(0, Data); });
+}
+
+void NewSettingModule::ClickCards() { OpenOtherUI(Start<CardSetsUIModule>); }
+void NewSettingModule::ClickBattlePass() { OpenOtherUI(Start<BattlePassModule>); }
+void NewSettingModule::ClickHelp() { OpenOtherUI(Start<HelpModule>); }
+void NewSettingModule::ClickStore() { OpenOtherUI(GameLogic::OnRestore); }

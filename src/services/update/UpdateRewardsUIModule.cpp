@@ -1,0 +1,34 @@
+#include "services/update/UpdateRewardsUIModule.h"
+
+#include "core/AppConfig.h"
+#include "core/GameConfig.h"
+#include "data/save/OtherData.h"
+#include "data/save/PlayerData.h"
+#include "track/PlayerEvents.h"
+#include "ui/TopCanvasManager.h"
+
+namespace {
+
+constexpr int Reward = GameConfig::UpdateVersionRewardCash;
+constexpr char InfoPrefix[] = "\nThank you for your update!\n \n";
+constexpr char Info[] = "Optimize game performance.\n";
+
+}  // namespace
+
+void UpdateRewardsUIModule::OnOpen() {
+  View->collectBtn->OnClick(this, &UpdateRewardsUIModule::CollectGift);
+  View->rewardTxt->SetText(fmt::format("+{}", Reward));
+  View->updateTxt->SetText(std::string(InfoPrefix) + Info);
+  View->goldTxt->SetText(PlayerData::Get().Cash);
+
+  OtherData::Get().GetRewardsVersion = AppConfig::Version;
+  OtherData::Get().Save();
+  PlayerData::Get().AddCash(Reward, true);
+  UpdateVersionRewardTrackEvent{.RewardCash = Reward}.Trigger();
+}
+
+void UpdateRewardsUIModule::CollectGift() {
+  View->SetShielded(true);
+  TopCanvasManager::Instance().PlayCoinFly(View->sourceGold, View->goldImg, View->goldTxt, Reward, [this] { CloseAtOnce(); },
+      TopCanvasManager::UsualCoinCount, PlayerData::Get().Cash - Reward);
+}
