@@ -34,6 +34,14 @@ void TopCanvasManager::PlayCoinFly(const NodeRef& start, const NodeRef& endpos, 
   });
 }
 
+Task<> TopCanvasManager::FlyCoinsAndCount(NodeRef start, NodeRef endpos, Ref<Text> showText, int rewordnum,
+                                          int currentNum) {
+  // Enough for a flight across half the screen, the count-up, and a look at the total.
+  constexpr float TrailingSeconds = 0.9f;
+  PlayCoinFly(start, endpos, showText, rewordnum, nullptr, UsualCoinCount, currentNum);
+  co_await WaitSeconds(UsualCoinCount * SecondsPerCoin + TrailingSeconds);
+}
+
 void TopCanvasManager::Burst(Vec2 start, Vec2 target, int rewordnum, int coinnum) {
   for (int i = 1; i <= coinnum; ++i) {
     const Ref<Node> coin = Spawn(rewardCoin, this);

@@ -15,6 +15,9 @@ class TopCanvasManager : public UIPanel {
   void PlayCoinFly(const NodeRef& start, const NodeRef& endpos, const Ref<Text>& showText, int rewordnum,
                    Action over = {}, int coinnum = UsualCoinCount, int currentNum = FromOldCash);
 
+  // For a screen that closes afterwards: ends only once the counter has reached its total.
+  Task<> FlyCoinsAndCount(NodeRef start, NodeRef endpos, Ref<Text> showText, int rewordnum, int currentNum);
+
   static void ScaleParticleSystem2(const NodeRef& obj, float scale);
   // Fades a tip away, faster and faster, and destroys it.
   Task<> PlayFoundWordAnime(Ref<Node> wordTip);

@@ -11,8 +11,8 @@ class CloudSaveTest : public GameTest {
  protected:
   void SetUp() override {
     Start({.players = {"regular"}});
-    Do("until target MenuBtn");
-    Tap("MenuBtn");
+    Do("until target SettingBtn");
+    Tap("SettingBtn");
     Tap("saveLoadBtn");
   }
 
@@ -29,13 +29,15 @@ class CloudSaveTest : public GameTest {
   }
 
   void PutInCloud(std::string data, std::string summary) {
-    const auto saved = GameNetwork::SyncSave({AccountLogic::Instance().GetSocialIds(), SocialType::Facebook, data, summary});
+    const auto saved =
+        GameNetwork::SyncSave({AccountLogic::Instance().GetSocialIds(), SocialType::Facebook, data, summary});
     Wait(0.2);
     ASSERT_TRUE(saved.Result());
   }
 
   static std::string Summary(int version) {
-    return fmt::format(R"({{"ClientVersion":{},"Time":"2027-01-02T09:30:00+02:00","Lv":77,"Coins":9}})", version);
+    return fmt::format(R"({{"ClientVersion":{},"Time":"2027-01-02T09:30:00+02:00","Lv":77,"Coins":9}})",
+                       version);
   }
 
   void Load() {

@@ -13,7 +13,9 @@ class DeviceServicesTest : public GameTest {
   void SetUp() override { Start({.now = "2027-01-04T08:17:00", .players = {"regular"}}); }
 
   static Json Pending() { return ParseJson(Files::Read(Files::DataFolder() / "desktop/notifications.json")); }
-  static std::string FireTime(const char* id) { return FromJson<DateTime>(Pending().at(id).at("fireTime")).ToString("MM-dd HH:mm:ss"); }
+  static std::string FireTime(const char* id) {
+    return FromJson<DateTime>(Pending().at(id).at("fireTime")).ToString("MM-dd HH:mm:ss");
+  }
 };
 
 TEST_F(DeviceServicesTest, LeavingSchedulesTheRemindersAndReturningCancelsThem) {

@@ -1,12 +1,12 @@
 #include "platform/desktop/DesktopSignIn.h"
 
 #include "engine/gfx/Text.h"
+#include "engine/scene/Script.h"
 #include "engine/system/Crypto.h"
 #include "engine/system/Settings.h"
 #include "engine/system/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
-#include "engine/scene/Script.h"
 #include "platform/IAppleSignIn.h"
 #include "platform/IFacebookLogin.h"
 #include "platform/desktop/Sheet.h"
@@ -36,7 +36,8 @@ Task<std::optional<std::string>> AskForName(std::string provider) {
 // The account with which this device is signed in at one provider.
 class Session {
  public:
-  Session(std::string service, std::string provider) : service_(std::move(service)), provider_(std::move(provider)) {}
+  Session(std::string service, std::string provider)
+      : service_(std::move(service)), provider_(std::move(provider)) {}
 
   bool IsOpen() { return !Name().empty(); }
   std::string Id() { return Crypto::Md5(provider_ + Strings::Lower(Name())); }
@@ -114,7 +115,8 @@ class AppleSignIn : public IAppleSignIn {
 
   Task<CredentialState> GetCredentialState(std::string user) override {
     if (co_await Answered(Service) != Outcome::Ok) throw Error("Failed the service was told to fail");
-    co_return session_.IsOpen() && session_.Id() == user ? CredentialState::Authorized : CredentialState::NotFound;
+    co_return session_.IsOpen() && session_.Id() == user ? CredentialState::Authorized
+                                                         : CredentialState::NotFound;
   }
 
   Session session_{Service, "Apple"};

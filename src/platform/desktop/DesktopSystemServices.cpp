@@ -21,7 +21,9 @@ using namespace engine;
 class Notifications : public INotifications {
   static constexpr char Service[] = "notifications";
 
-  void RegisterChannel(const NotificationChannel& channel) override { Journal(Service, "channel", ToJson(channel)); }
+  void RegisterChannel(const NotificationChannel& channel) override {
+    Journal(Service, "channel", ToJson(channel));
+  }
 
   int Schedule(const LocalNotification& notification, std::optional<int> id) override {
     Json pending = LoadState(Service);
@@ -61,7 +63,8 @@ class Tracking : public ITracking {
 
     Status status = Status::Restricted;
     if (outcome == Outcome::Ok) {
-      const bool isAllowed = co_await AwaitChoice(OpenSheet("TrackingSheet"), "TrackingAllow", "TrackingDeny");
+      const bool isAllowed =
+          co_await AwaitChoice(OpenSheet("TrackingSheet"), "TrackingAllow", "TrackingDeny");
       status = isAllowed ? Status::Authorized : Status::Denied;
     }
     SaveState(Service, {{"status", status}});

@@ -16,7 +16,8 @@ platform::IFacebookLogin& Facebook() { return platform::Get<platform::IFacebookL
 
 template <class... Values>
 void Trace(std::string_view step, const Values&... values) {
-  Log::Info("<color=green>AccountLogic-->{}</color> {}", step, Strings::Join({fmt::to_string(values)...}, " "));
+  Log::Info("<color=green>AccountLogic-->{}</color> {}", step,
+            Strings::Join({fmt::to_string(values)...}, " "));
 }
 
 // The provider to restore at the next start.
@@ -137,7 +138,8 @@ Task<> AccountLogic::AppleSignInWith() {
   OtherData& other = OtherData::Get();
   if (!credential.user.empty()) other.AppleAccountId = credential.user;
   other.AppleAccountEMail = credential.email.value_or("*");
-  if (const auto& name = credential.fullName) other.AppleAccountName = name->given + ' ' + name->middle + ' ' + name->family;
+  if (const auto& name = credential.fullName)
+    other.AppleAccountName = name->given + ' ' + name->middle + ' ' + name->family;
   Enter(SocialType::Apple, credential.user);
   FinishSignIn(true);
 }

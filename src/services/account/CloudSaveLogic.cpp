@@ -190,7 +190,8 @@ Task<bool> CloudSaveLogic::deleteFromCloud() {
   Log::Info("deleteFromCloud signed in: {}", Account().checkSignIn());
   if (!Account().checkSignIn()) co_return false;
   Log::Info("deleteFromCloud {} {}", Account().GetSocialIds(), NameOf(Account().GetSocialType()));
-  if (!co_await Succeeds(GameNetwork::SyncDelete(Account().GetSocialIds(), Account().GetSocialType()))) co_return false;
+  if (!co_await Succeeds(GameNetwork::SyncDelete(Account().GetSocialIds(), Account().GetSocialType())))
+    co_return false;
   Account().signOut();
   TSUIManager::Instance().ShowTS(deleteSucString, TSType::Titled, deleteTitleString);
   co_return true;

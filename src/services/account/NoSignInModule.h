@@ -11,7 +11,8 @@ class NoSignInUI : public UIPanel {
 // Tells the player that deleting an account needs a sign-in.
 class NoSignInModule : public ScreenModule<NoSignInUI> {
  public:
-  NoSignInModule() : ScreenModule("UI/NoSignInUI", {.openClip = "Open", .closeClip = "Close", .playsOpenSound = false}) {}
+  NoSignInModule()
+      : ScreenModule("UI/NoSignInUI", {.openClip = "Open", .closeClip = "Close", .playsOpenSound = false}) {}
 
  private:
   void OnOpen() override {

@@ -20,7 +20,8 @@ bool AllowTrackingLogic::checkPopAllowTracking() {
   if (!isShowWidget()) return false;
   PlayerData& player = PlayerData::Get();
   const DateTime now = DateTimeUtil::Now();
-  const bool isDue = DateTimeUtil::CalcDiffDay(player.PopAllowTrackingTime, now) >= GameConfig::TrackingPopIntervalDay;
+  const bool isDue =
+      DateTimeUtil::CalcDiffDay(player.PopAllowTrackingTime, now) >= GameConfig::TrackingPopIntervalDay;
   if (isDue) player.PopAllowTrackingTime = now;
   player.HasPopTracking = true;
   player.Save();

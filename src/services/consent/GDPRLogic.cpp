@@ -9,7 +9,9 @@
 namespace {
 
 // The European Union's own codes: "EL" and "UK", not "GR" and "GB".
-constexpr std::string_view Countries[] = {"BE", "EL", "LT", "PT", "BG", "ES", "LU", "RO", "CZ", "FR", "HU", "SI", "DK", "HR", "MT", "SK", "DE", "IT", "NL", "FI", "EE", "CY", "AT", "SE", "IE", "LV", "PL", "UK", "CH", "NO", "IS", "LI"};
+constexpr std::string_view Countries[] = {"BE", "EL", "LT", "PT", "BG", "ES", "LU", "RO", "CZ", "FR", "HU",
+                                          "SI", "DK", "HR", "MT", "SK", "DE", "IT", "NL", "FI", "EE", "CY",
+                                          "AT", "SE", "IE", "LV", "PL", "UK", "CH", "NO", "IS", "LI"};
 
 void Accept() {
   GameStart::Instance().RunLoadOverAction();

@@ -4,14 +4,10 @@
 
 Sprite RewardIconItem::getIconSprite(RewardType type) {
   switch (type) {
-    case RewardType::Cash:
-      return ZanResManager::LoadSprite("BattleUI/jinbijiangliyong");
-    case RewardType::Hint:
-      return ZanResManager::LoadSprite("BattleUI/Light");
-    case RewardType::SuperHint:
-      return ZanResManager::LoadSprite("BattleUI/SuperLevel0");
-    default:
-      return {};
+    case RewardType::Cash: return ZanResManager::LoadSprite("BattleUI/jinbijiangliyong");
+    case RewardType::Hint: return ZanResManager::LoadSprite("BattleUI/Light");
+    case RewardType::SuperHint: return ZanResManager::LoadSprite("BattleUI/SuperLevel0");
+    default: return {};
   }
 }
 

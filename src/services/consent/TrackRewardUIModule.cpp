@@ -26,9 +26,7 @@ Task<> TrackRewardUIModule::Collect() {
 }
 
 Task<> TrackRewardUIModule::FlyCoins(Ref<RewardIconItem> item, int cashBefore) {
-  const TaskSource<> landed;
-  TopCanvasManager::Instance().PlayCoinFly(item->icon, View->cashWidget->coinImage, View->cashWidget->coinText, item->count,
-      [landed] { landed.SetResult(); }, TopCanvasManager::UsualCoinCount, cashBefore);
-  co_await landed.GetTask();
+  co_await TopCanvasManager::Instance().FlyCoinsAndCount(item->icon, View->cashWidget->coinImage,
+                                                         View->cashWidget->coinText, item->count, cashBefore);
   GameEventManager::cashChangeAction.Invoke(PlayerData::Get().Cash);
 }

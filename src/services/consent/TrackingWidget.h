@@ -6,5 +6,7 @@
 // The home screen's way back to the tracking prompt.
 class TrackingWidget : public Script {
  public:
-  void refreshView() { SetActive(PlayerData::Get().HasPopTracking && AllowTrackingLogic::Instance().isShowWidget()); }
+  void refreshView() {
+    SetActive(PlayerData::Get().HasPopTracking && AllowTrackingLogic::Instance().isShowWidget());
+  }
 };

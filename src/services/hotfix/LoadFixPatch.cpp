@@ -28,7 +28,8 @@ void LoggingErrors(void (*step)()) {
 }
 
 void Download(const char* file, void (*then)()) {
-  ZanDownloadManager::Instance().AddTask(RemoteFolder() + file, LocalFolder(), [then](const std::string&) { LoggingErrors(then); });
+  ZanDownloadManager::Instance().AddTask(RemoteFolder() + file, LocalFolder(),
+                                         [then](const std::string&) { LoggingErrors(then); });
 }
 
 // Read once, so that the bytes verified are the bytes handed on.

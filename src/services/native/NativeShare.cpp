@@ -12,10 +12,11 @@ AnyTask sharing;
 Task<> ShareAndroid(std::string subject, std::string message, bool screenShot) {
   std::string picture;
   if (screenShot) picture = co_await ScreenShot(true, "");
-  platform::Get<platform::IShareSheet>().Share({.title = subject,
-                                                .text = message + '\n' + NativeUtil::StorePageUrl(Util::GetIapProvider()),
-                                                .type = "image/png",
-                                                .stream = picture});
+  platform::Get<platform::IShareSheet>().Share(
+      {.title = subject,
+       .text = message + '\n' + NativeUtil::StorePageUrl(Util::GetIapProvider()),
+       .type = "image/png",
+       .stream = picture});
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ Task<> GPRate() {
   if (!playReviewInfo) co_return;
   Log::Info("GPRate finish prepare");
   try {
-    co_await platform::Get<platform::IReview>().LaunchReviewFlow(*std::exchange(playReviewInfo, std::nullopt));
+    co_await platform::Get<platform::IReview>().LaunchReviewFlow(
+        *std::exchange(playReviewInfo, std::nullopt));
   } catch (const Error& error) {
     Log::Error("GP _reviewManager.LaunchReviewFlow Fail: {}", error.what());
   }
@@ -32,8 +33,10 @@ Task<> GPRate() {
 }  // namespace
 
 std::string StorePageUrl(IapProvider store, const std::string& id) {
-  const std::string ownId = store == IapProvider::Apple ? AppConfig::PackageName::AppleAppId() : AppConfig::PackageName::Of(store);
-  return Settings::Text(fmt::format("StorePage.{}", NameOf(store))) + Strings::UrlEscape(id.empty() ? ownId : id);
+  const std::string ownId =
+      store == IapProvider::Apple ? AppConfig::PackageName::AppleAppId() : AppConfig::PackageName::Of(store);
+  return Settings::Text(fmt::format("StorePage.{}", NameOf(store))) +
+         Strings::UrlEscape(id.empty() ? ownId : id);
 }
 
 void OpenGPStore(const std::string& pStr) { Util::OpenURL(StorePageUrl(IapProvider::GP, pStr)); }

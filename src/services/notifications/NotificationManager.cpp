@@ -17,12 +17,10 @@ constexpr double DebugDelaySeconds = 30;
 
 // The reminder of the next slot promises no gift, so it draws among the first few only.
 constexpr int GiftlessTexts = 3;
-constexpr std::array Texts{"Need a break? Just start the game!",
-                           "Need a cheer-up? Get an all-day charge!",
-                           "Keep your mind sharp with Quillmere!",
-                           "Big and sweet rewards awaits you! Collect coins right now!",
-                           "Gift only for you! Now get it!",
-                           "You’re lucky. A daily gift awaits!"};
+constexpr std::array Texts{
+    "Need a break? Just start the game!",   "Need a cheer-up? Get an all-day charge!",
+    "Keep your mind sharp with Quillmere!", "Big and sweet rewards awaits you! Collect coins right now!",
+    "Gift only for you! Now get it!",       "You’re lucky. A daily gift awaits!"};
 
 platform::INotifications& Service() { return platform::Get<platform::INotifications>(); }
 bool IsSwitchedOn() { return SettingData::Get().Notification(); }
@@ -60,8 +58,10 @@ void RegisterWordNotification(int delayDay) {
 void RegisterDailyNotification(int delayDay) {
   if (!IsSwitchedOn()) return;
   const DateTime start = GameStart::Instance().GameStartTime;
-  const DateTime fire = DateTimeUtil::Now().AddDays(delayDay).Date().AddHours(start.Hour()).AddMinutes(start.Minute());
-  Schedule(Texts[Random::Range(0, static_cast<int>(Texts.size()))], fire, RemindDailyBonusNotificationID + delayDay);
+  const DateTime fire =
+      DateTimeUtil::Now().AddDays(delayDay).Date().AddHours(start.Hour()).AddMinutes(start.Minute());
+  Schedule(Texts[Random::Range(0, static_cast<int>(Texts.size()))], fire,
+           RemindDailyBonusNotificationID + delayDay);
 }
 
 void RegisterNotificationDelayTime(double delayTime, const std::string& message) {

@@ -18,7 +18,8 @@ void SwitchOn() {
 
 void NotificationsModule::OnOpen() {
   const bool isDaily = Param == AfterDailyBonus;
-  const bool isNeedless = isDaily ? HasSystemAsked() && Notification::IsEnabled() : !SettingData::Get().Notification();
+  const bool isNeedless =
+      isDaily ? HasSystemAsked() && Notification::IsEnabled() : !SettingData::Get().Notification();
   if (isNeedless) return Refuse();
   if (isDaily) {
     OtherData::Get().IsShowNotification = true;

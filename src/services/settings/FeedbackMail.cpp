@@ -10,7 +10,9 @@ namespace {
 
 constexpr int LinesToWriteOn = 14;
 
-std::string EscapeUrl(std::string_view text) { return Strings::Replace(Strings::UrlEscape(text), "%20", "+"); }
+std::string EscapeUrl(std::string_view text) {
+  return Strings::Replace(Strings::UrlEscape(text), "%20", "+");
+}
 
 std::string Subject() {
   return fmt::format("{} Feedback --- provider({}) version({}) playerId({})", AppConfig::ContactInfo::Subject,

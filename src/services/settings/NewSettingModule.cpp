@@ -55,10 +55,14 @@ void NewSettingView::RedStatus() {
 void NewSettingModule::OnOpen() {
   View->InitUI(DataAs<OpenSettingOption>());
   const std::pair<const char*, void (NewSettingModule::*)()> entries[] = {
-      {"homeBtn", &NewSettingModule::ClickHome},   {"shopBtn", &NewSettingModule::ClickShop},
-      {"cardBtn", &NewSettingModule::ClickCards},  {"goalsBtn", &NewSettingModule::ClickGoals},
-      {"levelsBtn", &NewSettingModule::ClickLevels}, {"calBtn", &NewSettingModule::ClickCal},
-      {"battlePassBtn", &NewSettingModule::ClickBattlePass}, {"storeBtn", &NewSettingModule::ClickStore},
+      {"homeBtn", &NewSettingModule::ClickHome},
+      {"shopBtn", &NewSettingModule::ClickShop},
+      {"cardBtn", &NewSettingModule::ClickCards},
+      {"goalsBtn", &NewSettingModule::ClickGoals},
+      {"levelsBtn", &NewSettingModule::ClickLevels},
+      {"calBtn", &NewSettingModule::ClickCal},
+      {"battlePassBtn", &NewSettingModule::ClickBattlePass},
+      {"storeBtn", &NewSettingModule::ClickStore},
       {"helpBtn", &NewSettingModule::ClickHelp}};
   for (const auto& [name, handler] : entries) ButtonNamed(name)->OnClick(this, handler);
   ButtonNamed("contactBtn")->OnClick(this, [] { FeedbackMail::SendMail(); });
@@ -68,7 +72,8 @@ void NewSettingModule::OnOpen() {
 }
 
 void NewSettingModule::InitGuide() {
-  for (const Ref<Button>& entry : View->GetNode()->Find("Entries")->GetAll<Button>()) entry->Clicked.RemoveAllListeners();
+  for (const Ref<Button>& entry : View->GetNode()->Find("Entries")->GetAll<Button>())
+    entry->Clicked.RemoveAllListeners();
   View->closeBtn->Clicked.RemoveAllListeners();
   View->cardBtn->OnClick(this, &NewSettingModule::ClickCards);
 }

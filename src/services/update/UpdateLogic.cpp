@@ -14,12 +14,9 @@ struct Versions {
 Versions AnnouncedVersions() {
   const VersionConfig config = AppConfig::VersionConfig();
   switch (Util::GetIapProvider()) {
-    case IapProvider::Apple:
-      return {config.AppleSuggestVersion, config.AppleForceVersion};
-    case IapProvider::GP:
-      return {config.GPSuggestVersion, config.GPForceVersion};
-    case IapProvider::Amazon:
-      return {config.AmazonSuggestVersion, config.AmazonForceVersion};
+    case IapProvider::Apple: return {config.AppleSuggestVersion, config.AppleForceVersion};
+    case IapProvider::GP: return {config.GPSuggestVersion, config.GPForceVersion};
+    case IapProvider::Amazon: return {config.AmazonSuggestVersion, config.AmazonForceVersion};
   }
   return {};
 }

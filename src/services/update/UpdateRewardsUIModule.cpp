@@ -27,8 +27,9 @@ void UpdateRewardsUIModule::OnOpen() {
   UpdateVersionRewardTrackEvent{.RewardCash = Reward}.Trigger();
 }
 
-void UpdateRewardsUIModule::CollectGift() {
+Task<> UpdateRewardsUIModule::CollectGift() {
   View->SetShielded(true);
-  TopCanvasManager::Instance().PlayCoinFly(View->sourceGold, View->goldImg, View->goldTxt, Reward, [this] { CloseAtOnce(); },
-      TopCanvasManager::UsualCoinCount, PlayerData::Get().Cash - Reward);
+  co_await TopCanvasManager::Instance().FlyCoinsAndCount(View->sourceGold, View->goldImg, View->goldTxt,
+                                                         Reward, PlayerData::Get().Cash - Reward);
+  CloseAtOnce();
 }

@@ -19,5 +19,5 @@ class UpdateRewardsUIModule : public ScreenModule<UpdateRewardsUIView> {
 
  private:
   void OnOpen() override;
-  void CollectGift();
+  Task<> CollectGift();
 };
