@@ -77,6 +77,8 @@ Certificate Certificate::In(const Path& folder) {
   WritePem(files.keyFile, [&](BIO* out) {
     return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
   });
+  using std::filesystem::perms;
+  std::filesystem::permissions(files.keyFile, perms::owner_read | perms::owner_write);
   WritePem(files.file, [&](BIO* out) { return PEM_write_bio_X509(out, certificate.get()); });
   return files;
 }

@@ -27,8 +27,8 @@ Race::Race(Database& database) : database_(database) {
   database_.Run("CREATE TABLE IF NOT EXISTS extra_seasons (id INTEGER PRIMARY KEY, begin_time INTEGER)");
   database_.Run(
       "CREATE TABLE IF NOT EXISTS race_groups (id INTEGER PRIMARY KEY, season INTEGER, type INTEGER, "
-      "player_id TEXT, league INTEGER, score INTEGER, update_time INTEGER, UNIQUE (season, type, "
-      "player_id))");
+      "player_id TEXT, league INTEGER, score INTEGER, update_time INTEGER, "
+      "UNIQUE (season, type, player_id))");
 }
 
 void Race::StartNow(int64_t now) {
@@ -56,8 +56,8 @@ Json Race::UpdateScore(const Request& request) {
   if (request.Now() < season.beginTime) throw Refusal(Status::Conflict, "the race has not begun");
 
   database_.Run(
-      "INSERT INTO race_groups (season, type, player_id, league, score, update_time) VALUES (?, ?, ?, ?, ?, "
-      "?) "
+      "INSERT INTO race_groups (season, type, player_id, league, score, update_time) "
+      "VALUES (?, ?, ?, ?, ?, ?) "
       "ON CONFLICT DO UPDATE SET score = excluded.score, update_time = excluded.update_time "
       "WHERE score != excluded.score",
       {season.number, static_cast<int>(type), playerId, league, score, request.Now()});
@@ -85,8 +85,8 @@ Season Race::SeasonAt(int64_t now) {
 
 std::optional<RaceGroup> Race::FindGroup(const Season& season, RaceType type, const std::string& playerId) {
   const auto rows = database_.Run(
-      "SELECT id, league, score, update_time FROM race_groups WHERE season = ? AND type = ? AND player_id = "
-      "?",
+      "SELECT id, league, score, update_time FROM race_groups "
+      "WHERE season = ? AND type = ? AND player_id = ?",
       {season.number, static_cast<int>(type), playerId});
   if (rows.empty()) return std::nullopt;
   const Database::Row& row = rows[0];

@@ -9,15 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/base/Clock.h"
 #include "engine/system/Files.h"
 #include "engine/system/Strings.h"
 
 namespace engine::Machine {
 
 int64_t UptimeSeconds() {
-  // A virtual device has been up since 1970, so that skipped time does not look like a changed clock.
-  if (Clock::IsVirtual()) return Clock::UtcMilliseconds() / 1000;
   timespec time{};
   return clock_gettime(CLOCK_BOOTTIME, &time) == 0 ? time.tv_sec : -1;
 }
