@@ -1,8 +1,10 @@
 #pragma once
 
-// TODO(notifications)
+// The system's permission. Only Apple's asks for one; elsewhere it always holds.
 namespace Notification {
 
-inline bool IsEnabled() { return true; }
+bool IsEnabled();
+void Register();
+void OpenSystemSetting();
 
 }  // namespace Notification

@@ -2,9 +2,9 @@
 
 #include "core/DateTimeUtil.h"
 #include "core/GameStart.h"
-#include "core/Util.h"
 #include "data/save/SettingData.h"
 #include "platform/INotifications.h"
+#include "services/notifications/Notification.h"
 
 namespace {
 
@@ -24,7 +24,6 @@ constexpr std::array Texts{
 
 platform::INotifications& Service() { return platform::Get<platform::INotifications>(); }
 bool IsSwitchedOn() { return SettingData::Get().Notification(); }
-bool NeedsPermission() { return Util::GetIapProvider() == IapProvider::Apple; }
 
 void Schedule(const std::string& text, const DateTime& fireTime, std::optional<int> id) {
   Service().Schedule({std::string(AppConfig::AppFullName), text, "icon_s", "icon_l", Channel, fireTime}, id);
@@ -79,17 +78,3 @@ void PrintNotification() { Log::Info("PrintNotification"); }
 void RegisterForNotification() { Notification::Register(); }
 
 }  // namespace NotificationManager
-
-namespace Notification {
-
-bool IsEnabled() { return !NeedsPermission() || Service().IsAllowed(); }
-
-void Register() {
-  if (NeedsPermission()) Service().RequestPermission();
-}
-
-void OpenSystemSetting() {
-  if (NeedsPermission()) Service().OpenSystemSettings();
-}
-
-}  // namespace Notification

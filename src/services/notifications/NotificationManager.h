@@ -20,12 +20,3 @@ void PrintNotification();
 void RegisterForNotification();
 
 }  // namespace NotificationManager
-
-// The system's permission. Only Apple's asks for one; elsewhere it always holds.
-namespace Notification {
-
-bool IsEnabled();
-void Register();
-void OpenSystemSetting();
-
-}  // namespace Notification

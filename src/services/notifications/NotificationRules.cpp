@@ -4,7 +4,7 @@
 #include "core/TimeRules.h"
 #include "data/save/OtherData.h"
 #include "data/save/SettingData.h"
-#include "services/notifications/NotificationManager.h"
+#include "services/notifications/Notification.h"
 #include "services/settings/SettingModule.h"
 
 namespace GameLogic {

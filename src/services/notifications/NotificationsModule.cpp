@@ -2,6 +2,7 @@
 
 #include "data/save/OtherData.h"
 #include "data/save/SettingData.h"
+#include "services/notifications/Notification.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/notifications/NotificationRules.h"
 

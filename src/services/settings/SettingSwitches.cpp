@@ -4,6 +4,7 @@
 #include "core/Util.h"
 #include "data/save/OtherData.h"
 #include "data/save/SettingData.h"
+#include "services/notifications/Notification.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/notifications/NotificationRules.h"
 #include "services/notifications/NotificationsModule.h"
