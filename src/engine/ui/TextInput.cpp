@@ -11,6 +11,10 @@ namespace engine {
 
 void TextInput::Read(const Attributes& attributes) {
   value_ = FindWidget<Text>(this, "Value");
+  // What is typed shows as typed.
+  TextStyle style = value_->Style();
+  style.hasMarkup = false;
+  value_->SetStyle(style);
   placeholder_ = OwnNode().Find("Placeholder");
   limit_ = attributes.GetInt("limit", -1);
 }

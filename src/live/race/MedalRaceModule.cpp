@@ -57,7 +57,10 @@ void MedalRaceModule::ListenToRace() {
   RaceTimeOverEvent.Subscribe(this, &MedalRaceModule::OnRaceEnded);
   OpenRaceTimeUpdateEvent.Subscribe(
       this, [this](const std::string& text) { View->ShowNextActivityTime->SetText(text); });
-  OpenRaceTimeOverEvent.Subscribe(this, &MedalRaceModule::RefreshPanelRect);
+  // Once the race has begun, the home screen's checks raise this on every frame.
+  OpenRaceTimeOverEvent.Subscribe(this, [this] {
+    if (View->ShowNextActivityTime->GetNode()->IsActiveInTree()) RefreshPanelRect();
+  });
 }
 
 // Whoever decides about input takes over from the opening's timer, which must not cut an animation short.
