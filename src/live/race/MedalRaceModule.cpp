@@ -59,7 +59,8 @@ void MedalRaceModule::ListenToRace() {
       this, [this](const std::string& text) { View->ShowNextActivityTime->SetText(text); });
   // Once the race has begun, the home screen's checks raise this on every frame.
   OpenRaceTimeOverEvent.Subscribe(this, [this] {
-    if (View->ShowNextActivityTime->GetNode()->IsActiveInTree()) RefreshPanelRect();
+    const bool isRunning = GameLogic::CheckActivityCanShow(Race::PlayersLevel, /*notlevel=*/true);
+    if (isRunning && !View->TopBg->IsActive()) RefreshPanelRect();
   });
 }
 
