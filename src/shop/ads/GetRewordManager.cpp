@@ -2,8 +2,7 @@
 
 #include "core/AssetRules.h"
 #include "core/DOTimer.h"
-#include "data/save/OtherData.h"
-#include "data/tables/IapShopTable.h"
+#include "shop/store/ShopProduct.h"
 #include "ui/TopPanel.h"
 
 using Type = GetRewordItem::Type;
@@ -11,7 +10,6 @@ using Type = GetRewordItem::Type;
 namespace {
 
 constexpr float ShownSeconds = 1.5f;
-constexpr int RemoveAdsProduct = 3;
 
 const std::map<int, Type> GoalRewards{{2, Type::Hint}, {3, Type::SuperHint}, {4, Type::Ticket}};
 
@@ -22,12 +20,12 @@ GetRewordManager& GetRewordManager::Instance() {
 }
 
 void GetRewordManager::ShowGetReword(const IapShopElement& Data, bool IsShowRemoveAds) {
-  if (Data.Type == RemoveAdsProduct) return SetActive(false);
+  if (ShopProduct::TypeOf(Data) == ShopRowType::RemoveAds) return SetActive(false);
   Items items;
   if (Data.NoAd == 1 && !IsShowRemoveAds) items.emplace_back(Type::NoAds, 0);
   if (Data.HintNum > 0) items.emplace_back(Type::Hint, Data.HintNum);
   if (Data.SuperHintNum > 0) items.emplace_back(Type::SuperHint, Data.SuperHintNum);
-  if (Data.TicketNum > 0 && OtherData::Get().CanShowTicket) items.emplace_back(Type::Ticket, Data.TicketNum);
+  if (ShopProduct::TicketsOf(Data) > 0) items.emplace_back(Type::Ticket, Data.TicketNum);
   Show(items, nullptr);
 }
 

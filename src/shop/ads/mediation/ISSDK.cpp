@@ -20,8 +20,10 @@ void ISSDK::Init(bool isInitBanner, bool isInitInterstitial, bool isInitRewarded
   service.SetUserId(playerId);
 
   TrackEventMng& bus = TrackEventMng::Instance();
-  bus.AddEventListener("EnterBackground", this, [] { OnApplicationPause(true); }, TrackPriority::High);
-  bus.AddEventListener("EnterForeground", this, [] { OnApplicationPause(false); }, TrackPriority::High);
+  bus.AddEventListener(
+      TrackEventType::EnterBackground, this, [] { OnApplicationPause(true); }, TrackPriority::High);
+  bus.AddEventListener(
+      TrackEventType::EnterForeground, this, [] { OnApplicationPause(false); }, TrackPriority::High);
 
   Log::Info("ISSDK advertiser id: {}", service.AdvertiserId());
   service.ValidateIntegration();
