@@ -2,7 +2,14 @@
 
 #include "core/Prelude.h"
 
-// TODO(wordday): the home screen gives it the children "btn" and "badge".
+// The word game's entry button, with a badge until today's game is finished.
 class WordDayWidget : public Script {
-  void OnCreated() override { SetActive(false); }
+  void OnCreated() override;
+  void OnEnabled() override { canClick = true; }
+  void OnFrame() override;
+  void Open();
+
+  WIDGET(Button, btn);
+  WIDGET(Node, badge);
+  bool canClick = true;
 };
