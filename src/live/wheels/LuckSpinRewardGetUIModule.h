@@ -2,9 +2,37 @@
 
 #include "ui/ScreenModule.h"
 
-// TODO(wheels)
-class LuckSpinRewardGetUIModule : public ScreenModule<UIPanel> {
+struct LuckySpinElement;
+struct WeekendLotteryElement;
+
+class LuckSpinRewardGetUIView : public UIPanel {
+ public:
+  WIDGET(Button, Close);
+  WIDGET(Button, WatchBtn);
+  WIDGET(Text, ShowCash);
+  WIDGET_AT(Animator, ShowCashAni, "ShowCash");
+  WIDGET(Text, Cashdoubletext);
+  WIDGET(Image, GoldImage);
+  WIDGET(Text, CashText);
+};
+
+// The coins of a spin, which a video multiplies. Open it, then fill it in one of two ways.
+class LuckSpinRewardGetUIModule : public ScreenModule<LuckSpinRewardGetUIView> {
  public:
   LuckSpinRewardGetUIModule() : ScreenModule("UI/LuckSpinRewardGetUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+
+  // Grants the coins.
+  void InitUI(const LuckySpinElement& row);
+  // For a prize of the race's wheel, which has granted it already.
+  void InitWeekendTicketUI(const WeekendLotteryElement& row);
+
+ private:
+  void Show(int amount, int times);
+  Task<> Collect();
+  Task<> Multiply();
+
+  // To fly to the counter.
+  int coins_ = 0;
+  int times_ = 1;
+  bool IsCanCtrl = false;
 };

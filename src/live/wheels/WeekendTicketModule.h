@@ -1,10 +1,64 @@
 #pragma once
 
+#include "live/wheels/WeekendLottery.h"
+#include "live/wheels/Wheel.h"
 #include "ui/ScreenModule.h"
 
-// TODO(wheels)
-class WeekendTicketModule : public ScreenModule<UIPanel> {
+class WeekendTicketView : public UIPanel {
+ public:
+  WIDGET_AT(Wheel, wheel, "Wheel");
+  WIDGET(Button, Close);
+  WIDGET(Image, GoldImage);
+  WIDGET(Text, CashText);
+
+  WIDGET(Button, TapStop);
+  WIDGET(Text, TapBtnText);
+  WIDGET(Node, TicketImage);
+  WIDGET(Image, WatchVideoImage);
+  WIDGET(Text, ShowLastCanWatchNum);
+
+  WIDGET(Text, TicketNum);
+  WIDGET(Button, AddTickeyBtn);
+  WIDGET(Button, TicketHelpBtn);
+  WIDGET(Node, ShowTicketHelpMsg);
+
+  WIDGET(Node, BlackImage);
+  WIDGET(Node, RewardPanel);
+  WIDGET(Image, Icon);
+  WIDGET(Text, ShowDis);
+  WIDGET(Button, CollectBtn);
+  WIDGET(Button, WatchToGetBtn);
+  WIDGET(Text, WatchXNum);
+};
+
+// The race's wheel. A prize is granted as its spin starts; all the rest only shows it.
+class WeekendTicketModule : public ScreenModule<WeekendTicketView> {
  public:
   WeekendTicketModule() : ScreenModule("UI/WeekendTicketUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+
+  void UpdateModule() override;
+
+ private:
+  void OnOpen() override;
+  void InitShowList();
+  void RefreshTicketNum(int value);
+  void RefreshBtnType();
+
+  void OnSpinPressed();
+  Task<> StartMoveSpin();
+  void ShowGetItemPanel();
+  Task<> Collect();
+  Task<> Multiply();
+  void OnClosePressed();
+  void Leave();
+  void BuyTickets();
+  void ToggleTicketHelp();
+
+  std::optional<WeekendLottery> lottery_;
+  const WeekendLotteryElement* rewardElement = nullptr;
+  // Granted, but not yet on the counters.
+  int uncollectedCash_ = 0;
+  Task<> step_;
+  Ref<DOTimer> ShowTicketMsgTimer;
+  bool IsCanCtrl = false;
 };

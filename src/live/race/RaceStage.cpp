@@ -1,0 +1,22 @@
+#include "live/race/RaceStage.h"
+
+#include "data/save/PlayerData.h"
+#include "data/tables/RewardTables.h"
+#include "live/race/WeekendActivityData.h"
+#include "track/RaceEvents.h"
+
+bool GameLogic::PayRaceStage(const ProgressRewardElement& stage, int index) {
+  WeekendActivityData& race = WeekendActivityData::Get();
+  if (race.GetRewardIndex >= index || race.Score < stage.TargetNum) return false;
+
+  PlayerData& player = PlayerData::Get();
+  if (stage.CashNum > 0) player.AddCash(stage.CashNum, false);
+  if (stage.HintNum > 0) player.AddHint(stage.HintNum, true);
+  if (stage.SuperHintNum > 0) player.AddSuperHint(stage.SuperHintNum, true);
+  race.GetRewardIndex = index;
+  race.Save();
+  WeekendActivityStageRewardTrackEvent{
+      .RewardCash = stage.CashNum, .HintNum = stage.HintNum, .SuperHintNum = stage.SuperHintNum, .Stage = index + 1}
+      .Trigger();
+  return true;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+struct ProgressRewardElement;
+
+namespace GameLogic {
+
+// Pays a stage of the race if the score has reached it and it is still unpaid; answers whether it did.
+// The coin counters are not told: the stage's chest flies the coins to them.
+bool PayRaceStage(const ProgressRewardElement& stage, int index);
+
+}  // namespace GameLogic

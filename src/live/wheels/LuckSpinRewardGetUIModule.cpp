@@ -1,0 +1,69 @@
+#include "live/wheels/LuckSpinRewardGetUIModule.h"
+
+#include "core/AudioMng.h"
+#include "data/tables/RewardTables.h"
+#include "live/wheels/WeekendLottery.h"
+#include "live/wheels/WheelRules.h"
+#include "play/BattleData.h"
+#include "track/AdEvents.h"
+#include "track/LiveEvents.h"
+#include "ui/TopCanvasManager.h"
+
+void LuckSpinRewardGetUIModule::InitUI(const LuckySpinElement& row) {
+  BattleData::Instance().OldCash = PlayerData::Get().Cash;
+  PlayerData::Get().AddCash(row.RewardNum, true);
+  Show(row.RewardNum, row.Times);
+  LuckySpinCoinOpenTrackEvent{.LuckySpinId = row.Id, .RewardCash = row.RewardNum, .RVMultiple = row.Times}.Trigger();
+  LuckySpinRewardTrackEvent{.RewardCash = row.RewardNum}.Trigger();
+}
+
+void LuckSpinRewardGetUIModule::InitWeekendTicketUI(const WeekendLotteryElement& row) {
+  Show(row.RewardNum, row.Times);
+  if (row.RewardType == WeekendLottery::Coins) return;
+  coins_ = 0;
+  View->WatchBtn->SetActive(false);
+}
+
+void LuckSpinRewardGetUIModule::Show(int amount, int times) {
+  coins_ = amount;
+  times_ = times;
+  View->ShowCashAni->Play("wenzinormal");
+  View->ShowCash->SetText(amount);
+  View->CashText->SetText(BattleData::Instance().OldCash);
+  View->Cashdoubletext->SetText(fmt::format("GET X{}", times));
+  View->WatchBtn->SetActive(true);
+  View->WatchBtn->OnClick(this, &LuckSpinRewardGetUIModule::Multiply);
+  View->Close->OnClick(this, &LuckSpinRewardGetUIModule::Collect);
+  IsCanCtrl = true;
+}
+
+Task<> LuckSpinRewardGetUIModule::Collect() {
+  if (!std::exchange(IsCanCtrl, false)) co_return;
+  if (coins_ > 0) {
+    co_await TopCanvasManager::Instance().FlyCoins(View->ShowCash, View->GoldImage, View->CashText, coins_);
+    GameEventManager::cashChangeAction.Invoke(BattleData::Instance().OldCash);
+  }
+  Close();
+}
+
+Task<> LuckSpinRewardGetUIModule::Multiply() {
+  constexpr float SwellSeconds = 0.15f;
+  if (!IsCanCtrl || !WheelRules::CheckVideoAvailable()) co_return;
+  IsCanCtrl = false;
+  if (!co_await WheelRules::OnShowRewarded()) {
+    IsCanCtrl = true;
+    co_return;
+  }
+  const int extra = coins_ * (times_ - 1);
+  coins_ += extra;
+  PlayerData::Get().AddCash(extra, true);
+  LuckySpinCoinRVClickTrackEvent{}.Trigger();
+  RewardedAdRewardTrackEvent{.From = RewardedAdFrom::LuckySpinCoin, .RewardCash = extra}.Trigger();
+
+  View->ShowCashAni->Play("wenzidonghua2");
+  co_await WaitSeconds(SwellSeconds);
+  PlaySound("recharge");
+  View->ShowCash->SetText(coins_);
+  IsCanCtrl = true;
+  co_await Collect();
+}

@@ -1,0 +1,208 @@
+#include "live/wheels/WeekendTicketModule.h"
+
+#include "data/save/OtherData.h"
+#include "data/tables/RewardTables.h"
+#include "live/race/MedalRaceModule.h"
+#include "live/race/RaceRules.h"
+#include "live/race/WeekendActivityData.h"
+#include "live/wheels/WheelRules.h"
+#include "play/BattleData.h"
+#include "play/settlement/SettlementModule.h"
+#include "shop/offers/LimitedSaleModule.h"
+#include "shop/offers/OfferRules.h"
+#include "track/AdEvents.h"
+#include "track/LiveEvents.h"
+#include "track/RaceEvents.h"
+#include "track/ShopEvents.h"
+#include "ui/TopCanvasManager.h"
+
+namespace {
+
+using Payment = WeekendTicketSpinBtnType;
+
+constexpr int RoundNum = 5;
+constexpr float MoveTime = 2;
+constexpr float PauseBeforePrize = 0.3f;
+constexpr float FadeSeconds = 0.3f;
+constexpr float HelpSeconds = 5;
+constexpr int PlayersLevel = -1;
+constexpr Color SpinText = Color::Hex(0xFFFCDE), SpinOutline = Color::Hex(0x4EA130, 130 / 255.f);
+constexpr Color SpentText = Color::Hex(0x828282);
+
+float PictureScale(const WeekendLotteryElement& row) {
+  if (row.RewardType == WeekendLottery::BadgePoints) return 1.1f;
+  return row.RewardType == WeekendLottery::ComboPoints ? 1.5f : 1;
+}
+
+}  // namespace
+
+void WeekendTicketModule::OnOpen() {
+  lottery_.emplace();
+  // Level end is still counting up from a balance of its own.
+  if (!GetModule<SettlementModule>()->IsOpen()) BattleData::Instance().OldCash = PlayerData::Get().Cash;
+  View->wheel->Reset(0);
+  View->BlackImage->SetActive(false);
+  View->ShowTicketHelpMsg->SetActive(false);
+  InitShowList();
+  ShowCash(View->CashText);
+  SetCashChange(BattleData::Instance().OldCash);
+  GameEventManager::TicketChangeAction.Subscribe(this, &WeekendTicketModule::RefreshTicketNum);
+  RefreshTicketNum(WeekendActivityData::Get().TicketNum);
+  RefreshBtnType();
+
+  const auto bind = [this](const Ref<Button>& button, auto handler) {
+    button->OnClick(this, [this, handler] {
+      if (IsCanCtrl) std::invoke(handler, this);
+    });
+  };
+  bind(View->CollectBtn, [](WeekendTicketModule* self) { self->step_ = self->Collect(); });
+  bind(View->WatchToGetBtn, [](WeekendTicketModule* self) { self->step_ = self->Multiply(); });
+  bind(View->Close, &WeekendTicketModule::OnClosePressed);
+  bind(View->AddTickeyBtn, &WeekendTicketModule::BuyTickets);
+  bind(View->TicketHelpBtn, &WeekendTicketModule::ToggleTicketHelp);
+  View->TapStop->OnClick(this, &WeekendTicketModule::OnSpinPressed);
+  IsCanCtrl = true;
+}
+
+void WeekendTicketModule::InitShowList() {
+  const auto& rows = lottery_->AllShowLotteryList;
+  if (std::ssize(rows) != View->wheel->SlotCount()) {
+    throw Error("WeekendLottery: expected {} rows for each kind of race", View->wheel->SlotCount());
+  }
+  for (int i = 0; i < std::ssize(rows); ++i) {
+    const WeekendLotteryElement& row = *rows[i];
+    View->wheel->ShowSlot(i, WeekendLottery::PictureOf(row), PictureScale(row), std::to_string(row.RewardNum));
+  }
+}
+
+void WeekendTicketModule::RefreshTicketNum(int value) {
+  View->TicketNum->SetText(value);
+  View->AddTickeyBtn->SetActive(GameLogic::CheckThisBtnCanShow() && OtherData::Get().CanShowTicket);
+}
+
+void WeekendTicketModule::RefreshBtnType() {
+  const int videosLeft = std::max(WeekendLottery::VideosPerDay - WeekendActivityData::Get().WatchVideoNum, 0);
+  View->ShowLastCanWatchNum->SetText(fmt::format("There are <color=#4EA130>{}</color> more {} today.", videosLeft,
+                                                 videosLeft == 1 ? "chance" : "chances"));
+  const Payment payment = WeekendLottery::CheckSpinBtnType();
+  const bool canSpin = payment != Payment::Close;
+  View->TapStop->SetInteractable(canSpin);
+  WidgetOn<Image>(View->TapStop)->SetSprite(canSpin ? "kit/key-go" : "kit/key-paper");
+  View->TapBtnText->SetColor(canSpin ? SpinText : SpentText);
+  View->TapBtnText->SetOutlineColor(canSpin ? SpinOutline : SpentText.WithAlpha(0));
+  View->TicketImage->SetActive(payment == Payment::ShowTicket);
+  View->WatchVideoImage->SetActive(payment != Payment::ShowTicket);
+  View->WatchVideoImage->SetSprite(canSpin ? "WeekendTicketUI/dssd" : "WeekendTicketUI/dassasas");
+}
+
+void WeekendTicketModule::OnSpinPressed() {
+  if (!GameLogic::CheckActivityCanShow(PlayersLevel, false)) return Leave();
+  if (IsCanCtrl) step_ = StartMoveSpin();
+}
+
+Task<> WeekendTicketModule::StartMoveSpin() {
+  const Payment type = WeekendLottery::CheckSpinBtnType();
+  if (type == Payment::Close) co_return;
+  IsCanCtrl = false;
+  if (type == Payment::ShowTicket || co_await WheelRules::OnShowRewarded()) {
+    const int slot = lottery_->Spin(type);
+    rewardElement = lottery_->AllShowLotteryList[slot];
+    uncollectedCash_ = rewardElement->RewardType == WeekendLottery::Coins ? rewardElement->RewardNum : 0;
+
+    DOTimer::Drive(this, "loghtani", MoveTime,
+                   [this](float progress) { View->wheel->SetLightSpeed(1 - std::abs(2 * progress - 1)); });
+    co_await View->wheel->TurnTo(slot, RoundNum, MoveTime, Ease::InOutCubic);
+    View->wheel->ShowLanding();
+    co_await WaitSeconds(PauseBeforePrize);
+    ShowGetItemPanel();
+    RefreshBtnType();
+  }
+  IsCanCtrl = true;
+}
+
+void WeekendTicketModule::ShowGetItemPanel() {
+  const WeekendLotteryElement& row = *rewardElement;
+  View->BlackImage->SetAlpha(1);
+  View->BlackImage->SetActive(true);
+  View->Icon->SetSprite(fmt::format("WeekendTicketUI/{}1", WeekendLottery::PictureOf(row)));
+  View->Icon->SetNativeSize();
+  View->Icon->GetNode()->Child(0)->SetActive(row.RewardType == WeekendLottery::BadgePoints);
+  View->ShowDis->SetText(row.RewardNum);
+  View->WatchXNum->SetText(fmt::format("Get X{}", row.Times));
+  View->WatchToGetBtn->SetActive(row.RewardType == WeekendLottery::Coins);
+  if (row.RewardType != WeekendLottery::Coins) return;
+
+  const WeekendActivityData& race = WeekendActivityData::Get();
+  WeekendActivitySpinCoinOpenTrackEvent{
+      .WeekendActivityType = race.Type, .League = race.League, .Times = race.Times, .GroupId = race.GroupID}
+      .Trigger();
+}
+
+Task<> WeekendTicketModule::Collect() {
+  IsCanCtrl = false;
+  if (uncollectedCash_ > 0) {
+    co_await TopCanvasManager::Instance().FlyCoins(View->RewardPanel, View->GoldImage, View->CashText,
+                                                   uncollectedCash_);
+    uncollectedCash_ = 0;
+    GameEventManager::cashChangeAction.Invoke(BattleData::Instance().OldCash);
+  }
+  co_await Tweens::Fade(View->BlackImage, 0, FadeSeconds)->Finished();
+  View->BlackImage->SetActive(false);
+  IsCanCtrl = true;
+}
+
+Task<> WeekendTicketModule::Multiply() {
+  if (!WheelRules::CheckVideoAvailable()) co_return;
+  IsCanCtrl = false;
+  if (co_await WheelRules::OnShowRewarded()) {
+    const int extra = rewardElement->RewardNum * (rewardElement->Times - 1);
+    uncollectedCash_ += extra;
+    View->ShowDis->SetText(uncollectedCash_);
+    PlayerData::Get().AddCash(extra, false);
+    WeekendActivitySpinCoinRVClickTrackEvent{}.Trigger();
+    RewardedAdRewardTrackEvent{.From = RewardedAdFrom::WeekendLuckySpinCoin, .RewardCash = extra}.Trigger();
+    co_await Collect();
+  }
+  IsCanCtrl = true;
+}
+
+void WeekendTicketModule::OnClosePressed() {
+  Leave();
+  const Ref<MedalRaceModule> raceScreen = GetModule<MedalRaceModule>();
+  if (!raceScreen->IsOpen()) return;
+  if (WeekendActivityData::Get().MedaDataList.empty()) {
+    raceScreen->RefreshByServer(lottery_->GetALLRaceNum, lottery_->CanShowGetRewardlist);
+  } else {
+    raceScreen->RefreshByLocal(lottery_->GetALLRaceNum, lottery_->CanShowGetRewardlist);
+  }
+}
+
+void WeekendTicketModule::Leave() {
+  step_.Stop();
+  if (uncollectedCash_ > 0) {
+    GameEventManager::cashChangeAction.Invoke(BattleData::Instance().OldCash += std::exchange(uncollectedCash_, 0));
+  }
+  PlayCloseSound();
+  CloseAtOnce();
+}
+
+void WeekendTicketModule::BuyTickets() {
+  OpenLimitedSaleUITrackEvent{.From = OpenLimitedSaleUIFrom::WeekendActivitySpinTicket}.Trigger();
+  GetModule<LimitedSaleModule>()->StartModule();
+  GetModule<LimitedSaleModule>()->SetAction([this] { RefreshBtnType(); });
+}
+
+void WeekendTicketModule::ToggleTicketHelp() {
+  const Ref<Node> tip = View->ShowTicketHelpMsg;
+  tip->SetActive(!tip->IsActive());
+  DOTimer::Cancel(ShowTicketMsgTimer);
+  ShowTicketMsgTimer = DOTimer::Delay(this, "waihelpclose", HelpSeconds, [tip] { tip->SetActive(false); });
+}
+
+// A press on the tip's own button is left to that button, which would otherwise show it again.
+void WeekendTicketModule::UpdateModule() {
+  if (!Input::IsAnyInputDown() || !View || !View->ShowTicketHelpMsg->IsActive()) return;
+  if (Input::TouchCount() > 0 && UI::MouseHit(View->TicketHelpBtn)) return;
+  DOTimer::Cancel(ShowTicketMsgTimer);
+  ShowTicketMsgTimer = DOTimer::Delay(this, "z", 0.1f, [this] { View->ShowTicketHelpMsg->SetActive(false); });
+}

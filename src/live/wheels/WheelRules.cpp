@@ -1,0 +1,29 @@
+#include "live/wheels/WheelRules.h"
+
+#include "core/RandomHelper.h"
+#include "shop/ads/AdLogic.h"
+#include "shop/ads/AdMng.h"
+#include "ui/TSUIManager.h"
+
+namespace WheelRules {
+
+std::optional<int> Draw(const std::vector<int>& weights) {
+  const std::vector<int> drawn = RandomHelper::GetRandomList(weights, 1);
+  if (!drawn.empty()) return drawn.front();
+  Log::Error("随机出错了没有随机出来id");
+  return std::nullopt;
+}
+
+bool CheckVideoAvailable() {
+  if (AdMng::Instance().IsRewardedAvailable()) return true;
+  TSUIManager::Instance().ShowTS(TSUIManager::NetworkProblem, TSType::Plain);
+  return false;
+}
+
+Task<bool> OnShowRewarded() {
+  const bool isEarned = co_await AdLogic::Instance().ShowRewarded();
+  Log::Info("isEarned:  看视频完成 {}", isEarned ? "True" : "False");
+  co_return isEarned;
+}
+
+}  // namespace WheelRules
