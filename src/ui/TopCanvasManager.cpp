@@ -42,6 +42,13 @@ Task<> TopCanvasManager::FlyCoinsAndCount(NodeRef start, NodeRef endpos, Ref<Tex
   co_await WaitSeconds(UsualCoinCount * SecondsPerCoin + TrailingSeconds);
 }
 
+Task<> TopCanvasManager::FlyCoins(NodeRef start, NodeRef endpos, Ref<Text> showText, int rewordnum) {
+  const TaskSource<> landed;
+  PlayCoinFly(start, endpos, showText, rewordnum, [landed] { landed.SetResult(); });
+  co_await landed.GetTask();
+  BattleData::Instance().OldCash += rewordnum;
+}
+
 void TopCanvasManager::Burst(Vec2 start, Vec2 target, int rewordnum, int coinnum) {
   for (int i = 1; i <= coinnum; ++i) {
     const Ref<Node> coin = Spawn(rewardCoin, this);

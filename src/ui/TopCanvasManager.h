@@ -17,6 +17,8 @@ class TopCanvasManager : public UIPanel {
 
   // For a screen that closes afterwards: ends only once the counter has reached its total.
   Task<> FlyCoinsAndCount(NodeRef start, NodeRef endpos, Ref<Text> showText, int rewordnum, int currentNum);
+  // The same as a task, which then adds the coins to OldCash.
+  Task<> FlyCoins(NodeRef start, NodeRef endpos, Ref<Text> showText, int rewordnum);
 
   static void ScaleParticleSystem2(const NodeRef& obj, float scale);
   // Fades a tip away, faster and faster, and destroys it.

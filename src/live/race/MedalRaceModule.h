@@ -29,7 +29,6 @@ class MedalRaceModule : public ScreenModule<MedalRaceView> {
 
   bool IsCanCtrl() const { return m_canctrl; }
   void SetIsCanCtrl(bool can);
-  using ScreenModuleBase::TakeCloseAction;
 
   // The chest whose bubble is open.
   Ref<MedalRewardItemCtrl> NowShowItemCtrl;

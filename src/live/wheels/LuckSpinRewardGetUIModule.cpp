@@ -5,6 +5,7 @@
 #include "live/wheels/WeekendLottery.h"
 #include "live/wheels/WheelRules.h"
 #include "play/BattleData.h"
+#include "shop/ads/AdRules.h"
 #include "track/AdEvents.h"
 #include "track/LiveEvents.h"
 #include "ui/TopCanvasManager.h"
@@ -48,7 +49,7 @@ Task<> LuckSpinRewardGetUIModule::Collect() {
 
 Task<> LuckSpinRewardGetUIModule::Multiply() {
   constexpr float SwellSeconds = 0.15f;
-  if (!IsCanCtrl || !WheelRules::CheckVideoAvailable()) co_return;
+  if (!IsCanCtrl || !GameLogic::RequireVideo()) co_return;
   IsCanCtrl = false;
   if (!co_await WheelRules::OnShowRewarded()) {
     IsCanCtrl = true;

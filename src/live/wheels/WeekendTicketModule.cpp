@@ -10,6 +10,7 @@
 #include "play/settlement/SettlementModule.h"
 #include "shop/offers/LimitedSaleModule.h"
 #include "shop/offers/OfferRules.h"
+#include "shop/ads/AdRules.h"
 #include "track/AdEvents.h"
 #include "track/LiveEvents.h"
 #include "track/RaceEvents.h"
@@ -152,7 +153,7 @@ Task<> WeekendTicketModule::Collect() {
 }
 
 Task<> WeekendTicketModule::Multiply() {
-  if (!WheelRules::CheckVideoAvailable()) co_return;
+  if (!GameLogic::RequireVideo()) co_return;
   IsCanCtrl = false;
   if (co_await WheelRules::OnShowRewarded()) {
     const int extra = rewardElement->RewardNum * (rewardElement->Times - 1);

@@ -2,8 +2,6 @@
 
 #include "core/RandomHelper.h"
 #include "shop/ads/AdLogic.h"
-#include "shop/ads/AdMng.h"
-#include "ui/TSUIManager.h"
 
 namespace WheelRules {
 
@@ -12,12 +10,6 @@ std::optional<int> Draw(const std::vector<int>& weights) {
   if (!drawn.empty()) return drawn.front();
   Log::Error("随机出错了没有随机出来id");
   return std::nullopt;
-}
-
-bool CheckVideoAvailable() {
-  if (AdMng::Instance().IsRewardedAvailable()) return true;
-  TSUIManager::Instance().ShowTS(TSUIManager::NetworkProblem, TSType::Plain);
-  return false;
 }
 
 Task<bool> OnShowRewarded() {

@@ -14,8 +14,6 @@ int WeightOf(const Row& row) {
 // A slot by its weight; none when there are no weights.
 std::optional<int> Draw(const std::vector<int>& weights);
 
-// Tells the player when there is none.
-bool CheckVideoAvailable();
 // Answers whether the reward was earned.
 Task<bool> OnShowRewarded();
 

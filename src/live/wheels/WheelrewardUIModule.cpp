@@ -9,6 +9,7 @@
 #include "shop/ads/GetRewordManager.h"
 #include "shop/store/IAPLogic.h"
 #include "shop/store/ShopProduct.h"
+#include "shop/ads/AdRules.h"
 #include "track/AdEvents.h"
 #include "track/LiveEvents.h"
 #include "track/ShopEvents.h"
@@ -118,7 +119,7 @@ void WheelrewardUIModule::UseOnBoard() {
 }
 
 Task<> WheelrewardUIModule::ClaimForVideo() {
-  if (!WheelRules::CheckVideoAvailable()) co_return;
+  if (!GameLogic::RequireVideo()) co_return;
   IsCanCtrl = false;
   const bool isEarned = co_await WheelRules::OnShowRewarded();
   IsCanCtrl = true;

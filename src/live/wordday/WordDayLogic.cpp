@@ -120,4 +120,4 @@ std::string WordDayLogic::ShareText() const {
   return text;
 }
 
-void WordDayLogic::onShare() const { NativeShare::Share(ShareText(), "Quillmere"); }
+void WordDayLogic::onShare() const { NativeShare::Share("Quillmere", ShareText(), false); }

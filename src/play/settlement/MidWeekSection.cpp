@@ -10,7 +10,6 @@ namespace {
 
 // In the table of stages the mid-week kinds follow the races.
 constexpr int FirstEventType = 3;
-constexpr int AfterLevel = 1;
 
 }  // namespace
 
@@ -46,7 +45,7 @@ Task<> MidWeekSection::Play() {
   if (!CrossedStageNow() || !GameLogicCtrl::Get().CountsForEvents()) co_return;
 
   const Ref<FlowerArrangementModule> panel = GetModule<FlowerArrangementModule>();
-  panel->StartModule(AfterLevel, &Stage());
+  panel->StartModule(FlowerArrangementModule::AfterStage, &Stage());
   co_await panel->Closed();
 }
 

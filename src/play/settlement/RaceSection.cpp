@@ -1,7 +1,6 @@
 #include "play/settlement/RaceSection.h"
 
-#include "data/save/PlayerData.h"
-#include "data/tables/RewardTables.h"
+#include "live/race/RaceStage.h"
 #include "live/race/MedalBoxGetModule.h"
 #include "live/race/MedalRaceModule.h"
 #include "live/race/WeekendActivityData.h"
@@ -9,7 +8,6 @@
 #include "play/settlement/SettlementModule.h"
 #include "progression/tutorial/GuideModule.h"
 #include "progression/tutorial/TutorialRules.h"
-#include "track/RaceEvents.h"
 
 namespace {
 
@@ -41,7 +39,7 @@ RaceSection::RaceSection(SettlementView& view, int gained)
       view_(view),
       isBadgeRace_(WeekendActivityData::Get().Type == WeekendActivityType::Badge) {
   InitRaceType();
-  PayStage();
+  IsCanShowReward = GameLogic::PayRaceStage(Stage(), StageIndex());
   view_.AddScoreText->SetText(fmt::format("+{}", gained));
   view_.ShowAddScore->GetNode()->SetScale(1);
   view_.RaceButton->OnClick(this, &RaceSection::OpenRaceScreen);
@@ -62,26 +60,6 @@ void RaceSection::InitRaceType() {
   view_.LittleCombo->SetActive(!isBadgeRace_);
 }
 
-void RaceSection::PayStage() {
-  WeekendActivityData& race = WeekendActivityData::Get();
-  IsCanShowReward = race.GetRewardIndex < StageIndex() && HasReachedStage();
-  if (!IsCanShowReward) return;
-
-  const ProgressRewardElement& stage = Stage();
-  PlayerData& player = PlayerData::Get();
-  // The chest flies the coins to the counters.
-  if (stage.CashNum > 0) player.AddCash(stage.CashNum, false);
-  if (stage.HintNum > 0) player.AddHint(stage.HintNum, true);
-  if (stage.SuperHintNum > 0) player.AddSuperHint(stage.SuperHintNum, true);
-  race.GetRewardIndex = StageIndex();
-  race.Save();
-  WeekendActivityStageRewardTrackEvent{.RewardCash = stage.CashNum,
-                                       .HintNum = stage.HintNum,
-                                       .SuperHintNum = stage.SuperHintNum,
-                                       .Stage = StageIndex() + 1}
-      .Trigger();
-}
-
 Task<> RaceSection::Play() {
   const Ref<Node> badge = view_.ShowAddScore->GetNode();
   co_await Fly(isBadgeRace_ ? Flight{badge, view_.MedalMove, view_.LittleMedal, 0.8f, 0.3f}
@@ -93,10 +71,10 @@ Task<> RaceSection::Play() {
   co_await chest_;
 
   if (!GameLogicCtrl::Get().CountsForRace() || !GameLogic::CheckGuideMedalSettlementCanShow()) co_return;
-  // The guide leads to the race screen, and is over when that closes.
-  GetModule<GuideModule>()->StartModule(GuideKind::RaceRanking);
-  GetModule<MedalRaceModule>()->SetAction([guided = guided_] { guided.SetResult(); });
-  co_await guided_.GetTask();
+  // The guide leads to the race screen, unless the race ends first and takes it away.
+  const Ref<GuideModule> guide = GetModule<GuideModule>();
+  guide->StartModule(GuideKind::RaceRanking);
+  co_await WaitUntil([guide] { return !guide->IsOpen() && !GetModule<MedalRaceModule>()->IsOpen(); });
 }
 
 void RaceSection::OnTargetReached() {

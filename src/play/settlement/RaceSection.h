@@ -11,12 +11,9 @@ class RaceSection : public StageSection {
 
   // The badge's flight, the bar, the chest and the guide.
   Task<> Play();
-  // For a guide that was taken away before the player followed it.
-  void GiveUpGuide() { guided_.SetResult(); }
 
  private:
   void InitRaceType();
-  void PayStage();
   void OnTargetReached() override;
   void ShowRank();
   void OpenRaceScreen();
@@ -27,5 +24,4 @@ class RaceSection : public StageSection {
   bool IsCanShowReward = false;
   Task<bool> upload_;
   Task<> chest_;
-  TaskSource<> guided_;
 };

@@ -20,7 +20,6 @@ namespace {
 
 constexpr float ClearOverSeconds = 0.15f;
 constexpr float InterstitialDelay = 0.5f;
-constexpr int CalendarAfterPuzzle = 1;
 
 }  // namespace
 
@@ -35,14 +34,9 @@ Task<> SettlementModule::OnContinuePressed() {
 }
 
 Task<> SettlementModule::PlayMoveCoinAni(NodeRef StartObj, int addnum) {
-  BattleData& battle = BattleData::Instance();
-  const TaskSource<> landed;
-  SetCashText(battle.OldCash);
-  TopCanvasManager::Instance().PlayCoinFly(StartObj, View->GoldImage, View->GoldNum, addnum,
-                                           [landed] { landed.SetResult(); });
-  co_await landed.GetTask();
-  battle.OldCash += addnum;
-  battle.ThisGetCash = 0;
+  SetCashText(BattleData::Instance().OldCash);
+  co_await TopCanvasManager::Instance().FlyCoins(StartObj, View->GoldImage, View->GoldNum, addnum);
+  BattleData::Instance().ThisGetCash = 0;
 }
 
 Task<> SettlementModule::Leave() {
@@ -72,7 +66,7 @@ Task<> SettlementModule::LeaveChallenge() {
   co_await ShowInterstitial();
   co_await PlayClearOver();
   if (IsDayOver()) {
-    GetModule<DailyChanllengeModule>()->StartModule(CalendarAfterPuzzle);
+    GetModule<DailyChanllengeModule>()->StartModule(DailyChanllengeModule::AfterLastPuzzle);
   } else {
     GameLogic::EnterCopy(BattleData::Instance().ChallengeDay);
   }

@@ -96,7 +96,5 @@ void SettlementModule::MidRacetimeOver() {
 // Only this screen's own guide: another screen would wait for ever for one that was taken from it.
 void SettlementModule::RemoveGuide() {
   const Ref<GuideModule> guide = GetModule<GuideModule>();
-  if (!IsOpen() || !guide->IsOpen() || UI::Instance().GetSecondUI() != View) return;
-  guide->CloseAtOnce();
-  if (race_) race_->GiveUpGuide();
+  if (guide->IsOpen() && UI::Instance().GetSecondUI() == View) guide->CloseAtOnce();
 }

@@ -8,7 +8,6 @@
 #include "shop/ads/AdMng.h"
 #include "shop/ads/AdRules.h"
 #include "track/AdEvents.h"
-#include "ui/TSUIManager.h"
 
 namespace {
 
@@ -52,9 +51,7 @@ void SettlementModule::CheckWatchVideoBtnShow() {
 }
 
 void SettlementModule::OnWatchPressed() {
-  if (!AcceptsInput()) return;
-  if (AdMng::Instance().IsRewardedAvailable()) return OnShowRewarded().Detach();
-  TSUIManager::Instance().ShowTS(TSUIManager::NetworkProblem, TSType::Plain);
+  if (AcceptsInput() && GameLogic::RequireVideo()) OnShowRewarded().Detach();
 }
 
 Task<> SettlementModule::OnShowRewarded() {

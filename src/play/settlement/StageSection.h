@@ -27,7 +27,6 @@ class StageSection : public Object {
   // The stage that the bar starts in, and its place among the event's stages.
   const ProgressRewardElement& Stage() const { return *stage_; }
   int StageIndex() const { return outindex; }
-  bool HasReachedStage() const;
   bool CrossedStageNow() const;
 
   Task<> Fly(Flight flight);

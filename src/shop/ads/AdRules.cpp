@@ -2,6 +2,8 @@
 
 #include "core/GameConfig.h"
 #include "data/save/PlayerData.h"
+#include "shop/ads/AdMng.h"
+#include "ui/TSUIManager.h"
 
 namespace GameLogic {
 
@@ -10,6 +12,12 @@ namespace Video = GameConfig::Ad::RewardedVideo;
 bool CheckBannerCanShow() {
   const PlayerData& player = PlayerData::Get();
   return !player.IsRemoveAd() && !player.IsMembership() && player.Level >= GameConfig::Ad::Banner::Level();
+}
+
+bool RequireVideo() {
+  if (AdMng::Instance().IsRewardedAvailable()) return true;
+  TSUIManager::Instance().ShowTS(TSUIManager::NetworkProblem, TSType::Plain);
+  return false;
 }
 
 int GetGameWatchVideoCash() { return Video::GameCash(); }

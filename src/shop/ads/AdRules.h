@@ -8,6 +8,8 @@ enum class ClearKind { Level, Chapter, DailyChallenge };
 namespace GameLogic {
 
 bool CheckBannerCanShow();
+// For a video button: whether there is a video. If not, it tells the player.
+bool RequireVideo();
 int GetGameWatchVideoCash();
 int GetRewordVideoCash(ClearKind type);
 inline bool CheckCanShowX3Video() { return false; }

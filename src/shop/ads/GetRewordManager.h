@@ -17,6 +17,7 @@ class GetRewordManager : public UIPanel {
   void ShowGetReword(int itemType, int itemNum, Action handler);
 
   // Where a purchase's coins fly from.
+
   WIDGET(Node, ItemParent);
 
  private:

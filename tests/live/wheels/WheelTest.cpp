@@ -1,0 +1,112 @@
+#include "data/save/OtherData.h"
+#include "data/save/PlayerData.h"
+#include "data/tables/RewardTables.h"
+#include "live/race/WeekendActivityData.h"
+#include "live/wheels/LuckySpin.h"
+#include "live/wheels/WeekendTicketModule.h"
+#include "live/wheels/WheelrewardUIModule.h"
+#include "play/board/GameLogicCtrl.h"
+#include "support/GameTest.h"
+
+namespace {
+
+std::string LabelUnderPointer(const Ref<Wheel>& wheel) {
+  const std::vector<Ref<Node>> slots = wheel->GetNode()->Find("ItemList")->Children();
+  const auto height = [](const Ref<Node>& slot) { return slot->Find("Label")->CanvasPosition().y; };
+  const Ref<Node> label = std::ranges::max(slots, {}, height)->Find("Label");
+  EXPECT_NEAR(label->CanvasPosition().x, 0, 1);
+  return label->Get<Text>()->GetText();
+}
+
+class WheelTest : public GameTest {
+ protected:
+  void StartRace(int tickets) {
+    Start({.now = "2027-01-09T10:00:00", .players = {"regular"}});
+    Do("board");
+    WeekendActivityData::Get().TicketNum = tickets;
+  }
+
+  // Opens lucky wheels until one has drawn that way of claiming, and stops it.
+  void SpinLuckyWheelTo(LuckySpin::Claim claim) {
+    Start({.players = {"regular", R"({"OtherData": {"FirstOpenLuckSpin": false}})"}});
+    Do("board");
+    int seed = 0;
+    for (bool isFound = false; !isFound; OtherData::Get().LastShowCount = 0) {
+      Random::Seed(++seed);
+      isFound = LuckySpin::Draw().Result().GetMethod == claim;
+    }
+    Random::Seed(seed);
+    Do("open WheelrewardUI");
+    Wait(1);
+    Do("tap TapStop");
+  }
+
+  static int OpenCells() {
+    return std::ranges::count_if(GameLogicCtrl::Get().WordItemCtrlList, [](const auto& cell) { return cell->IsEmpty(); });
+  }
+};
+
+TEST_F(WheelTest, TheRaceWheelStopsOnWhatItPaysSpinAfterSpin) {
+  constexpr int Spins = 12;
+  StartRace(Spins);
+  Do("open WeekendTicketUI");
+  const Ref<WeekendTicketView> view = GetModule<WeekendTicketModule>()->View;
+  for (int spin = 0; spin < Spins; ++spin) {
+    const int score = WeekendActivityData::Get().Score;
+    Do("events");
+    Do("until target TapStop");
+    Do("tap TapStop");
+    const Json prize = Do("events WeekendActivitySpinReward")["events"].at(0);
+    const int points = Do("record WeekendActivityData")["record"]["Score"].get<int>() - score;
+    const int paid = points + prize.value("RewardCash", 0) + prize.value("HintNum", 0) + prize.value("SuperHintNum", 0);
+
+    Wait(3);
+    EXPECT_EQ(LabelUnderPointer(view->wheel), std::to_string(paid));
+    EXPECT_EQ(view->ShowDis->GetText(), std::to_string(paid));
+    Do("tap CollectBtn");
+  }
+  EXPECT_EQ(WeekendActivityData::Get().TicketNum, 0);
+}
+
+TEST_F(WheelTest, PointsThatReachAStagePayItAtOnce) {
+  StartRace(100);
+  WeekendActivityData& race = WeekendActivityData::Get();
+  WeekendLottery lottery;
+  race.Score = 24;
+  while (lottery.GetALLRaceNum == 0) lottery.Spin(WeekendTicketSpinBtnType::ShowTicket);
+  ASSERT_EQ(lottery.CanShowGetRewardlist.size(), 1u);
+  EXPECT_EQ(lottery.CanShowGetRewardlist[0]->TargetNum, 25);
+  Do("expect record WeekendActivityData.GetRewardIndex 0");
+}
+
+TEST_F(WheelTest, LuckyCoinsCountOnceHoweverOftenTheyAreTapped) {
+  SpinLuckyWheelTo(LuckySpin::CoinPopup);
+  Do("until screen LuckSpinRewardGetUI");
+  const Json prize = Do("events LuckySpinCoinOpen")["events"].at(0);
+  const int coins = prize["RewardCash"], total = 500 + coins * prize["RVMultiple"].get<int>();
+  EXPECT_EQ(LabelUnderPointer(GetModule<WheelrewardUIModule>()->View->wheel), std::to_string(coins));
+
+  Wait(1);
+  Do("tap WatchBtn");
+  Do("watch");
+  Wait(0.5);
+  Do("tap \"Collect\"");
+  Do("tap WatchBtn");
+  Do("until screen GameLogicCtrlPanel");
+  EXPECT_EQ(PlayerData::Get().Cash, total);
+  Do(fmt::format("expect text {}", total));
+}
+
+TEST_F(WheelTest, ALuckyHintIsUsedAtOnceAndCostsNothing) {
+  SpinLuckyWheelTo(LuckySpin::Video);
+  const int open = OpenCells();
+  Do("until text \"Tap To Claim\"");
+  Do("tap TapStop");
+  Do("watch");
+  Wait(4);
+  EXPECT_LT(OpenCells(), open);
+  EXPECT_EQ(PlayerData::Get().HintNum + PlayerData::Get().SuperHintNum, 6);
+  EXPECT_EQ(PlayerData::Get().Cash, 500);
+}
+
+}  // namespace
