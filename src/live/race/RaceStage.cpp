@@ -15,8 +15,10 @@ bool GameLogic::PayRaceStage(const ProgressRewardElement& stage, int index) {
   if (stage.SuperHintNum > 0) player.AddSuperHint(stage.SuperHintNum, true);
   race.GetRewardIndex = index;
   race.Save();
-  WeekendActivityStageRewardTrackEvent{
-      .RewardCash = stage.CashNum, .HintNum = stage.HintNum, .SuperHintNum = stage.SuperHintNum, .Stage = index + 1}
+  WeekendActivityStageRewardTrackEvent{.RewardCash = stage.CashNum,
+                                       .HintNum = stage.HintNum,
+                                       .SuperHintNum = stage.SuperHintNum,
+                                       .Stage = index + 1}
       .Trigger();
   return true;
 }

@@ -14,7 +14,8 @@ void LuckSpinRewardGetUIModule::InitUI(const LuckySpinElement& row) {
   BattleData::Instance().OldCash = PlayerData::Get().Cash;
   PlayerData::Get().AddCash(row.RewardNum, true);
   Show(row.RewardNum, row.Times);
-  LuckySpinCoinOpenTrackEvent{.LuckySpinId = row.Id, .RewardCash = row.RewardNum, .RVMultiple = row.Times}.Trigger();
+  LuckySpinCoinOpenTrackEvent{.LuckySpinId = row.Id, .RewardCash = row.RewardNum, .RVMultiple = row.Times}
+      .Trigger();
   LuckySpinRewardTrackEvent{.RewardCash = row.RewardNum}.Trigger();
 }
 

@@ -19,7 +19,8 @@ constexpr int FirstWheelResult = 4;
 
 // One rung higher while an ordinary offer is open, which sells the first rung itself.
 std::string PackageId() {
-  if (!GameConfig::LuckySpin::IsDefaultPushSaleRule) return GameLogic::GetScalShopPackeg(LadderStep::Down, true, 1);
+  if (!GameConfig::LuckySpin::IsDefaultPushSaleRule)
+    return GameLogic::GetScalShopPackeg(LadderStep::Down, true, 1);
   const bool hasOffer =
       GameLogic::CheckThisBtnCanShow() && !Strings::Contains(OtherData::Get().NowShowShopItemId1, "beginner");
   return GameLogic::GetScalShopPackeg(LadderStep::Up, true, hasOffer ? 2 : 1);

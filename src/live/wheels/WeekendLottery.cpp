@@ -23,7 +23,8 @@ Task<> UploadScore() {
 }  // namespace
 
 WeekendLottery::WeekendLottery() {
-  const Prize excluded = WeekendActivityData::Get().Type == WeekendActivityType::Badge ? ComboPoints : BadgePoints;
+  const Prize excluded =
+      WeekendActivityData::Get().Type == WeekendActivityType::Badge ? ComboPoints : BadgePoints;
   AllShowLotteryList = GetTable<WeekendLotteryTable>().Where(
       [excluded](const WeekendLotteryElement& row) { return row.RewardType != excluded; });
 }
@@ -75,17 +76,21 @@ void WeekendLottery::AddData(const WeekendLotteryElement& row, bool isForVideo) 
   }
 
   if (isForVideo) {
-    RewardedAdRewardTrackEvent{
-        .From = RewardedAdFrom::WeekendLuckySpin, .RewardCash = cash, .HintNum = hints, .SuperHintNum = superHints}
+    RewardedAdRewardTrackEvent{.From = RewardedAdFrom::WeekendLuckySpin,
+                               .RewardCash = cash,
+                               .HintNum = hints,
+                               .SuperHintNum = superHints}
         .Trigger();
   }
-  WeekendActivitySpinRewardTrackEvent{.RewardCash = cash, .HintNum = hints, .SuperHintNum = superHints}.Trigger();
+  WeekendActivitySpinRewardTrackEvent{.RewardCash = cash, .HintNum = hints, .SuperHintNum = superHints}
+      .Trigger();
 }
 
 void WeekendLottery::AddScoreCheckCanGetReward(int points) {
   WeekendActivityData& race = WeekendActivityData::Get();
   int index = 0;
-  const auto* stage = GameLogic::GetRewardElementsByType(static_cast<int>(race.Type), race.Score, index, false);
+  const auto* stage =
+      GameLogic::GetRewardElementsByType(static_cast<int>(race.Type), race.Score, index, false);
   race.Score += points;
   GetALLRaceNum += points;
   UploadScore().Detach();

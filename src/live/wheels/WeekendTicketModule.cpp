@@ -8,9 +8,9 @@
 #include "live/wheels/WheelRules.h"
 #include "play/BattleData.h"
 #include "play/settlement/SettlementModule.h"
+#include "shop/ads/AdRules.h"
 #include "shop/offers/LimitedSaleModule.h"
 #include "shop/offers/OfferRules.h"
-#include "shop/ads/AdRules.h"
 #include "track/AdEvents.h"
 #include "track/LiveEvents.h"
 #include "track/RaceEvents.h"
@@ -72,7 +72,8 @@ void WeekendTicketModule::InitShowList() {
   }
   for (int i = 0; i < std::ssize(rows); ++i) {
     const WeekendLotteryElement& row = *rows[i];
-    View->wheel->ShowSlot(i, WeekendLottery::PictureOf(row), PictureScale(row), std::to_string(row.RewardNum));
+    View->wheel->ShowSlot(i, WeekendLottery::PictureOf(row), PictureScale(row),
+                          std::to_string(row.RewardNum));
   }
 }
 
@@ -83,8 +84,8 @@ void WeekendTicketModule::RefreshTicketNum(int value) {
 
 void WeekendTicketModule::RefreshBtnType() {
   const int videosLeft = std::max(WeekendLottery::VideosPerDay - WeekendActivityData::Get().WatchVideoNum, 0);
-  View->ShowLastCanWatchNum->SetText(fmt::format("There are <color=#4EA130>{}</color> more {} today.", videosLeft,
-                                                 videosLeft == 1 ? "chance" : "chances"));
+  View->ShowLastCanWatchNum->SetText(fmt::format("There are <color=#4EA130>{}</color> more {} today.",
+                                                 videosLeft, videosLeft == 1 ? "chance" : "chances"));
   const Payment payment = WeekendLottery::CheckSpinBtnType();
   const bool canSpin = payment != Payment::Close;
   View->TapStop->SetInteractable(canSpin);
@@ -181,7 +182,8 @@ void WeekendTicketModule::OnClosePressed() {
 void WeekendTicketModule::Leave() {
   step_.Stop();
   if (uncollectedCash_ > 0) {
-    GameEventManager::cashChangeAction.Invoke(BattleData::Instance().OldCash += std::exchange(uncollectedCash_, 0));
+    GameEventManager::cashChangeAction.Invoke(BattleData::Instance().OldCash +=
+                                              std::exchange(uncollectedCash_, 0));
   }
   PlayCloseSound();
   CloseAtOnce();

@@ -23,7 +23,8 @@ void Wheel::SpinEndlessly(float degreesPerSecond) {
 Wait Wheel::TurnTo(int index, int turns, float seconds, Ease ease) {
   Tweens::Kill(RoundTransform);
   OverLightEffect->SetActive(false);
-  // The goal is an absolute angle: with the earlier turns still counted, the disc would creep or run backwards.
+  // The goal is an absolute angle: with the earlier turns still counted, the disc would creep or run
+  // backwards.
   RoundTransform->SetRotation(std::fmod(RoundTransform->Rotation(), 360.f));
   return Tweens::Rotate(RoundTransform, -DegreesTo(index, turns), seconds)->SetEase(ease)->Finished();
 }

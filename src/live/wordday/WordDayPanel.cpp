@@ -60,7 +60,8 @@ void WordDayPanel::Submit() {
   WordDayLogic& logic = WordDayLogic::Instance();
   WordDayWord& row = *wordNode[*currentWord];
   if (row.getWordStr().size() < logic.getAnswerStr().size()) return;
-  const WordDayLogic::Statuses statuses = logic.submitWord(row.getWordStr(), *currentWord, wordNode.size() - 1);
+  const WordDayLogic::Statuses statuses =
+      logic.submitWord(row.getWordStr(), *currentWord, wordNode.size() - 1);
   if (!statuses.empty()) return ShowVerdict(statuses, true);
   tips->showTips("Not in word list");
   row.playWrongAnim();

@@ -48,5 +48,6 @@ void WordDayStatisticsUI::SetWordDayData() {
 void WordDayStatisticsUI::OnFrame() {
   const DateTime now = DateTime::Now();
   const int seconds = static_cast<int>((now.Date().AddDays(1) - now).TotalSeconds());
-  DayTimeCountDownTxt->SetText(fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+  DayTimeCountDownTxt->SetText(
+      fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
 }

@@ -1,8 +1,8 @@
 #include "play/settlement/RaceSection.h"
 
-#include "live/race/RaceStage.h"
 #include "live/race/MedalBoxGetModule.h"
 #include "live/race/MedalRaceModule.h"
+#include "live/race/RaceStage.h"
 #include "live/race/WeekendActivityData.h"
 #include "play/board/GameLogicCtrl.h"
 #include "play/settlement/SettlementModule.h"

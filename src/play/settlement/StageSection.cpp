@@ -19,7 +19,9 @@ const ProgressRewardElement& StageSection::StageFor(int score, int& index) const
   return *stage;
 }
 
-bool StageSection::CrossedStageNow() const { return oldscore < stage_->TargetNum && scoring_.score >= stage_->TargetNum; }
+bool StageSection::CrossedStageNow() const {
+  return oldscore < stage_->TargetNum && scoring_.score >= stage_->TargetNum;
+}
 
 Task<> StageSection::Fly(Flight flight) {
   constexpr float ShrinkSeconds = 0.2f;

@@ -42,7 +42,8 @@ class WheelTest : public GameTest {
   }
 
   static int OpenCells() {
-    return std::ranges::count_if(GameLogicCtrl::Get().WordItemCtrlList, [](const auto& cell) { return cell->IsEmpty(); });
+    return std::ranges::count_if(GameLogicCtrl::Get().WordItemCtrlList,
+                                 [](const auto& cell) { return cell->IsEmpty(); });
   }
 };
 
@@ -58,7 +59,8 @@ TEST_F(WheelTest, TheRaceWheelStopsOnWhatItPaysSpinAfterSpin) {
     Do("tap TapStop");
     const Json prize = Do("events WeekendActivitySpinReward")["events"].at(0);
     const int points = Do("record WeekendActivityData")["record"]["Score"].get<int>() - score;
-    const int paid = points + prize.value("RewardCash", 0) + prize.value("HintNum", 0) + prize.value("SuperHintNum", 0);
+    const int paid =
+        points + prize.value("RewardCash", 0) + prize.value("HintNum", 0) + prize.value("SuperHintNum", 0);
 
     Wait(3);
     EXPECT_EQ(LabelUnderPointer(view->wheel), std::to_string(paid));

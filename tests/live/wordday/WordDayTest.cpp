@@ -9,7 +9,8 @@ TEST(WordDayJudgeTest, ServesExactMatchesFirstAndCountsRepeats) {
       {"paper", "CCRCW"}, {"ppppp", "WRRWW"}, {"llama", "CWCWW"}, {"lolly", "WWWRW"}, {"apple", "RRRRR"}};
   for (const auto& [guess, expected] : cases) {
     std::string verdict;
-    for (const LETTER_STATUS status : WordDayLogic::Judge("apple", guess)) verdict += "  RCW"[static_cast<int>(status)];
+    for (const LETTER_STATUS status : WordDayLogic::Judge("apple", guess))
+      verdict += "  RCW"[static_cast<int>(status)];
     EXPECT_EQ(verdict, expected) << guess;
   }
 }

@@ -1,4 +1,5 @@
 #include "data/save/PlayerData.h"
+#include "data/tables/LevelTables.h"
 #include "live/midweek/MidWeekActivityData.h"
 #include "live/race/WeekendActivityData.h"
 #include "play/BattleData.h"
@@ -15,7 +16,8 @@ class SettlementTest : public GameTest {
   // Stops with the level booked and level end not yet open, so that a test can change what was earned.
   void Solve(int level, std::string now = drive::Setup().now, std::string records = "{}") {
     Start({.now = std::move(now),
-           .players = {"regular", fmt::format(R"({{"PlayerData": {{"Level": {}}}}})", level), std::move(records)}});
+           .players = {"regular", fmt::format(R"({{"PlayerData": {{"Level": {}}}}})", level),
+                       std::move(records)}});
     Do("board");
     Do("solve");
   }
@@ -99,8 +101,9 @@ TEST_F(SettlementTest, AVideoAtAChapterEndPaysOnlyWhatTheChapterHasNot) {
 
   TapWhenReady(fmt::format("\"+{}\"", chapterReward + 30));
   Do("watch");
-  Do(fmt::format("until text {} in GoldNum", cash + 30));
+  Do(fmt::format("until text {} in GoldNum", cash - chapterReward));
   Do("board");
+  Do(fmt::format("expect text {}", cash + 30));
   EXPECT_EQ(PlayerData::Get().Cash, cash + 30);
   Do("expect event RewardedAdReward times 1 From 1 RewardCash 30");
   Do("expect record OtherData.WatchVideoTime 1");
