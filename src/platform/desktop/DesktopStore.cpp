@@ -13,7 +13,6 @@ namespace {
 
 constexpr char Service[] = "Store";
 constexpr int BillingDays = 7;
-// Above every layer of the game, as the system's own sheet would be.
 
 std::string CurrentStoreName() {
   const std::string edition = Settings::Text("Edition");
