@@ -1,10 +1,31 @@
 #pragma once
 
-#include "ui/ScreenModule.h"
+#include "live/pass/GoldenTicketPopup.h"
+#include "live/pass/PassTrack.h"
 
-// TODO(pass)
-class BPGoldenShowRewardUIModule : public ScreenModule<UIPanel> {
+// One kind of reward, with what the golden ticket would pay of it at once.
+class ShowRewardItemCtrl : public Script {
  public:
-  BPGoldenShowRewardUIModule() : ScreenModule("UI/BPGoldenShowRewardUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  void Init(PassReward type);
+
+ private:
+  WIDGET_AT(Image, GoldenBG, ".");
+  WIDGET(Image, GoldenIcon);
+  WIDGET(Text, GoldenNumText);
+};
+
+class BPGoldenShowRewardUI : public GoldenTicketView {
+ public:
+  WIDGET(Node, ItemParent);
+  WIDGET(ShowRewardItemCtrl, Item);
+};
+
+// Offers the golden ticket on reaching a stage. The parameter is that stage's key in ShowRewardDic.
+class BPGoldenShowRewardUIModule : public GoldenTicketPopup<BPGoldenShowRewardUI> {
+ public:
+  BPGoldenShowRewardUIModule() : GoldenTicketPopup("UI/BPGoldenShowRewardUI") {}
+
+ private:
+  void ShowRewards() override;
+  BattlePassBuyUIFrom Origin() const override { return BattlePassBuyUIFrom::Pop; }
 };

@@ -1,10 +1,29 @@
 #pragma once
 
+#include "live/race/MedalBoxItemCtrl.h"
 #include "ui/ScreenModule.h"
 
-// TODO(pass)
-class BattlePassGetRewardUIModule : public ScreenModule<UIPanel> {
+class BattlePassGetRewardUI : public UIPanel {
  public:
-  BattlePassGetRewardUIModule() : ScreenModule("UI/BattlePassGetRewardUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  WIDGET(Button, CloseBtn);
+  WIDGET(Node, ItemParent);
+  WIDGET(MedalBoxItemCtrl, Item);
+  WIDGET(Image, GoldImage);
+  WIDGET(Text, CashText);
+};
+
+// Lists rewards that its opener has granted, and counts their coins up from BattleData's OldCash.
+class BattlePassGetRewardUIModule : public ScreenModule<BattlePassGetRewardUI> {
+ public:
+  BattlePassGetRewardUIModule()
+      : ScreenModule("UI/BattlePassGetRewardUI", {.openClip = "", .playsOpenSound = false}) {}
+
+  // Right after StartModule.
+  void Init(const std::vector<ItemData>& datalist);
+
+ private:
+  void Collect();
+  void Dismiss();
+
+  std::vector<Ref<MedalBoxItemCtrl>> RewardList;
 };

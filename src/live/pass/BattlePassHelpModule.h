@@ -2,9 +2,20 @@
 
 #include "ui/ScreenModule.h"
 
-// TODO(pass)
-class BattlePassHelpModule : public ScreenModule<UIPanel> {
+class BattlePassHelpView : public UIPanel {
  public:
-  BattlePassHelpModule() : ScreenModule("UI/BattlePassHelp") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  WIDGET(Button, ThisBtn);
+  WIDGET(Image, Icon);
+};
+
+// How the pass works; a tap closes it.
+class BattlePassHelpModule : public ScreenModule<BattlePassHelpView> {
+ public:
+  BattlePassHelpModule()
+      : ScreenModule(
+            "UI/BattlePassHelp",
+            {.openClip = "shuomingdonghua", .closeClip = "shuomingtanhui", .playsOpenSound = false}) {}
+
+ private:
+  void OnOpen() override;
 };

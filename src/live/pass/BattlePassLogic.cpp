@@ -95,6 +95,16 @@ bool BattlePassLogic::CheckGoldenTicketBuyCanShow() const {
 
 int BattlePassLogic::GetGoldenTicketBuyLevel() const { return Data().NowLevel - 1; }
 
+std::string BattlePassLogic::SeasonName() const {
+  constexpr std::array Names{"", "Zoo Animal Season", "Sea Animal Season"};
+  const size_t group = Data().NowBattlePassGroupID;
+  return group < Names.size() ? Names[group] : "New Season";
+}
+
+Sprite BattlePassLogic::SeasonArt(std::string_view name) const {
+  return Sprite::Load(fmt::format("BattlePassCommon/{}{}", name, Data().NowBattlePassGroupID));
+}
+
 std::vector<const BattlePassElement*> BattlePassLogic::GetNowShowBattlePassElements() const {
   return RowsOfSeason<BattlePassElement>(Data().NowBattlePassGroupID);
 }
@@ -178,6 +188,10 @@ int BattlePassLogic::ChestPrice() const {
   const PassChestElement* row = GetTable<PassChestTable>().GetElement(ChestPriceRow);
   if (!row) throw Error("the table PassChest has no row {}", ChestPriceRow);
   return row->StageNum;
+}
+
+bool BattlePassLogic::IsChestReady() const {
+  return Data().BuyGoldenTicket && Data().GetBadgeNum >= ChestPrice();
 }
 
 std::vector<const PassChestElement*> BattlePassLogic::GetBattlePassRewardListElements() const {

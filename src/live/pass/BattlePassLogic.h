@@ -2,8 +2,10 @@
 
 #include "core/CountDown.h"
 #include "live/pass/PassTrack.h"
+#include "live/race/ItemData.h"
 #include "play/Logic.h"
 
+struct BattlePassRewardTrackEvent;
 struct PassChestElement;
 
 // Running, over but with rewards still to collect, the pause after that, and ready for the next season.
@@ -23,6 +25,9 @@ class BattlePassLogic : public Logic<BattlePassLogic> {
   bool CheckGoldenTicketBuyCanShow() const;
   int GetGoldenTicketBuyLevel() const;
   int SecondsLeft() const;
+  std::string SeasonName() const;
+  // "BattlePassCommon/" and the name, followed by the season's number.
+  Sprite SeasonArt(std::string_view name) const;
 
   // ---- Stages ----
   std::vector<const BattlePassElement*> GetNowShowBattlePassElements() const;
@@ -43,11 +48,15 @@ class BattlePassLogic : public Logic<BattlePassLogic> {
   void UpNowLevel();
   // The golden track's total of a reward, over the rows below that level.
   int GetAllValueByType(PassReward type, int belowLevel = std::numeric_limits<int>::max()) const;
+  // Marks, grants, saves and reports; the show is the caller's.
+  void Claim(const BattlePassElement& row, PassSide side);
+  static std::vector<ItemData> GetRewardList(const PassTrack& track);
 
   // ---- The chest beyond the last stage ----
   int ChestPrice() const;
-  std::vector<const PassChestElement*> GetBattlePassRewardListElements() const;
-  void GetOnceExtraBoxReward();
+  bool IsChestReady() const;
+  // Pays for one chest and grants what it holds.
+  std::vector<ItemData> OpenChest();
 
   // ---- Points multipliers ----
   // Goes by the stored end times, so an ended one counts until CheckTimerOver has cleared it.
@@ -65,6 +74,10 @@ class BattlePassLogic : public Logic<BattlePassLogic> {
   static std::string BackToShowTime(int minutes);
 
  private:
+  void Grant(const PassEntry& entry, BattlePassRewardTrackEvent& report);
+  std::vector<const PassChestElement*> GetBattlePassRewardListElements() const;
+  std::vector<ItemData> GetExtraBoxRewardList() const;
+  void GetOnceExtraBoxReward();
   void InitBPDoubleTimer(DateTime endtime);
 
   CountDown BPLasttimeDoTimer{"BPLasttimeDoTimer", GameEventManager::BPTimeUpdateEvent,

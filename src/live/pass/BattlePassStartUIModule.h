@@ -2,9 +2,25 @@
 
 #include "ui/ScreenModule.h"
 
-// TODO(pass)
-class BattlePassStartUIModule : public ScreenModule<UIPanel> {
+class BattlePassStartUIView : public UIPanel {
  public:
-  BattlePassStartUIModule() : ScreenModule("UI/BattlePassStartUI") {}
-  void StartModule(int = 0, std::any = {}) override { Refuse(); }
+  WIDGET(Button, Close);
+  WIDGET(Button, BuyBtn);
+  WIDGET(Image, BgImage);
+  WIDGET(Image, Title);
+  WIDGET(Text, TitleText);
+  WIDGET(Text, ShowMsg);
+};
+
+// Announces a season's start or its end, and leads to the pass.
+class BattlePassStartUIModule : public ScreenModule<BattlePassStartUIView> {
+ public:
+  // As the parameter.
+  enum Notice { SeasonStarted, SeasonOver };
+
+  BattlePassStartUIModule() : ScreenModule("UI/BattlePassStartUI", {.playsOpenSound = false}) {}
+
+ private:
+  void OnOpen() override;
+  void Continue();
 };

@@ -1,7 +1,5 @@
 #include "play/settlement/BattlePassSection.h"
 
-#include "data/tables/GameTable.h"
-#include "data/tables/PassTables.h"
 #include "live/pass/BattlePassData.h"
 #include "live/pass/BattlePassLogic.h"
 #include "live/pass/BattlePassModule.h"
@@ -12,14 +10,8 @@ namespace {
 
 constexpr float PointsFlightSeconds = 1.5f;
 constexpr float PauseBeforePass = 0.1f;
-enum PassOpening { AtStages, AtChest };
 
-// Past the last stage, points go toward a chest.
-int TargetOf(int level) {
-  BattlePassLogic& pass = BattlePassLogic::Instance();
-  const BattlePassElement* stage = pass.CheckBPProgressIsOver() ? nullptr : pass.GetElementInLevel(level);
-  return stage ? stage->StageNum : GetTable<PassChestTable>().GetAllElement().at(0).StageNum;
-}
+int TargetOf(int level) { return BattlePassLogic::Instance().TargetOf(level); }
 
 bool HasNewStage() {
   return !BattlePassLogic::Instance().CheckBPProgressIsOver() &&
@@ -48,9 +40,7 @@ BattlePassSection::Progress BattlePassSection::BeforeLevel() {
 void BattlePassSection::Refresh() {
   view_.BattlePassBtn->SetActive(IsShown());
   if (!IsShown()) return;
-  WidgetOn<Image>(view_.BattlePassBtn)
-      ->SetSprite(
-          fmt::format("BattlePassCommon/BattlepassBtn{}", BattlePassData::Get().NowBattlePassGroupID));
+  WidgetOn<Image>(view_.BattlePassBtn)->SetSprite(BattlePassLogic::Instance().SeasonArt("BattlepassBtn"));
   view_.BPRedImage->SetActive(BattlePassLogic::Instance().CheckCanShowGetReward());
   view_.ShowGetScoreNum->SetText(fmt::format("+{}", GameLogicCtrl::Get().BattlePassGetNum));
   if (!IsPlayingBPAni) view_.BPGetScoreAni->SetActive(false);
@@ -93,6 +83,6 @@ Task<> BattlePassSection::PlayBattlePassGetScoreAni() {
 
   co_await WaitSeconds(PauseBeforePass);
   const Ref<BattlePassModule> pass = GetModule<BattlePassModule>();
-  pass->StartModule(HasFullChest() ? AtChest : AtStages);
+  pass->StartModule(HasFullChest() ? BattlePassModule::AtChest : BattlePassModule::AtStages);
   co_await pass->Closed();
 }

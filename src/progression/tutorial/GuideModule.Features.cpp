@@ -1,6 +1,7 @@
 #include "progression/tutorial/GuideModule.h"
 
 #include "live/pass/BattlePassData.h"
+#include "live/pass/BattlePassLogic.h"
 #include "live/pass/BattlePassModule.h"
 #include "live/race/MedalRaceModule.h"
 #include "live/race/WeekendActivityData.h"
@@ -14,32 +15,16 @@ namespace {
 
 constexpr float BubbleBeyondPointer = 150;
 constexpr float UpsideDown = 180;
-constexpr std::array SeasonNames = {"", "Zoo Animal Season", "Sea Animal Season"};
 
 template <class Module, class T = Node>
 Ref<T> WidgetOf(std::string_view name) {
   return FindWidget<T>(GetModule<Module>()->Panel(), name);
 }
 
-// Of the battle pass's first stage: each row has a widget of that name.
-Ref<Node> FirstStageWidget(std::string_view name) {
-  const std::function<Ref<Node>(const Ref<Node>&)> search = [&](const Ref<Node>& node) -> Ref<Node> {
-    if (node->Name() == name) return node;
-    for (const Ref<Node>& child : node->Children()) {
-      if (const Ref<Node> found = child->IsActive() ? search(child) : nullptr) return found;
-    }
-    return nullptr;
-  };
-  return search(GetModule<BattlePassModule>()->Panel()->GetNode());
-}
+BattleItemCtrl& FirstPassStage() { return *GetModule<BattlePassModule>()->itemlist.at(0); }
 
 const char* ByRace(const char* badge, const char* combo) {
   return WeekendActivityData::Get().Type == WeekendActivityType::Badge ? badge : combo;
-}
-
-std::string_view SeasonName() {
-  const int group = BattlePassData::Get().NowBattlePassGroupID;
-  return group >= 0 && group < std::ssize(SeasonNames) ? SeasonNames[group] : "New Season";
 }
 
 }  // namespace
@@ -118,11 +103,11 @@ void GuideModule::InitMedalTicketGuide() {
 }
 
 void GuideModule::InitBattlePassFreeGuide() {
-  const Ref<Node> reward = FirstStageWidget("FreeBG");
-  const auto button = WidgetOn<Button>(FirstStageWidget("FreeThisBtn"));
+  const Ref<Button> button = FirstPassStage().Free->ThisBtn;
+  const Ref<Node> reward = button->GetNode();
   PointAt(
       fmt::format("Welcome to the {}. You can earn lots of rewards in this event! Here's the first reward!",
-                  SeasonName()),
+                  BattlePassLogic::Instance().SeasonName()),
       reward, 180);
   Lift(reward, Taps::Allowed);
   const Action record = Setting(&BattlePassData::FreeGuide);
@@ -135,7 +120,7 @@ void GuideModule::InitBattlePassFreeGuide() {
 }
 
 void GuideModule::InitBattlePassGoldenTicketGuide() {
-  const Ref<Node> reward = FirstStageWidget("GoldenBG");
+  const Ref<Node> reward = FirstPassStage().Golden->GetNode();
   PointAt("The Golden Ticket gives you access to premium rewards and bonuses!", reward, 180);
   Lift(reward);
   EndOn(View->thisBg, Setting(&BattlePassData::GoldenGuide), ClosingWithAction());

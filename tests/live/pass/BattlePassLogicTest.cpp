@@ -1,0 +1,89 @@
+#include "core/DateTimeUtil.h"
+#include "data/save/PlayerData.h"
+#include "live/pass/BattlePassData.h"
+#include "live/pass/BattlePassLogic.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class BattlePassLogicTest : public GameTest {
+ protected:
+  static BattlePassLogic& Pass() { return BattlePassLogic::Instance(); }
+  static BattlePassData& Data() { return BattlePassData::Get(); }
+};
+
+TEST_F(BattlePassLogicTest, OpensOnlyWhenSwitchedOnAndFromLevel29) {
+  Start({.players = {"regular", R"({"PlayerData": {"Level": 28}})"}, .remote = {"BattlePassIsOpen2=true"}});
+  EXPECT_FALSE(Pass().CheckBattlePassStartGuideCanShow());
+
+  PlayerData::Get().Level = 29;
+  Do("remote BattlePassIsOpen2=false");
+  EXPECT_FALSE(Pass().CheckBattlePassStartGuideCanShow());
+
+  Do("remote BattlePassIsOpen2=true");
+  EXPECT_TRUE(Pass().CheckBattlePassStartGuideCanShow());
+  EXPECT_EQ(Data().StartTime, DateTime(2027, 1, 4));
+  EXPECT_EQ(Data().EndTime, DateTime(2027, 1, 19));
+  EXPECT_EQ(Data().ShowResultTime, DateTime(2027, 1, 22));
+  EXPECT_EQ(Data().NextCanOpenTime, DateTime(2027, 2, 3));
+}
+
+TEST_F(BattlePassLogicTest, RunsThroughTheTablesSeasonsAndThenStops) {
+  Start({.players = {"pass"}, .remote = {"BattlePassIsOpen2=true"}});
+  Data().BuyGoldenTicket = Data().ActivityNoAd = true;
+  Data().FreeItemListGet = {101};
+  const auto stateAfter = [this](const std::string& time) {
+    Do("skip " + time);
+    Pass().CheckBattlePassCanOpen();
+    return Pass().CheckBattlePassType();
+  };
+
+  EXPECT_EQ(stateAfter("11 days"), BattlePassType::Opening);
+  EXPECT_TRUE(Data().ActivityNoAd);
+  EXPECT_EQ(stateAfter("1 days"), BattlePassType::ShowResult);
+  EXPECT_FALSE(Data().ActivityNoAd);
+  EXPECT_EQ(stateAfter("3 days"), BattlePassType::CdTime);
+  EXPECT_EQ(stateAfter("12 days"), BattlePassType::Opening);
+  EXPECT_EQ(Data().NowBattlePassGroupID, 2);
+  EXPECT_EQ(Data().NowLevel, 2);
+  EXPECT_FALSE(Data().BuyGoldenTicket);
+  EXPECT_TRUE(Pass().CheckCanShowGetReward());
+  EXPECT_EQ(stateAfter("30 days"), BattlePassType::CanOpen);
+}
+
+TEST_F(BattlePassLogicTest, SpendsPointsOnStagesAndKeepsTheRestForChests) {
+  Start({.players = {"pass"}});
+  Data().GetBadgeNum = Pass().TargetOf(8) + Pass().TargetOf(9) + 1;
+  Pass().UpNowLevel();
+  EXPECT_EQ(std::tuple(Data().OldLevel, Data().NowLevel, Data().GetBadgeNum), std::tuple(8, 10, 1));
+  Do("expect event BattlePassUnlock times 1 BattlePassStage 8");
+  EXPECT_FALSE(Pass().CanClaim(*Pass().GetElementInLevel(8), PassSide::Free));
+
+  Data().GetBadgeNum = 1000;
+  Pass().UpNowLevel();
+  EXPECT_TRUE(Pass().CheckBPProgressIsOver());
+  EXPECT_GT(Data().GetBadgeNum, Pass().ChestPrice());
+  EXPECT_FALSE(Pass().IsChestReady());
+}
+
+TEST_F(BattlePassLogicTest, PutsARunningDoubleOffUntilTheQuadrupleHasEnded) {
+  Start({.players = {"pass"}});
+  Pass().AddMultipleTime(2, 1, false);
+  Pass().AddMultipleTime(4, 2, false);
+  Wait(115);
+  EXPECT_EQ(Pass().GetBPDoubleNum(), 4);
+  Wait(60);
+  EXPECT_EQ(Pass().GetBPDoubleNum(), 2);
+  Wait(10);
+  EXPECT_EQ(Pass().GetBPDoubleNum(), 1);
+}
+
+TEST(BattlePassTexts, ShowTimesAndDurations) {
+  const std::pair<double, const char*> times[] = {
+      {172800, "2 days"}, {172799, "47:59:59"}, {3600, "1:00:00"}, {605, "10:05"}, {-70, "00:00"}};
+  for (const auto& [seconds, text] : times) EXPECT_EQ(BattlePassLogic::GetSceondsToSting(seconds), text);
+  const std::pair<int, const char*> durations[] = {{30, "30M"}, {60, "1H"}, {90, "1.5H"}};
+  for (const auto& [minutes, text] : durations) EXPECT_EQ(BattlePassLogic::BackToShowTime(minutes), text);
+}
+
+}  // namespace
