@@ -6,6 +6,7 @@ find_package(spdlog REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Pugi REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

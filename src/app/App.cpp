@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/GameStart.h"
+#include "devtools/DebugTools.h"
 #include "engine/base/Error.h"
 #include "engine/host/Window.h"
 #include "engine/scene/Scene.h"
@@ -26,16 +27,20 @@ void Configure(const Options& options) {
                                                : Path(options.dataDir));
 }
 
-void StartGame() { Scene::Instance().Load(GameStart::BuildScene); }
+void StartGame() {
+  Scene::Instance().Load([] {
+    GameStart::BuildScene();
+    if (AppConfig::IsDebug()) Node::Create("DebugTools")->Add<devtools::DebugTools>();
+  });
+}
 
-int PlayInWindow(int argc, const char* const* argv, const std::function<void()>& onStarted) {
+int PlayInWindow(int argc, const char* const* argv) {
   Options options;
   if (const auto exitCode = options.Parse(argc, argv, "Quillmere, a word game")) return *exitCode;
   try {
     Configure(options);
     Window window("Quillmere", "app/icon");
     StartGame();
-    if (onStarted) onStarted();
     window.Run();
   } catch (const std::exception& error) {
     return Fail(error.what());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "app/Options.h"
@@ -13,8 +12,8 @@ void Configure(const Options& options);
 // Loads the game's scene; the host then runs its frames.
 void StartGame();
 
-// The whole of a program that plays in a window. `onStarted` runs before the first frame.
-int PlayInWindow(int argc, const char* const* argv, const std::function<void()>& onStarted = nullptr);
+// The whole of a program that plays in a window.
+int PlayInWindow(int argc, const char* const* argv);
 
 // Prints one line on standard error, and answers the exit code.
 int Fail(std::string_view reason);

@@ -7,6 +7,7 @@
 #include "core/DOTimer.h"
 #include "core/DateTimeUtil.h"
 #include "core/FpsCounter.h"
+#include "core/GameTimeUpdate.h"
 #include "core/Util.h"
 #include "data/net/NTPLocalTime.h"
 #include "data/remote/RemoteConfigService.h"
@@ -46,10 +47,6 @@
 namespace {
 
 Ref<GameStart> instance;
-
-class GameTimeUpdate : public Component {
-  void OnFixedStep() override { GameEventManager::TimeUpdata.Invoke(); }
-};
 
 const char* TrueOrFalse(bool flag) { return flag ? "True" : "False"; }
 

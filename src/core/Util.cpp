@@ -74,6 +74,12 @@ Json Util::FilterOutNullValue(const Json& object) {
   return filtered;
 }
 
+std::string Util::GetRegion() {
+  const std::string locale = platform::Get<platform::IDevice>().Locale();
+  const size_t separator = locale.find('_');
+  return separator == std::string::npos ? "" : locale.substr(separator + 1, 2);
+}
+
 void Util::PrintJsonStr(const Json& value, std::string_view desc) {
   if (Log::IsEnabled()) Log::Info("{}{}", desc, value.dump(2, ' ', false, Json::error_handler_t::replace));
 }

@@ -11,6 +11,8 @@ bool IsDebug();
 bool IsInternetReachable();
 void OpenURL(const std::string& url);
 
+// The device's, such as "US".
+std::string GetRegion();
 std::string GetUniqueId();
 std::string GenUniqueId();
 std::string GenRandomStr(int minCharAmount, int maxCharAmount);

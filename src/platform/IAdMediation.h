@@ -16,6 +16,7 @@ class IAdMediation {
   virtual std::string AdvertiserId() = 0;
   virtual std::string PluginVersion() = 0;
   virtual void ValidateIntegration() = 0;
+  virtual void LaunchTestSuite() = 0;
   virtual void Init(const std::string& appKey) = 0;
   virtual void OnApplicationPause(bool isPaused) = 0;
 

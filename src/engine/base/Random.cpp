@@ -1,6 +1,9 @@
 #include "engine/base/Random.h"
 
 #include <random>
+#include <sstream>
+
+#include "engine/base/RandomState.h"
 
 namespace engine::Random {
 namespace {
@@ -13,6 +16,9 @@ std::mt19937_64& Generator() {
 }  // namespace
 
 void Seed(uint64_t seed) { Generator().seed(seed); }
+
+std::string State() { return (std::ostringstream() << Generator()).str(); }
+void SetState(const std::string& state) { std::istringstream(state) >> Generator(); }
 
 int FreshSeed() { return static_cast<int>(Generator()() >> 33); }
 

@@ -15,6 +15,7 @@
 #include "engine/host/Presenter.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/ToolInput.h"
 
 namespace engine {
 namespace {
@@ -117,6 +118,7 @@ void Window::HandleEvents() {
 void Window::HandleInput(const SDL_Event& event) const {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_RIGHT) Input::FeedKey(Input::RightMouse);
       if (event.button.button == SDL_BUTTON_LEFT)
         Input::FeedPointerDown(ToCanvas(event.button.x, event.button.y));
       return;
@@ -128,6 +130,8 @@ void Window::HandleInput(const SDL_Event& event) const {
     case SDL_MOUSEWHEEL:
       return Input::FeedWheel(ToCanvas(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
     case SDL_KEYDOWN: return HandleKey(event.key.keysym);
+    case SDL_KEYUP: return Input::FeedKeyUp(SDL_GetKeyName(event.key.keysym.sym));
+    case SDL_FINGERDOWN: return Input::FeedFingerDown(SDL_GetNumTouchFingers(event.tfinger.touchId));
     case SDL_TEXTINPUT: return Input::FeedText(event.text.text);
     default: return;
   }

@@ -6,6 +6,7 @@
 #include "engine/gfx/DrawOrder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/ToolInput.h"
 
 namespace engine {
 namespace {
@@ -57,6 +58,7 @@ class Dispatcher : public Object {
 
   void Release(Vec2 point) {
     Move(point);
+    isPointerUp = true;
     const Ref<PointerHandler> pressed = pressed_;
     Cancel();
     if (pressed && pressed == PointerHandler::PressTargetAt(point)) Send({pressed}, &PointerHandler::OnTap);
@@ -69,17 +71,22 @@ class Dispatcher : public Object {
   }
 
   std::vector<Action> queue;
-  std::vector<std::string> keysDown;
+  std::vector<std::string> keysDown, keysUp;
+  std::vector<int> fingersDown;
   PointerEvent event;
   float wheel = 0;
   bool isDown = false;
   bool isAnyInputDown = false;
+  bool isPointerUp = false;
 
  private:
   Dispatcher() { Scene::Instance().FrameBegan.AddListener(this, &Dispatcher::Dispatch); }
 
   void Dispatch() {
     keysDown.clear();
+    keysUp.clear();
+    fingersDown.clear();
+    isPointerUp = false;
     wheel = 0;
     isAnyInputDown = false;
     for (const Action& step : std::exchange(queue, {})) Guarded(step);
@@ -141,6 +148,17 @@ void Input::FeedText(std::string utf8) {
   Enqueue([utf8 = std::move(utf8)] { TextTyped().Invoke(utf8); });
 }
 
+void Input::FeedKeyUp(std::string name) {
+  Enqueue([name = std::move(name)] { State().keysUp.push_back(name); });
+}
+
+void Input::FeedFingerDown(int fingers) {
+  Enqueue([fingers] { State().fingersDown.push_back(fingers); });
+}
+
+bool Input::IsKeyUp(std::string_view name) { return std::ranges::count(State().keysUp, name) > 0; }
+bool Input::IsPointerUp() { return State().isPointerUp; }
+bool Input::IsFingerDown(int fingers) { return std::ranges::count(State().fingersDown, fingers) > 0; }
 bool Input::IsKeyDown(std::string_view name) { return std::ranges::count(State().keysDown, name) > 0; }
 bool Input::IsAnyInputDown() { return State().isAnyInputDown; }
 float Input::Wheel() { return State().wheel; }

@@ -14,6 +14,12 @@ constexpr double VideoRevenue = 0.012;
 
 void DesktopAdMediation::ValidateIntegration() { engine::Log::Info("Ads are placeholders on the desktop"); }
 
+// A test ad, of which the game hears nothing.
+void DesktopAdMediation::LaunchTestSuite() {
+  Journal("ads", "testSuite");
+  AdSheet::Present(false, [](AdEvent) {});
+}
+
 void DesktopAdMediation::Init(const std::string&) {
   Journal("ads", "init", setUp_);
   isInitialised_ = true;

@@ -13,6 +13,7 @@ class DesktopAdMediation : public IAdMediation, public engine::Object {
   std::string AdvertiserId() override { return "00000000-0000-0000-0000-000000000000"; }
   std::string PluginVersion() override { return "desktop"; }
   void ValidateIntegration() override;
+  void LaunchTestSuite() override;
   void Init(const std::string& appKey) override;
   // The sheet counts frames, so it already stands still in the background.
   void OnApplicationPause(bool) override {}

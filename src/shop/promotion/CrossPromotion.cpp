@@ -4,7 +4,6 @@
 #include "core/AssetRules.h"
 #include "core/Util.h"
 #include "data/net/Downloader.h"
-#include "platform/IDevice.h"
 #include "shop/promotion/BlockAdWidget.h"
 #include "shop/promotion/CrossPromotionNetwork.h"
 #include "track/AdEvents.h"
@@ -13,13 +12,6 @@ namespace {
 
 constexpr double DownloadTimeout = 30;
 constexpr float BlockGap = 30;
-
-// "US" of "en_US".
-std::string Region() {
-  const std::string locale = platform::Get<platform::IDevice>().Locale();
-  const size_t separator = locale.find('_');
-  return separator == std::string::npos ? "" : locale.substr(separator + 1, 2);
-}
 
 bool HasUnsafeName(const AdInfo& ad) {
   if (AdLoader::IsPlainName(ad.adName)) return false;
@@ -55,8 +47,8 @@ Task<> CrossPromotion::UpdateServerInfo() {
 
 Task<> CrossPromotion::Fetch() {
   const CrossPromotionNetwork network(AppConfig::Keys::Network(), config_.ServerApiUrl());
-  basicInfo_ = co_await network.GetBasicInfo(Util::GetIapProvider(), config_.App, Region());
-  adInfos_ = co_await network.GetAdInfos(config_.UserId, Util::GetIapProvider(), config_.App, Region());
+  basicInfo_ = co_await network.GetBasicInfo(Util::GetIapProvider(), config_.App, Util::GetRegion());
+  adInfos_ = co_await network.GetAdInfos(config_.UserId, Util::GetIapProvider(), config_.App, Util::GetRegion());
   std::erase_if(adInfos_, HasUnsafeName);
   co_await DownloadAllBlockAds();
 }

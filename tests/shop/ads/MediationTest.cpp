@@ -14,6 +14,7 @@ class SilentMediation : public platform::IAdMediation {
   std::string AdvertiserId() override { return ""; }
   std::string PluginVersion() override { return ""; }
   void ValidateIntegration() override {}
+  void LaunchTestSuite() override {}
   void Init(const std::string&) override {}
   void OnApplicationPause(bool) override {}
   void LoadInterstitial() override { ++loads; }

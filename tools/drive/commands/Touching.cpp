@@ -2,6 +2,7 @@
 #include "drive/Player.h"
 #include "drive/Selector.h"
 #include "drive/Sight.h"
+#include "engine/ui/ToolInput.h"
 
 namespace drive {
 namespace {
@@ -74,6 +75,7 @@ Json Key(Driver&, Arguments& arguments) {
   const std::string name = arguments.Take("a key's name");
   for (int count = arguments.IsEmpty() ? 1 : arguments.TakeInt("a count"); count > 0; --count) {
     Input::FeedKey(name);
+    Input::FeedKeyUp(name);
     Player::RunFrames();
   }
   return nullptr;
