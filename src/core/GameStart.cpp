@@ -48,8 +48,6 @@ namespace {
 
 Ref<GameStart> instance;
 
-const char* TrueOrFalse(bool flag) { return flag ? "True" : "False"; }
-
 }  // namespace
 
 void GameStart::BuildScene() { Node::Create("GameStart")->Add<GameStart>(); }

@@ -38,6 +38,9 @@ T ConvertObj(const Source& source) {
 
 }  // namespace Util
 
+// As the log writes a flag.
+inline const char* TrueOrFalse(bool flag) { return flag ? "True" : "False"; }
+
 namespace Util2 {
 
 // By the device's clock, not the trusted one.

@@ -32,7 +32,9 @@ GroupIDList GetNextGroupId2(const Schedule& schedule, const std::vector<int>& ce
   for (const int cell : cells) {
     // The last column counts for the next row, as in the designers' sheet.
     const GroupIDList drop{.ID = cell % Columns + fullSets, .groupindex = (cell + 1) / Columns};
-    const auto isSame = [&](const GroupIDList& old) { return old.ID == drop.ID && old.groupindex == drop.groupindex; };
+    const auto isSame = [&](const GroupIDList& old) {
+      return old.ID == drop.ID && old.groupindex == drop.groupindex;
+    };
     if (drop.ID <= 2 * fullSets + 2 && std::ranges::none_of(schedule, isSame)) return drop;
   }
   throw Error("expected a free place for drop {}", schedule.size() + 1);
@@ -97,7 +99,8 @@ void CreateCardGetList23() {
 
   for (GroupIDList& drop : schedule) {
     const auto set = orders.find(drop.ID + FirstGroupId);
-    if (set != orders.end() && drop.groupindex < std::ssize(set->second)) drop.ItemID = set->second[drop.groupindex];
+    if (set != orders.end() && drop.groupindex < std::ssize(set->second))
+      drop.ItemID = set->second[drop.groupindex];
   }
   WriteSchedule(schedule, FirstGroupId, "\n");
 }

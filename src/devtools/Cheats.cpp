@@ -28,8 +28,8 @@ HonorItemData RandomHonor(int worstRank, int daysAhead) {
 }
 
 Task<> AddAndUpdateScore(int league, std::string playerId) {
-  const auto result =
-      co_await GameNetwork::UpdateScore(GameConfig::WeekendActivity::Strategy, playerId, league, UpTo(HighestFakeScore));
+  const auto result = co_await GameNetwork::UpdateScore(GameConfig::WeekendActivity::Strategy, playerId,
+                                                        league, UpTo(HighestFakeScore));
   if (result) Log::Info("playerId:{} groupId:{} myRank:{}", playerId, result->groupId, result->myRank);
 }
 
@@ -38,7 +38,8 @@ Task<> AddAndUpdateScore(int league, std::string playerId) {
 void UnlockCards(const std::vector<int>& except) {
   CardData& cards = CardData::Get();
   for (const CardsElement& card : GetTable<CardsTable>().GetAllElement()) {
-    if (!cards.IsHaveThisCard(card.Id) && std::ranges::count(except, card.Id) == 0) cards.AddCardItemData(card.Id, true);
+    if (!cards.IsHaveThisCard(card.Id) && std::ranges::count(except, card.Id) == 0)
+      cards.AddCardItemData(card.Id, true);
   }
 }
 

@@ -24,7 +24,8 @@
 namespace devtools {
 namespace {
 
-constexpr Gui::Box ButtonBox{{100, 100}, {200, 300}};
+// Clear of the menu button.
+constexpr Gui::Box ButtonBox{{220, 100}, {200, 300}};
 constexpr Gui::Box WindowBox{{200, 500}, {1200, 1500}};
 constexpr float RowGap = 46;
 constexpr float SmallGap = 10;
@@ -42,7 +43,7 @@ void OpenChest() {
   const ProgressRewardElement* stage = GetTable<ProgressRewardTable>().GetElement(2);
   if (!stage) return;
   GetModule<MedalBoxGetModule>()->StartModule();
-  GetModule<MedalBoxGetModule>()->Init(0, stage, 0);
+  GetModule<MedalBoxGetModule>()->Init(0, *stage, 0);
 }
 
 constexpr Shortcut Shortcuts[] = {
@@ -68,7 +69,8 @@ void NumberRow(const std::string& label, const std::string& name, std::string& t
   Gui::EndRow(RowGap);
 }
 
-void ChoiceRow(const std::string& label, const std::string& name, int& choice, std::span<const char* const> options) {
+void ChoiceRow(const std::string& label, const std::string& name, int& choice,
+               std::span<const char* const> options) {
   Gui::Label(label);
   Gui::Toolbar(name, choice, options);
   Gui::EndRow(RowGap);
@@ -86,7 +88,8 @@ void DebugTools::OnStart() {
 void DebugTools::OnFrame() {
   if (!GameStart::HasFinished()) return;
   RunShortcuts(Shortcuts);
-  if ((Input::IsKeyUp("G") && !Gui::IsTyping()) || Input::IsFingerDown(ToggleFingers)) showsButton_ = !showsButton_;
+  if ((Input::IsKeyUp("G") && !Gui::IsTyping()) || Input::IsFingerDown(ToggleFingers))
+    showsButton_ = !showsButton_;
 }
 
 void DebugTools::OnGUI() {
@@ -155,7 +158,8 @@ void DebugTools::Apply() const {
 
 void DebugTools::DrawActions() {
   const Ref<GameLogicCtrl> board = GetModule<GameLogicCtrl>();
-  if (Gui::Button("炸弹功能") && board->IsOpen() && board->GamePlaying) StartRoutine(board->Remindtest(true, false, 0));
+  if (Gui::Button("炸弹功能") && board->IsOpen() && board->GamePlaying)
+    StartRoutine(board->Remindtest(true, false, 0));
   Gui::Space(20);
   if (Gui::Button("刷新每日任务")) AchievementLogic::Instance().GenDailyTaskList();
   if (Gui::Button("进入商店列表")) ListPacks();
@@ -180,7 +184,8 @@ void DebugTools::DrawActions() {
 }
 
 void DebugTools::ListPacks() {
-  packs_ = GetTable<IapShopTable>().Where([](const IapShopElement& row) { return std::ranges::count(PackTypes, row.Type) > 0; });
+  packs_ = GetTable<IapShopTable>().Where(
+      [](const IapShopElement& row) { return std::ranges::count(PackTypes, row.Type) > 0; });
   showsPacks_ = true;
 }
 
@@ -189,7 +194,8 @@ void DebugTools::DrawPacks() {
   Gui::EndRow(SmallGap);
   Gui::ScrollView([this] {
     for (const IapShopElement* pack : packs_) {
-      Gui::Label(fmt::format("礼包名字:{} 金币:{} 提示:{} 火箭:{}", pack->Name, pack->CashNum, pack->HintNum, pack->SuperHintNum));
+      Gui::Label(fmt::format("礼包名字:{} 金币:{} 提示:{} 火箭:{}", pack->Name, pack->CashNum, pack->HintNum,
+                             pack->SuperHintNum));
       if (Gui::Button(fmt::format("购买价格:{}", pack->Price))) IAPSDK::Instance().Buy(pack->Name).Detach();
       Gui::EndRow(SmallGap);
     }

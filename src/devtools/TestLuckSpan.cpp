@@ -34,7 +34,8 @@ void OpenLuckySpin() {
 
 void LogVideos() {
   const OtherData& other = OtherData::Get();
-  for (const auto& day : other.WatchVideoNumDatalist) Log::Error("{}       ----    {}", day.TimeData, day.Num);
+  for (const auto& day : other.WatchVideoNumDatalist)
+    Log::Error("{}       ----    {}", day.TimeData, day.Num);
   Log::Error("{}", other.GetLastSevenDayWatchVideoAverage(DateTimeUtil::Now()));
 }
 

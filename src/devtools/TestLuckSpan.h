@@ -4,7 +4,8 @@
 
 namespace devtools {
 
-// Cheat keys for cards, hints, the lucky spin and the pass. They work wherever this is placed, debug mode or not.
+// Cheat keys for cards, hints, the lucky spin and the pass. They work wherever this is placed, debug mode or
+// not.
 class TestLuckSpan : public Component {
  public:
   // Five timers that share one counter.

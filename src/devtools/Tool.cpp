@@ -14,8 +14,10 @@ Task<> WithTables(Action tool) {
 
 Tools DesignTools() {
   return {
-      {"CardRandomTools.CreateCardGetList23", [] { WithTables(CardRandomTools::CreateCardGetList23).Detach(); }},
-      {"CardRandomTools.CreateCardGetList2", [] { WithTables(CardRandomTools::CreateCardGetList2).Detach(); }},
+      {"CardRandomTools.CreateCardGetList23",
+       [] { WithTables(CardRandomTools::CreateCardGetList23).Detach(); }},
+      {"CardRandomTools.CreateCardGetList2",
+       [] { WithTables(CardRandomTools::CreateCardGetList2).Detach(); }},
       Placed<TestLuckSpan>(Tool::Kind::InGame),
       DEV_TOOL(TestLuckSpan::test),
   };
@@ -25,8 +27,9 @@ Tools DesignTools() {
 
 Tools Catalogue() {
   Tools all;
-  for (const auto group : {DesignTools, DataHarnesses, ServerHarnesses, TimeHarnesses, ServiceHarnesses, SceneHarnesses,
-                           AsyncExperiments, SocketExperiments, LanguageExperiments, JsonExperiments, ReflectionExperiments}) {
+  for (const auto group :
+       {DesignTools, DataHarnesses, ServerHarnesses, TimeHarnesses, ServiceHarnesses, SceneHarnesses,
+        AsyncExperiments, SocketExperiments, LanguageExperiments, JsonExperiments, ReflectionExperiments}) {
     std::ranges::move(group(), std::back_inserter(all));
   }
   std::ranges::sort(all, {}, &Tool::name);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "core/Util.h"
 
 namespace devtools {
 
@@ -21,8 +21,10 @@ struct Tool {
 using Tools = std::vector<Tool>;
 
 // "RandomTest.Test" for a function RandomTest::Test. A task that it answers runs on by itself.
-#define DEV_TOOL(Function) \
-  Tool { Strings::Replace(#Function, "::", "."), [] { static_cast<void>(Function()); } }
+#define DEV_TOOL(Function)                                                        \
+  Tool {                                                                          \
+    Strings::Replace(#Function, "::", "."), [] { static_cast<void>(Function()); } \
+  }
 
 template <class T>
 Tool Placed(Tool::Kind kind = Tool::Kind::Scene) {
@@ -33,8 +35,6 @@ Tool Placed(Tool::Kind kind = Tool::Kind::Scene) {
 inline Tool Vacant(std::string name) {
   return {std::move(name), [] {}};
 }
-
-inline const char* TrueOrFalse(bool flag) { return flag ? "True" : "False"; }
 
 // All of them, by name.
 Tools Catalogue();

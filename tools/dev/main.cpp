@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
     parser.add_option("tools", names, "Such as RandomTest.Test; several run in that order");
     parser.add_flag("--list", lists, "Prints every tool's name");
     parser.add_flag("--headless", isHeadless, "Opens no window, even for a tool that shows something");
-    parser.add_option("--seconds", seconds, "The game time that a run with no window lasts")->capture_default_str();
+    parser.add_option("--seconds", seconds, "The game time that a run with no window lasts")
+        ->capture_default_str();
   });
   if (exitCode) return *exitCode;
   if (lists) {

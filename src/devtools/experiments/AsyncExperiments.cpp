@@ -108,7 +108,9 @@ void Test() {
 
 }  // namespace ThreadTest
 
-Wait WaitWhile1(std::function<bool()> predicate) { return {TaskPhase::Frame, std::not_fn(std::move(predicate))}; }
+Wait WaitWhile1(std::function<bool()> predicate) {
+  return {TaskPhase::Frame, std::not_fn(std::move(predicate))};
+}
 
 Wait WaitForMouseDown() {
   Log::Info("Waiting for Mouse right button down");
@@ -136,8 +138,9 @@ class FrameWaitTest : public Component {
 }  // namespace
 
 Tools AsyncExperiments() {
-  return {DEV_TOOL(AsyncTest::Test), DEV_TOOL(AsyncTest::Test1), DEV_TOOL(AsyncTest::Test2), DEV_TOOL(AsyncTest::Test3),
-          DEV_TOOL(AsyncTest::Test4), DEV_TOOL(TimerTest::Test), DEV_TOOL(ThreadTest::Test), Placed<FrameWaitTest>()};
+  return {DEV_TOOL(AsyncTest::Test),  DEV_TOOL(AsyncTest::Test1), DEV_TOOL(AsyncTest::Test2),
+          DEV_TOOL(AsyncTest::Test3), DEV_TOOL(AsyncTest::Test4), DEV_TOOL(TimerTest::Test),
+          DEV_TOOL(ThreadTest::Test), Placed<FrameWaitTest>()};
 }
 
 }  // namespace devtools

@@ -90,7 +90,7 @@ void Test() {
   const Json install = Sample("conversion-data");
   const Json properties{
       {"channel", NameOf(Util::GetIapProvider())},
-      {"platform", "Linux"},
+      {"platform", "Desktop"},
       {"af_is_organic", install.value("af_status", "") != "Non-organic"},
       {"af_media_source", install.value("media_source", Json())},
       {"af_campaign", install.value("campaign", Json())},
@@ -146,8 +146,10 @@ void Test() {
 
 Tools JsonExperiments() {
   return {
-      DEV_TOOL(JsonTest::Test), DEV_TOOL(JsonTest::Test0), DEV_TOOL(JsonTest::Test1), DEV_TOOL(JsonTest::Test2), DEV_TOOL(JsonTest::Test3), DEV_TOOL(JsonTest::Test4),
-      DEV_TOOL(JsonTest2::Test), DEV_TOOL(JsonTest2::Test2), DEV_TOOL(JsonTest2::Test3), Vacant("JsonTest2.Test4"), DEV_TOOL(JsonTest3::Test), DEV_TOOL(JsonTest4::Test),
+      DEV_TOOL(JsonTest::Test),  DEV_TOOL(JsonTest::Test0),  DEV_TOOL(JsonTest::Test1),
+      DEV_TOOL(JsonTest::Test2), DEV_TOOL(JsonTest::Test3),  DEV_TOOL(JsonTest::Test4),
+      DEV_TOOL(JsonTest2::Test), DEV_TOOL(JsonTest2::Test2), DEV_TOOL(JsonTest2::Test3),
+      Vacant("JsonTest2.Test4"), DEV_TOOL(JsonTest3::Test),  DEV_TOOL(JsonTest4::Test),
   };
 }
 

@@ -26,7 +26,8 @@ void LogEntries(const auto& entries) {
 Json ToDictionary(const Entries& entries) {
   Json dictionary;
   for (const auto& [key, value] : entries) {
-    if (!dictionary.emplace(key, value).second) throw Error("the key \"{}\" has already been added", key);
+    if (dictionary.contains(key)) throw Error("the key \"{}\" has already been added", key);
+    dictionary[key] = value;
   }
   return dictionary;
 }
@@ -74,7 +75,8 @@ void Test6() {
 
 // Ends with the error of the key that the concatenation holds twice.
 void Test7() {
-  const Entries one{{"Name", "姓名"}, {"Age", 25}}, two{{"Age", 25}, {"Gender", "性别"}, {"Mobile", 1234567890}};
+  const Entries one{{"Name", "姓名"}, {"Age", 25}},
+      two{{"Age", 25}, {"Gender", "性别"}, {"Mobile", 1234567890}};
   Entries united = one, joined = one;
   for (const auto& entry : two) {
     if (std::ranges::count(one, entry) == 0) united.push_back(entry);
@@ -85,7 +87,9 @@ void Test7() {
 }
 
 void Test8() { Log::Info("eventNames Length: {}", Strings::Split("", ',').size()); }
-void Test9() { Log::Info("isNullOrEmpty:{}", TrueOrFalse(std::optional<std::string>().value_or("").empty())); }
+void Test9() {
+  Log::Info("isNullOrEmpty:{}", TrueOrFalse(std::optional<std::string>().value_or("").empty()));
+}
 
 constexpr auto Test = Test9;
 
@@ -98,11 +102,13 @@ constexpr int Draws = 10;
 // From `lowest` up to but not including `limit`.
 void LogStandardDraws(int lowest, int limit) {
   std::mt19937 generator(5);
-  for (int i = 0; i < Draws; ++i) Log::Info("{}", std::uniform_int_distribution(lowest, limit - 1)(generator));
+  for (int i = 0; i < Draws; ++i)
+    Log::Info("{}", std::uniform_int_distribution(lowest, limit - 1)(generator));
 }
 
 void PrintRandom(int firstStep) {
-  for (const int step : {firstStep, firstStep + 1}) Log::Info("Step {} - RandomValue {}", step, Random::Range(1, 100));
+  for (const int step : {firstStep, firstStep + 1})
+    Log::Info("Step {} - RandomValue {}", step, Random::Range(1, 100));
 }
 
 void Test() {
@@ -135,9 +141,11 @@ void Test5() {
 
 Tools LanguageExperiments() {
   return {
-      DEV_TOOL(LanguageTest::Test), DEV_TOOL(LanguageTest::Test1), DEV_TOOL(LanguageTest::Test2), DEV_TOOL(LanguageTest::Test3), DEV_TOOL(LanguageTest::Test4),
-      DEV_TOOL(LanguageTest::Test5), DEV_TOOL(LanguageTest::Test6), DEV_TOOL(LanguageTest::Test7), DEV_TOOL(LanguageTest::Test8), DEV_TOOL(LanguageTest::Test9),
-      DEV_TOOL(RandomTest::Test), DEV_TOOL(RandomTest::Test2), DEV_TOOL(RandomTest::Test3), Vacant("RandomTest.Test4"), DEV_TOOL(RandomTest::Test5),
+      DEV_TOOL(LanguageTest::Test),  DEV_TOOL(LanguageTest::Test1), DEV_TOOL(LanguageTest::Test2),
+      DEV_TOOL(LanguageTest::Test3), DEV_TOOL(LanguageTest::Test4), DEV_TOOL(LanguageTest::Test5),
+      DEV_TOOL(LanguageTest::Test6), DEV_TOOL(LanguageTest::Test7), DEV_TOOL(LanguageTest::Test8),
+      DEV_TOOL(LanguageTest::Test9), DEV_TOOL(RandomTest::Test),    DEV_TOOL(RandomTest::Test2),
+      DEV_TOOL(RandomTest::Test3),   Vacant("RandomTest.Test4"),    DEV_TOOL(RandomTest::Test5),
   };
 }
 

@@ -97,13 +97,16 @@ void FromatDitits(auto& model) {
 }
 
 void Test() {
-  Product2 product{"111", "Test1", {{"1", "111", {123568, 4}, {5689, 3}, {702978352, 7}},
-                                    {"2", "111", {1235, 2}, {5689, 3}, {702978352, 7}},
-                                    {"3", "111", {12358, 3}, {5689, 3}, {70304662, 6}}}};
+  Product2 product{"111",
+                   "Test1",
+                   {{"1", "111", {123568, 4}, {5689, 3}, {702978352, 7}},
+                    {"2", "111", {1235, 2}, {5689, 3}, {702978352, 7}},
+                    {"3", "111", {12358, 3}, {5689, 3}, {70304662, 6}}}};
   FromatDitits(product);
   Log::Info("----------------------------");
   for (const ProductDetail& entry : product.Detail) {
-    Log::Info("Number值为：{}，Price值为：{}，Amount值为：{}", ToText(entry.Number), ToText(entry.Price), ToText(entry.Amount));
+    Log::Info("Number值为：{}，Price值为：{}，Amount值为：{}", ToText(entry.Number), ToText(entry.Price),
+              ToText(entry.Amount));
   }
 }
 
@@ -114,7 +117,9 @@ namespace ReflectTest2 {
 template <class Record>
 void PrintPropertyValue(const std::vector<Record>& list) {
   const Record blank;
-  VisitMembers(blank, [](const std::string& name, const auto& value) { Log::Info("PropertyName:{},type:{}", name, NameOfType(value)); });
+  VisitMembers(blank, [](const std::string& name, const auto& value) {
+    Log::Info("PropertyName:{},type:{}", name, NameOfType(value));
+  });
   for (const Record& record : list) {
     Log::Info("{}", MemberOf<std::string>(record, "Username"));
     for (const Student2& student : MemberOf<std::vector<Student2>>(record, "student")) {
@@ -124,7 +129,8 @@ void PrintPropertyValue(const std::vector<Record>& list) {
 }
 
 void Test() {
-  PrintPropertyValue<User>({{0, "heron", "sample-one", {{"Ada"}, {"Ben"}}}, {0, "otter", "sample-two", {{"Cleo"}, {"Dev"}}}});
+  PrintPropertyValue<User>(
+      {{0, "heron", "sample-one", {{"Ada"}, {"Ben"}}}, {0, "otter", "sample-two", {{"Cleo"}, {"Dev"}}}});
 }
 
 }  // namespace ReflectTest2

@@ -1,11 +1,11 @@
 // A TCP client whose steps run on other threads while the caller waits for each.
 
+#include <future>
+#include <system_error>
+
 #include <netdb.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <future>
-#include <system_error>
 
 #include "devtools/Tool.h"
 
@@ -43,7 +43,8 @@ class AsynchronousClient {
     }
     address_.reset(found);
     socket_ = Checked(socket(found->ai_family, SOCK_STREAM, 0), "socket");
-    for (const int option : {SO_SNDTIMEO, SO_RCVTIMEO}) setsockopt(socket_, SOL_SOCKET, option, &Patience, sizeof Patience);
+    for (const int option : {SO_SNDTIMEO, SO_RCVTIMEO})
+      setsockopt(socket_, SOL_SOCKET, option, &Patience, sizeof Patience);
   }
 
   // A future is the signal that a step is over, and carries its failure too.
@@ -61,14 +62,16 @@ class AsynchronousClient {
   }
 
   void Send(std::string_view text) const {
-    Log::Info("Sent {} bytes to server.", Checked(send(socket_, text.data(), text.size(), MSG_NOSIGNAL), "send"));
+    Log::Info("Sent {} bytes to server.",
+              Checked(send(socket_, text.data(), text.size(), MSG_NOSIGNAL), "send"));
   }
 
   // Until the peer closes. A single character counts as no answer.
   std::string Receive() const {
     std::string text;
     std::array<char, BufferSize> buffer;
-    while (const ssize_t count = Checked(recv(socket_, buffer.data(), buffer.size(), 0), "recv")) text.append(buffer.data(), count);
+    while (const ssize_t count = Checked(recv(socket_, buffer.data(), buffer.size(), 0), "recv"))
+      text.append(buffer.data(), count);
     return text.size() > 1 ? text : "";
   }
 

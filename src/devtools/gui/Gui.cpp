@@ -10,7 +10,8 @@ namespace {
 
 constexpr float ButtonHeight = 50;
 constexpr float FieldWidth = 220;
-constexpr ImGuiWindowFlags Bare = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove;
+constexpr ImGuiWindowFlags Bare =
+    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove;
 
 ImVec2 ToImGui(Vec2 v) { return {v.x, v.y}; }
 
@@ -85,7 +86,8 @@ void TextField(const std::string& name, std::string& text) {
 void Toolbar(const std::string& name, int& choice, std::span<const char* const> options) {
   ImGui::PushID(name.c_str());
   for (int i = 0; i < std::ssize(options); ++i) {
-    ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(i == choice ? ImGuiCol_ButtonActive : ImGuiCol_FrameBg));
+    ImGui::PushStyleColor(ImGuiCol_Button,
+                          ImGui::GetStyleColorVec4(i == choice ? ImGuiCol_ButtonActive : ImGuiCol_FrameBg));
     if (SizedButton(options[i], {0, ButtonHeight}, name + std::to_string(i))) choice = i;
     ImGui::PopStyleColor();
   }

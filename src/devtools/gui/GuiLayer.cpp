@@ -15,9 +15,9 @@ constexpr char32_t LastGlyph = 0xFFFF;
 
 // By Dear ImGui's key, which serves as its index too.
 constexpr std::pair<ImGuiKey, std::string_view> Keys[] = {
-    {ImGuiKey_Backspace, "Backspace"}, {ImGuiKey_Delete, "Delete"},    {ImGuiKey_Enter, "Return"},
-    {ImGuiKey_Escape, "Escape"},       {ImGuiKey_LeftArrow, "Left"},   {ImGuiKey_RightArrow, "Right"},
-    {ImGuiKey_Home, "Home"},           {ImGuiKey_End, "End"},          {ImGuiKey_Tab, "Tab"},
+    {ImGuiKey_Backspace, "Backspace"}, {ImGuiKey_Delete, "Delete"},  {ImGuiKey_Enter, "Return"},
+    {ImGuiKey_Escape, "Escape"},       {ImGuiKey_LeftArrow, "Left"}, {ImGuiKey_RightArrow, "Right"},
+    {ImGuiKey_Home, "Home"},           {ImGuiKey_End, "End"},        {ImGuiKey_Tab, "Tab"},
 };
 
 const Transform GuiToCanvas =
@@ -37,7 +37,9 @@ class GuiPointer : public PointerHandler {
 
 Vertex ToVertex(const ImDrawVert& vertex) {
   const ImVec4 color = ImGui::ColorConvertU32ToFloat4(vertex.col);
-  return {GuiToCanvas({vertex.pos.x, vertex.pos.y}), {vertex.uv.x, vertex.uv.y}, {color.x, color.y, color.z, color.w}};
+  return {GuiToCanvas({vertex.pos.x, vertex.pos.y}),
+          {vertex.uv.x, vertex.uv.y},
+          {color.x, color.y, color.z, color.w}};
 }
 
 // Plain shapes are drawn with no sprite: the one white pixel of the atlas would blur when it is scaled.
@@ -81,7 +83,8 @@ void GuiLayer::OnCreated() {
 
   fontFile_ = Resources::Read("fonts/fallback.ttc");
   for (char32_t code = ' '; code <= '~'; ++code) glyphs_.insert(code);
-  Input::TextTyped().AddListener(this, [](const std::string& text) { ImGui::GetIO().AddInputCharactersUTF8(text.c_str()); });
+  Input::TextTyped().AddListener(
+      this, [](const std::string& text) { ImGui::GetIO().AddInputCharactersUTF8(text.c_str()); });
 }
 
 void GuiLayer::NeedGlyphs(std::string_view text) {
@@ -101,7 +104,8 @@ void GuiLayer::BuildFont() {
   ImFontConfig config;
   config.FontDataOwnedByAtlas = false;
   config.OversampleH = 1;
-  fonts.AddFontFromMemoryTTF(fontFile_.data(), static_cast<int>(fontFile_.size()), FontSize, &config, glyphRanges_.data());
+  fonts.AddFontFromMemoryTTF(fontFile_.data(), static_cast<int>(fontFile_.size()), FontSize, &config,
+                             glyphRanges_.data());
   unsigned char* pixels = nullptr;
   int width = 0, height = 0;
   fonts.GetTexDataAsRGBA32(&pixels, &width, &height);

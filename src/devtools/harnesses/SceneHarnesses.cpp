@@ -55,7 +55,9 @@ class Testdclevel : public GuiComponent {
 
 // On dev/TestAnimator. A sends a star along a curve; C lets the animator go on after its clip has stopped it.
 class testnimator : public Script {
-  void OnBound() override { Ani->OnEvent("SpeedZero", this, [this] { Ani->SetSpeed(0); }); }
+  void OnBound() override {
+    Ani->OnEvent("SpeedZero", this, [this] { Ani->SetSpeed(0); });
+  }
   void OnFrame() override {
     if (Input::IsKeyUp("A")) TestDOPath();
     if (Input::IsKeyUp("C")) Ani->SetSpeed(1);
@@ -74,7 +76,9 @@ struct MyClass {
 
 // On dev/TestStates. Clips are not nested here, so the first of a group marks the entry with an event.
 class TestSMB : public Script {
-  void OnBound() override { Ani->OnEvent("Enter", this, [] { Log::Info("OnStateMachineEnter"); }); }
+  void OnBound() override {
+    Ani->OnEvent("Enter", this, [] { Log::Info("OnStateMachineEnter"); });
+  }
 
   WIDGET_AT(Animator, Ani, ".");
   MyClass obj;
@@ -101,10 +105,13 @@ class AdMngTest : public GuiComponent {
     if (GridButton(0, 1, "HideBanner")) ads.HideBanner();
     if (GridButton(0, 2, "ShowInterstitial")) Report("isShown", ads.ShowInterstitial()).Detach();
     if (GridButton(1, 0, "showRewarded")) Report("isEarned", ads.ShowRewarded()).Detach();
-    if (GridButton(1, 1, "isRewardedAvailable")) Log::Info("isRewardedAvailable: {}", TrueOrFalse(ads.IsRewardedAvailable()));
+    if (GridButton(1, 1, "isRewardedAvailable"))
+      Log::Info("isRewardedAvailable: {}", TrueOrFalse(ads.IsRewardedAvailable()));
   }
 
-  static Task<> Report(std::string label, Task<bool> show) { Log::Info("{}: {}", label, TrueOrFalse(co_await show)); }
+  static Task<> Report(std::string label, Task<bool> show) {
+    Log::Info("{}: {}", label, TrueOrFalse(co_await show));
+  }
 };
 
 // Its buttons have nothing behind them.
@@ -127,7 +134,9 @@ class FixTest : public Script {
 };
 
 class AppEventTest : public Component {
-  void OnPause(bool paused) override { Log::Info("AppEventTest OnApplicationPause: {}", TrueOrFalse(paused)); }
+  void OnPause(bool paused) override {
+    Log::Info("AppEventTest OnApplicationPause: {}", TrueOrFalse(paused));
+  }
   void OnQuit() override { Log::Info("AppEventTest OnApplicationQuit"); }
 };
 

@@ -29,8 +29,9 @@ Task<> AskActivity() {
   constexpr const char* TypeNames[] = {"None", "Badge", "PraiseCombo"};
   const ActivityInfo race = (co_await GameNetwork::GetCurActivityInfo(Strategy)).value();
   const auto type = static_cast<size_t>(race.type);
-  Log::Info("type:{} times:{} beginTime:{} endTime:{} resultEndTime:{}", type < std::size(TypeNames) ? TypeNames[type] : "?",
-            race.times, race.beginTime, race.endTime, race.resultEndTime);
+  Log::Info("type:{} times:{} beginTime:{} endTime:{} resultEndTime:{}",
+            type < std::size(TypeNames) ? TypeNames[type] : "?", race.times, race.beginTime, race.endTime,
+            race.resultEndTime);
   const int64_t now = Util2::GetCurrentMillisecondsInUTC();
   Log::Info("now: {}", now);
   if (race.beginTime <= now && now < race.endTime) co_return Log::Info("Activity is open");
@@ -44,7 +45,8 @@ Task<> SendScore() {
 }
 
 Task<> AskRanks() {
-  Util::PrintJsonStr(ToJson(co_await GameNetwork::GetGroupRankInfo(Strategy, PlayerId, League)), "rankInfos: ");
+  Util::PrintJsonStr(ToJson(co_await GameNetwork::GetGroupRankInfo(Strategy, PlayerId, League)),
+                     "rankInfos: ");
 }
 
 Task<> TestGetCurActivityInfo() { return LoggingFailure(AskActivity(), "Fail: "); }
@@ -59,7 +61,8 @@ Task<> TestActivity() {
 
 void TriggerInterstitialAdTrackEvent() {
   const int64_t now = Util2::GetCurrentMillisecondsInUTC();
-  InterstitialAdTrackEvent{.IsShow = true, .NotShowReason = InterstitialNotShowReason::Level, .ShowTime = now}.Trigger();
+  InterstitialAdTrackEvent{.IsShow = true, .NotShowReason = InterstitialNotShowReason::Level, .ShowTime = now}
+      .Trigger();
 }
 
 void TriggerRewardedAdTrackEvent() {
@@ -87,8 +90,8 @@ class NetworkTest : public Component {
 
   static Task<> Echo() {
     constexpr double Timeout = 30;
-    const Network network(AppConfig::Keys::Network(),
-                          AppConfig::IsDebug() ? AppConfig::ServerUrl::Test() : AppConfig::ServerUrl::Product());
+    const Network network(AppConfig::Keys::Network(), AppConfig::IsDebug() ? AppConfig::ServerUrl::Test()
+                                                                           : AppConfig::ServerUrl::Product());
     const Json sample{{"b", "这是中文"}};
     Log::Info("{}", co_await network.Send("EncryptEcho", sample, Timeout));
   }

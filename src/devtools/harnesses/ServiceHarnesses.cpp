@@ -44,7 +44,8 @@ void PrintAppleReceipt() { Log::Info("Payload: {}", PayloadOf("dev/apple-receipt
 
 void PrintGoogleReceipt() {
   const Json payload = ParseJson(PayloadOf("dev/google-receipt.json"));
-  for (const char* name : {"json", "signature"}) Log::Info("{}: {}", name, payload.at(name).get<std::string>());
+  for (const char* name : {"json", "signature"})
+    Log::Info("{}: {}", name, payload.at(name).get<std::string>());
 }
 
 constexpr auto Test = TestSubscription;
@@ -68,8 +69,10 @@ void AppsflyerCrash() { platform::Get<platform::IAttribution>().SendEvent("af_lo
 // Only the main thread reports uncaught errors, and they carry no stack trace.
 void Test() {
   Log::AddListener([mainThreadID = std::this_thread::get_id()](Log::Level level, std::string_view message) {
-    if (std::this_thread::get_id() != mainThreadID || level != Log::Level::Error || message != Faults::Last()) return;
-    for (const std::string_view line : {std::string_view("----------------------"), message, std::string_view("Exception")}) {
+    if (std::this_thread::get_id() != mainThreadID || level != Log::Level::Error || message != Faults::Last())
+      return;
+    for (const std::string_view line :
+         {std::string_view("----------------------"), message, std::string_view("Exception")}) {
       Log::Info("{}", line);
     }
   });
@@ -112,7 +115,8 @@ void Test2() {
 }
 
 void Test4() {
-  for (const char* view : {"GameLogicCtrlPanel", "TopCanvas", "XXX"}) Log::Info("{}", TrackHelper::ChangeUI2ScreenName(view));
+  for (const char* view : {"GameLogicCtrlPanel", "TopCanvas", "XXX"})
+    Log::Info("{}", TrackHelper::ChangeUI2ScreenName(view));
 }
 
 Task<> Test5() {
@@ -142,13 +146,29 @@ constexpr auto Test = Test3;
 
 Tools ServiceHarnesses() {
   return {
-      DEV_TOOL(IAPTest::Test), DEV_TOOL(IAPTest::PrintAppleReceipt), DEV_TOOL(IAPTest::PrintGoogleReceipt),
-      Vacant("FirebaseTest"), Vacant("FirebaseTest.TestRemoteConfigParam"), DEV_TOOL(FirebaseTest::TestRemoteConfigParam2),
-      DEV_TOOL(CrashLogTest::Test), DEV_TOOL(CrashLogTest::AppsflyerCrash), DEV_TOOL(CrashLogTest::XXX),
-      DEV_TOOL(AnalyticsTest::Test), DEV_TOOL(AnalyticsTest::Test1),
-      DEV_TOOL(TrackTest::Test), DEV_TOOL(TrackTest::Test1), DEV_TOOL(TrackTest::Test2), Vacant("TrackTest.Test3"), DEV_TOOL(TrackTest::Test4), DEV_TOOL(TrackTest::Test5),
-      DEV_TOOL(UtilTest::Test), Vacant("UtilTest.Test1"), DEV_TOOL(UtilTest::Test3),
-      Vacant("IosHostTest"), Vacant("RateTest.Test"), Vacant("NativeTest.Test"),
+      DEV_TOOL(IAPTest::Test),
+      DEV_TOOL(IAPTest::PrintAppleReceipt),
+      DEV_TOOL(IAPTest::PrintGoogleReceipt),
+      Vacant("FirebaseTest"),
+      Vacant("FirebaseTest.TestRemoteConfigParam"),
+      DEV_TOOL(FirebaseTest::TestRemoteConfigParam2),
+      DEV_TOOL(CrashLogTest::Test),
+      DEV_TOOL(CrashLogTest::AppsflyerCrash),
+      DEV_TOOL(CrashLogTest::XXX),
+      DEV_TOOL(AnalyticsTest::Test),
+      DEV_TOOL(AnalyticsTest::Test1),
+      DEV_TOOL(TrackTest::Test),
+      DEV_TOOL(TrackTest::Test1),
+      DEV_TOOL(TrackTest::Test2),
+      Vacant("TrackTest.Test3"),
+      DEV_TOOL(TrackTest::Test4),
+      DEV_TOOL(TrackTest::Test5),
+      DEV_TOOL(UtilTest::Test),
+      Vacant("UtilTest.Test1"),
+      DEV_TOOL(UtilTest::Test3),
+      Vacant("IosHostTest"),
+      Vacant("RateTest.Test"),
+      Vacant("NativeTest.Test"),
   };
 }
 

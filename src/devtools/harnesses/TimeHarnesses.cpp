@@ -24,7 +24,8 @@ namespace DateTimeTest {
 
 // "1.23:59:59.000"
 std::string ToText(TimeSpan span) {
-  return fmt::format("{}.{}", span.Days(), DateTime::FromTicks(span.ticks, DateKind::Unspecified).ToString("HH:mm:ss.fff"));
+  return fmt::format("{}.{}", span.Days(),
+                     DateTime::FromTicks(span.ticks, DateKind::Unspecified).ToString("HH:mm:ss.fff"));
 }
 
 uint64_t GetCurrentMillisecondsInUTC() {
@@ -34,7 +35,8 @@ uint64_t GetCurrentMillisecondsInUTC() {
 void Test1() {
   Log::Info("{}", DateTime::Now().ToIso());
   Log::Info("{}", DateTime::UtcNow().ToIso());
-  for (const auto part : {&DateTime::Year, &DateTime::Month, &DateTime::Day, &DateTime::Hour, &DateTime::Minute, &DateTime::Second}) {
+  for (const auto part : {&DateTime::Year, &DateTime::Month, &DateTime::Day, &DateTime::Hour,
+                          &DateTime::Minute, &DateTime::Second}) {
     Log::Info("{}", (DateTime::Now().*part)());
   }
 }
@@ -42,7 +44,8 @@ void Test1() {
 void Test2() {
   using Span = TimeSpan;
   Log::Info("{}", ToText(DateTime(2008, 6, 8, 6, 6, 5) - DateTime(2008, 6, 6, 6, 6, 6)));
-  Log::Info("span:{}", ToText({Span::TicksPerDay + Span::TicksPerHour + Span::TicksPerMinute + Span::TicksPerSecond + Span::TicksPerMillisecond}));
+  Log::Info("span:{}", ToText({Span::TicksPerDay + Span::TicksPerHour + Span::TicksPerMinute +
+                               Span::TicksPerSecond + Span::TicksPerMillisecond}));
 }
 
 void Test3() {
@@ -57,7 +60,8 @@ void Test4() {
   Log::Info("Now.Ticks: {}", DateTime::Now().Ticks());
   Log::Info("MinValue: {}", DateTime().ToIso());
   Log::Info("MinValue.Ticks: {}", DateTime().Ticks());
-  Log::Info("MaxValue.Ticks: {}", DateTime::FromTicks(std::numeric_limits<int64_t>::max(), DateKind::Unspecified).Ticks());
+  Log::Info("MaxValue.Ticks: {}",
+            DateTime::FromTicks(std::numeric_limits<int64_t>::max(), DateKind::Unspecified).Ticks());
   Log::Info("--timeStamp:{}", Util2::GetCurrentMillisecondsInUTC());
 }
 
@@ -78,8 +82,9 @@ constexpr auto Test = Test6;
 }  // namespace
 
 Tools TimeHarnesses() {
-  return {DEV_TOOL(NTPLocalTimeTest::Test), DEV_TOOL(DateTimeTest::Test), DEV_TOOL(DateTimeTest::Test1), DEV_TOOL(DateTimeTest::Test2),
-          DEV_TOOL(DateTimeTest::Test3), DEV_TOOL(DateTimeTest::Test4), DEV_TOOL(DateTimeTest::Test5), DEV_TOOL(DateTimeTest::Test6), DEV_TOOL(DateTimeTest::Test7)};
+  return {DEV_TOOL(NTPLocalTimeTest::Test), DEV_TOOL(DateTimeTest::Test),  DEV_TOOL(DateTimeTest::Test1),
+          DEV_TOOL(DateTimeTest::Test2),    DEV_TOOL(DateTimeTest::Test3), DEV_TOOL(DateTimeTest::Test4),
+          DEV_TOOL(DateTimeTest::Test5),    DEV_TOOL(DateTimeTest::Test6), DEV_TOOL(DateTimeTest::Test7)};
 }
 
 }  // namespace devtools

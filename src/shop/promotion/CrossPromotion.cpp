@@ -48,7 +48,8 @@ Task<> CrossPromotion::UpdateServerInfo() {
 Task<> CrossPromotion::Fetch() {
   const CrossPromotionNetwork network(AppConfig::Keys::Network(), config_.ServerApiUrl());
   basicInfo_ = co_await network.GetBasicInfo(Util::GetIapProvider(), config_.App, Util::GetRegion());
-  adInfos_ = co_await network.GetAdInfos(config_.UserId, Util::GetIapProvider(), config_.App, Util::GetRegion());
+  adInfos_ =
+      co_await network.GetAdInfos(config_.UserId, Util::GetIapProvider(), config_.App, Util::GetRegion());
   std::erase_if(adInfos_, HasUnsafeName);
   co_await DownloadAllBlockAds();
 }
