@@ -44,8 +44,7 @@ void NewSettingView::InitUI(const OpenSettingOption& option) {
 }
 
 void NewSettingView::RedStatus() {
-  AchievementLogic& goals = AchievementLogic::Instance();
-  const int unclaimed = goals.UnGetRewardByTask() + goals.UnGetRewardByAchievement();
+  const int unclaimed = AchievementLogic::Instance().UnclaimedCount();
   if (unclaimed > 0) taskNum->SetText(unclaimed);
   taskRed->SetActive(unclaimed > 0);
   cardRed->SetActive(CardMngLogic::Instance().CheckHaveNewCard());
