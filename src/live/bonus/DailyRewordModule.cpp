@@ -230,14 +230,14 @@ Task<> DailyRewordModule::WatchVideo() {
   StartDoubling(VideoDoublingWait, [this] { IsCanCtrl = true; });
 }
 
-void DailyRewordModule::Collect() {
-  if (!std::exchange(IsCanCtrl, false)) return;
-  if (aa->Type != Coins || reword <= 0) return Leave();
-  View->SetShielded(true);
-  TopCanvasManager::Instance().PlayCoinFly(View->RewordIcon, View->GoldImage, View->CashNum, reword,
-                                           [self = Ref(this)] {
-                                             if (self) self->Leave();
-                                           });
+Task<> DailyRewordModule::Collect() {
+  if (!std::exchange(IsCanCtrl, false)) co_return;
+  if (aa->Type == Coins && reword > 0) {
+    View->SetShielded(true);
+    co_await TopCanvasManager::Instance().FlyCoinsAndCount(View->RewordIcon, View->GoldImage, View->CashNum,
+                                                           reword, TopCanvasManager::FromOldCash);
+  }
+  Leave();
 }
 
 void DailyRewordModule::Leave() {

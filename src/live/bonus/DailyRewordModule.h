@@ -28,7 +28,7 @@ class DailyRewordModule : public ScreenModule<DailyRewordView> {
   void StartDoubling(float waittime, Action over);
   Task<> PlayDoubleAni(int amount, float waittime, Action over);
   Task<> WatchVideo();
-  void Collect();
+  Task<> Collect();
   void OpenMembership();
   void Leave();
 
