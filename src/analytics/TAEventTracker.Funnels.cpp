@@ -6,6 +6,7 @@
 #include "shop/store/IAPData.h"
 #include "shop/store/IAPLogic.h"
 #include "shop/store/IAPSDK.h"
+#include "shop/store/ShopProduct.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void TAEventTracker::LogIapBuySucc(const IAPBuySuccTrackEvent& purchase) const {
                      {"price", purchase.Price},
                      {"is_first_pay", isFirstPay},
                      {"kind", row->Kind}};
-  const bool isSubscription = row->Kind == "subscription";
+  const bool isSubscription = ShopProduct::IsSubscription(*row);
   if (isSubscription) payment += SubscriptionOf(purchase.Name);
 
   const bool isRenewal = isSubscription && IAPData::Get().OriginalTransactionId != purchase.TransactionId;

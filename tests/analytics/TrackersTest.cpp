@@ -62,6 +62,60 @@ TEST_F(TrackersTest, AFirstStartReportsTheInstallAndItsGrant) {
   EXPECT_THAT(Do("rows A_ABTestGroup").at("rows"), IsEmpty());
 }
 
+TEST_F(TrackersTest, ANewPlayersFirstSessionReachesEveryService) {
+  const auto run = [this](std::initializer_list<const char*> commands) {
+    for (const char* command : commands) {
+      Do(command);
+      Wait(1);
+    }
+  };
+  const auto forget = [this] {
+    for (const char* service :
+         {"app-analytics", "event-analytics", "attribution", "vendor-analytics", "social-events"})
+      Take(service);
+  };
+  Start({.remote = {"SaveLoadUnlockLevel=1"}});
+  Do("board");
+  forget();
+
+  Do("play 1");
+  EXPECT_THAT(Take("event-analytics"), ElementsAre("level_result"));
+  EXPECT_EQ(last["level_result"]["level_id"], 1);
+  EXPECT_THAT(Take("vendor-analytics"), ElementsAre("T09", "T0ACT"));
+  EXPECT_THAT(Take("social-events"), ElementsAre("fb_mobile_level_achieved"));
+  EXPECT_THAT(Take("app-analytics"), IsSupersetOf({"level_end", "gfb_level1_complete", "level_up"}));
+  run({"play 4", "board"});
+  forget();
+
+  run({"tap TsBtn"});
+  EXPECT_THAT(Take("event-analytics"), ElementsAre("item_consume"));
+  EXPECT_EQ(last["item_consume"]["item_change_after"], PlayerData::Get().HintNum);
+  EXPECT_THAT(Take("vendor-analytics"), ElementsAre("T0H"));
+  EXPECT_THAT(Take("attribution"), ElementsAre("af_hint_btn_click"));
+  EXPECT_THAT(Take("social-events"), ElementsAre("fb_mobile_spent_credits"));
+
+  run({"tap Movie", "tap Watch", "watch", "until target Claim", "tap Claim", "until target ShopBtn"});
+  EXPECT_THAT(Take("event-analytics"), ElementsAre("ad_rewarded", "cash_get"));
+  EXPECT_EQ(last["cash_get"]["param"], "GameButton");
+  EXPECT_THAT(Take("vendor-analytics"), ElementsAre("T0G", "T0O", "T_AdsA"));
+  EXPECT_THAT(Take("attribution"), ElementsAre("af_ad_btn_click", "af_AdsA"));
+  EXPECT_THAT(Take("app-analytics"), IsSupersetOf({"ad_impression", "earn_virtual_currency"}));
+
+  run({"tap ShopBtn", "wait 1", R"(tap "*$3.99")", "tap StoreBuy", "until target BackBtn", "tap BackBtn"});
+  EXPECT_THAT(Take("event-analytics"), ElementsAre("payment_open", "payment_click", "payment_succ",
+                                                   "cash_get", "item_get", "item_get"));
+  EXPECT_EQ(last["payment_succ"]["payment_track_id"], last["payment_open"]["payment_track_id"]);
+  EXPECT_EQ(last["payment_succ"]["is_first_pay"], true);
+  EXPECT_THAT(Take("vendor-analytics"), ElementsAre("T0C", "T0D", "T0E", "T_PA", "T0G", "T0H", "T0H"));
+  EXPECT_THAT(Take("attribution"), ElementsAre("af_purchase", "iap_itemPack1", "af_PA"));
+  EXPECT_EQ(last["af_purchase"]["af_revenue"], "3.99");
+
+  run({"tap MenuBtn", "tap saveLoadBtn", "tap facebookBtn", "type ann", "tap SignInAccept",
+       "tap SaveLoadUI/saveBtn", "tap CloudDataSelectUI/saveBtn"});
+  EXPECT_THAT(Take("event-analytics"), ElementsAre("sync_save"));
+  EXPECT_EQ(last["sync_save"]["is_succ"], true);
+}
+
 TEST_F(TrackersTest, TheAmazonEditionKeepsThreeServicesSilent) {
   Start({.game = {.edition = "amazon"}});
   Wait(1);

@@ -5,6 +5,7 @@
 #include "data/save/StatData.h"
 #include "shop/store/IAPLogic.h"
 #include "shop/store/IAPSDK.h"
+#include "shop/store/ShopProduct.h"
 #include "track/AdEvents.h"
 #include "track/AppEvents.h"
 #include "track/LevelEvents.h"
@@ -37,7 +38,7 @@ void NoteProduct(StatData& stats, const std::string& productId, DateTime now) {
   if (product->Kind == "consumable") {
     stats.SingleHighestDollar = std::max(stats.SingleHighestDollar, product->Price);
     stats.LastBoughtTime = now;
-  } else if (product->Kind == "subscription") {
+  } else if (ShopProduct::IsSubscription(*product)) {
     const auto subscription = IAPSDK::Instance().GetSubscriptionInfo(productId);
     if (!subscription) return;
     stats.IsSubscription = true;
