@@ -98,7 +98,7 @@ void WeekendTicketModule::RefreshBtnType() {
 }
 
 void WeekendTicketModule::OnSpinPressed() {
-  if (!GameLogic::CheckActivityCanShow(PlayersLevel, false)) return Leave();
+  if (!GameLogic::CheckActivityCanShow(PlayersLevel, false)) return Leave(0);
   if (IsCanCtrl) step_ = StartMoveSpin();
 }
 
@@ -169,7 +169,9 @@ Task<> WeekendTicketModule::Multiply() {
 }
 
 void WeekendTicketModule::OnClosePressed() {
-  Leave();
+  int stageCash = 0;
+  for (const ProgressRewardElement* stage : lottery_->CanShowGetRewardlist) stageCash += stage->CashNum;
+  Leave(stageCash);
   const Ref<MedalRaceModule> raceScreen = GetModule<MedalRaceModule>();
   if (!raceScreen->IsOpen()) return;
   if (WeekendActivityData::Get().MedaDataList.empty()) {
@@ -179,12 +181,14 @@ void WeekendTicketModule::OnClosePressed() {
   }
 }
 
-void WeekendTicketModule::Leave() {
+void WeekendTicketModule::Leave(int cashToReplay) {
   step_.Stop();
-  if (uncollectedCash_ > 0) {
-    GameEventManager::cashChangeAction.Invoke(BattleData::Instance().OldCash +=
-                                              std::exchange(uncollectedCash_, 0));
-  }
+  // Over level end the counters are behind the balance by what that screen has yet to show.
+  int& shown = BattleData::Instance().OldCash;
+  shown = GetModule<SettlementModule>()->IsOpen() ? shown + uncollectedCash_
+                                                  : PlayerData::Get().Cash - cashToReplay;
+  uncollectedCash_ = 0;
+  GameEventManager::cashChangeAction.Invoke(shown);
   PlayCloseSound();
   CloseAtOnce();
 }
@@ -192,7 +196,11 @@ void WeekendTicketModule::Leave() {
 void WeekendTicketModule::BuyTickets() {
   OpenLimitedSaleUITrackEvent{.From = OpenLimitedSaleUIFrom::WeekendActivitySpinTicket}.Trigger();
   GetModule<LimitedSaleModule>()->StartModule();
-  GetModule<LimitedSaleModule>()->SetAction([this] { RefreshBtnType(); });
+  GetModule<LimitedSaleModule>()->SetAction([this] {
+    // The tickets arrive before their offer ends, so the "+" has yet to go.
+    RefreshTicketNum(WeekendActivityData::Get().TicketNum);
+    RefreshBtnType();
+  });
 }
 
 void WeekendTicketModule::ToggleTicketHelp() {

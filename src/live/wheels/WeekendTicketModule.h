@@ -50,7 +50,8 @@ class WeekendTicketModule : public ScreenModule<WeekendTicketView> {
   Task<> Collect();
   Task<> Multiply();
   void OnClosePressed();
-  void Leave();
+  // The race screen is still to count up `cashToReplay`, from the chests of the stages reached here.
+  void Leave(int cashToReplay);
   void BuyTickets();
   void ToggleTicketHelp();
 

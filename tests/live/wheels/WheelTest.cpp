@@ -81,6 +81,18 @@ TEST_F(WheelTest, PointsThatReachAStagePayItAtOnce) {
   Do("expect record WeekendActivityData.GetRewardIndex 0");
 }
 
+TEST_F(WheelTest, TheCountersCatchUpWhenTheRaceEndsUnderTheWheel) {
+  StartRace(0);
+  Do("open WeekendTicketUI");
+  Wait(1);
+  // As a stage's chest pays: silently, for the race screen to count up later.
+  PlayerData::Get().AddCash(70, false);
+  WeekendActivityData::Get().EndTime = WeekendActivityData::Get().BeginTime;
+  Do("tap TapStop");
+  EXPECT_EQ(Screen(), "GameLogicCtrlPanel");
+  Do("expect text 570");
+}
+
 TEST_F(WheelTest, LuckyCoinsCountOnceHoweverOftenTheyAreTapped) {
   SpinLuckyWheelTo(LuckySpin::CoinPopup);
   Do("until screen LuckSpinRewardGetUI");
