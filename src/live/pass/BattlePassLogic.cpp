@@ -95,6 +95,8 @@ bool BattlePassLogic::CheckGoldenTicketBuyCanShow() const {
 
 int BattlePassLogic::GetGoldenTicketBuyLevel() const { return Data().NowLevel - 1; }
 
+int BattlePassLogic::StageReached() const { return Data().NowLevel - StartingLevel; }
+
 std::string BattlePassLogic::SeasonName() const {
   constexpr std::array Names{"", "Zoo Animal Season", "Sea Animal Season"};
   const size_t group = Data().NowBattlePassGroupID;
@@ -166,7 +168,7 @@ void BattlePassLogic::UpNowLevel() {
   }
   if (data.NowLevel != data.OldLevel) {
     BattlePassUnlockTrackEvent{.BattlePassId = data.NowBattlePassGroupID,
-                               .BattlePassStage = data.NowLevel - StartingLevel,
+                               .BattlePassStage = StageReached(),
                                .LeftTime = SecondsLeft()}
         .Trigger();
   }

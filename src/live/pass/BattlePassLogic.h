@@ -35,6 +35,8 @@ class BattlePassLogic : public Logic<BattlePassLogic> {
   const BattlePassElement* GetElementInLevel(int level) const;
   // The points that unlock that row; beyond the last, the price of a chest.
   int TargetOf(int level) const;
+  // The number shown on the last row that is paid for.
+  int StageReached() const;
   bool CheckBPProgressIsOver() const;
   bool CheckItemisOpenLockByID(const BattlePassElement& row) const;
   bool CheckFreeItemIsGetByID(const BattlePassElement& row) const;

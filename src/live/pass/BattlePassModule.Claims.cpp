@@ -110,8 +110,8 @@ void BattlePassModule::PlaySliderAni(int gained, Action over) {
   const int target = pass.TargetOf(data.NowLevel);
 
   Tweens::Value(this, data.GetBadgeNum - gained, data.GetBadgeNum, SliderSeconds, [=, this](float points) {
-    hasCrossed&& points < 0 ? ShowPoints(std::max(before + points, 0.f), before)
-                            : ShowPoints(std::max(points, 0.f), target);
+    const bool isInOldStage = hasCrossed && points < 0;
+    ShowPoints(std::max(isInOldStage ? before + points : points, 0.f), isInOldStage ? before : target);
   })->OnComplete([=, this] { ReopenForProgress(over); });
 }
 

@@ -21,7 +21,7 @@ Task<bool> Buy(BattlePassBuyUIFrom from) {
   if (!co_await GameLogic::BuyUnderOverlay(Product()->Name)) co_return false;
   const BattlePassData& data = BattlePassData::Get();
   BattlePassBuyTrackEvent{.BattlePassId = data.NowBattlePassGroupID,
-                          .BattlePassStage = data.NowLevel - 2,
+                          .BattlePassStage = BattlePassLogic::Instance().StageReached(),
                           .BattlePassBuyUI = from,
                           .LeftTime = BattlePassLogic::Instance().SecondsLeft()}
       .Trigger();
