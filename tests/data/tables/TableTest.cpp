@@ -3,6 +3,8 @@
 #include "data/tables/CardTables.h"
 #include "data/tables/GoalTables.h"
 #include "data/tables/GuideTable.h"
+#include "data/tables/IapShopTable.h"
+#include "data/tables/PassTables.h"
 #include "data/tables/LevelHelp.h"
 #include "data/tables/LevelTables.h"
 #include "data/tables/RewardTables.h"
@@ -72,6 +74,18 @@ TEST_F(TableTest, EveryPictureThatATableNamesExists) {
   for (const auto& step : GetTable<AchievementTable>().GetAllElement())
     names.push_back("Task/" + step.PicName);
   for (const auto& page : GetTable<GuideTable>().GetAllElement()) names.push_back("HelpUI/" + page.Pic);
+  for (const auto& row : GetTable<IapShopTable>().GetAllElement()) {
+    if (!row.Pic.empty()) names.push_back("ShopUI/" + row.Pic);
+  }
+  for (const auto& row : GetTable<LuckySpinTable>().GetAllElement()) names.push_back("WheelrewardUI/" + row.PicId);
+  for (const auto& row : GetTable<WeekendLotteryTable>().GetAllElement()) {
+    names.insert(names.end(), {"WheelrewardUI/" + row.PicId, "WeekendTicketUI/" + row.PicId + "1"});
+  }
+  for (const auto& stage : GetTable<BattlePassTable>().GetAllElement()) {
+    for (const std::string& name : {stage.FreeIcon, stage.FreeBg, stage.GoldIcon, stage.GoldBg}) {
+      names.push_back("BattlePass/" + name);
+    }
+  }
   for (int avatar = 1; avatar <= 40; ++avatar) names.push_back(fmt::format("Avatar/avatar_{}", avatar));
   for (const std::string& name : names) EXPECT_TRUE(Sprite::Exists(name)) << name;
 }
