@@ -36,14 +36,17 @@ TEST_F(ContentTest, EverySoundThatTheCodePlaysByNameExists) {
   std::set<std::string> sounds;
   for (const std::string extension : {".cpp", ".h"}) {
     for (const std::string& file : FilesIn(SourceFolder / "src", extension)) {
-      for (const std::string& line : Strings::Split(Files::Read(SourceFolder / "src" / (file + extension)), '\n')) {
+      for (const std::string& line :
+           Strings::Split(Files::Read(SourceFolder / "src" / (file + extension)), '\n')) {
         std::smatch match;
-        if (Strings::Contains(line, "PlaySound") && std::regex_search(line, match, call)) sounds.insert(match[1]);
+        if (Strings::Contains(line, "PlaySound") && std::regex_search(line, match, call))
+          sounds.insert(match[1]);
       }
     }
   }
   EXPECT_THAT(sounds, testing::Contains("level_clear"));
-  for (const std::string& sound : sounds) EXPECT_TRUE(Resources::Exists("Audio/Sound/" + sound + ".wav")) << sound;
+  for (const std::string& sound : sounds)
+    EXPECT_TRUE(Resources::Exists("Audio/Sound/" + sound + ".wav")) << sound;
 }
 
 }  // namespace

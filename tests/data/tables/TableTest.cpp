@@ -4,9 +4,9 @@
 #include "data/tables/GoalTables.h"
 #include "data/tables/GuideTable.h"
 #include "data/tables/IapShopTable.h"
-#include "data/tables/PassTables.h"
 #include "data/tables/LevelHelp.h"
 #include "data/tables/LevelTables.h"
+#include "data/tables/PassTables.h"
 #include "data/tables/RewardTables.h"
 #include "play/board/LoadTestDta.h"
 #include "play/levels/InfinityLogic.h"
@@ -77,7 +77,8 @@ TEST_F(TableTest, EveryPictureThatATableNamesExists) {
   for (const auto& row : GetTable<IapShopTable>().GetAllElement()) {
     if (!row.Pic.empty()) names.push_back("ShopUI/" + row.Pic);
   }
-  for (const auto& row : GetTable<LuckySpinTable>().GetAllElement()) names.push_back("WheelrewardUI/" + row.PicId);
+  for (const auto& row : GetTable<LuckySpinTable>().GetAllElement())
+    names.push_back("WheelrewardUI/" + row.PicId);
   for (const auto& row : GetTable<WeekendLotteryTable>().GetAllElement()) {
     names.insert(names.end(), {"WheelrewardUI/" + row.PicId, "WeekendTicketUI/" + row.PicId + "1"});
   }
