@@ -1,6 +1,7 @@
 #include "live/pass/BattlePassModule.h"
 
 #include "data/tables/PassTables.h"
+#include "engine/ui/ToolInput.h"
 #include "live/pass/BattlePassData.h"
 #include "live/pass/BattlePassHelpModule.h"
 #include "live/pass/BattlePassLogic.h"
@@ -40,8 +41,7 @@ void BattlePassModule::Leave() {
 }
 
 void BattlePassModule::UpdateModule() {
-  const bool isPressed = Input::TouchCount() > 0;
-  if (std::exchange(wasPressed_, isPressed || Input::IsAnyInputDown()) && !isPressed) CloseAllShowDesc();
+  if (Input::IsPointerUp()) CloseAllShowDesc();
 }
 
 void BattlePassModule::CloseAllShowDesc() {

@@ -71,7 +71,6 @@ class BattlePassModule : public ScreenModule<BattlePassView> {
   Ref<PassChestRow> chestRow_;
   // False during the unlock animation.
   bool IsCanCtrl = true;
-  bool wasPressed_ = false;
   // A chapter's reward that level end, underneath, has yet to count up.
   int unshownCash_ = 0;
 };
