@@ -19,12 +19,16 @@ add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
 if(QUILLMERE_FLAVOUR STREQUAL "release")
   add_compile_options(-O2)
-elseif(QUILLMERE_FLAVOUR STREQUAL "sanitize")
+elseif(QUILLMERE_FLAVOUR MATCHES "sanitize|fuzz")
   add_compile_options(-gline-tables-only -fsanitize=address,undefined -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 else()
   add_compile_options(-gline-tables-only -D_GLIBCXX_ASSERTIONS)
+endif()
+
+if(QUILLMERE_FLAVOUR STREQUAL "fuzz")
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -190,6 +190,7 @@ void GameStart::OnPause(bool paused) {
   if (!paused) return EnterForegroundTrackEvent{}.Trigger();
   EnterBackgroundTrackEvent{}.Trigger();
   NotificationManager::RegisterNotifications();
+  StorageHelp::RetryFailedSaves();
 }
 
 void GameStart::OnFocus(bool focused) { Log::Info("### OnApplicationFocus: {}", TrueOrFalse(focused)); }
@@ -199,6 +200,7 @@ void GameStart::OnQuit() {
   ApplicationQuitTrackEvent{}.Trigger();
   GameLogic::UnloadAsset();
   ModuleMaster::Instance().ClearModuleAction();
+  StorageHelp::RetryFailedSaves();
 }
 
 void GameStart::EnterForegroundTrack() {

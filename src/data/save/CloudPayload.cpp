@@ -1,10 +1,12 @@
 #include "data/save/CloudPayload.h"
 
 #include "analytics/FirebaseLocalData.h"
+#include "core/AppConfig.h"
 #include "data/remote/RemoteConfigLocalData.h"
 #include "data/save/DataMng.h"
 #include "data/save/OtherData.h"
 #include "data/save/PlayerData.h"
+#include "data/save/SecurityUtil.h"
 #include "data/save/SettingData.h"
 #include "data/save/StatData.h"
 #include "live/challenge/DCData.h"
@@ -90,6 +92,17 @@ std::vector<Storage*> AllRecords() {
   return records;
 }
 
+// Holds the payload while its records are being written one by one.
+Path RestoreFile() { return Files::DataFolder() / "CloudRestore.pending"; }
+
+void LoggingFailure(const Action& step) {
+  try {
+    step();
+  } catch (const Error& error) {
+    Log::Error("CloudPayload: {}", error.what());
+  }
+}
+
 }  // namespace
 
 Json Pack() {
@@ -108,8 +121,17 @@ void Validate(const Json& payload) {
 
 void Restore(const Json& payload) {
   Validate(payload);
+  LoggingFailure([&] { Files::Write(RestoreFile(), SecurityUtil::Encrypt(DumpJson(payload), AppConfig::Keys::Storage())); });
   for (Storage* record : AllRecords()) SetData(*record, payload);
   SaveDCLevelArchive(ReadDCLevelArchive(payload));
+  LoggingFailure([] { Files::Remove(RestoreFile()); });
+}
+
+void FinishInterruptedRestore() {
+  LoggingFailure([] {
+    if (!Files::Exists(RestoreFile())) return;
+    Restore(ParseJson(SecurityUtil::Decrypt(Files::Read(RestoreFile()), AppConfig::Keys::Storage())));
+  });
 }
 
 }  // namespace CloudPayload

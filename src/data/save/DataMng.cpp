@@ -68,6 +68,7 @@ void DataMng::LoadAll() {
   isLoaded_ = true;
   *records_ = Records();
   std::apply([](auto&... records) { (Load(records), ...); }, records_->all);
+  CloudPayload::FinishInterruptedRestore();
 }
 
 void DataMng::Load(Storage& record) { StorageHelp::Load(record, AppConfig::Keys::Storage()); }

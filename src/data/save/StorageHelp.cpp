@@ -11,11 +11,22 @@ std::optional<std::string> storageKey;
 // What each file was last known to hold: many saves change nothing, and need not wait for the disk.
 std::map<Path, std::string> knownContent;
 
-void WriteIfChanged(const Path& file, std::string content, Files::Durability durability) {
+// What the disk has refused. A record may not change again for a long time, so it is owed.
+std::map<Path, std::string> unwritten;
+
+// Answers whether it had to write.
+bool WriteIfChanged(const Path& file, std::string content, Files::Durability durability) {
   std::string& known = knownContent[file];
-  if (known == content && Files::Exists(file)) return;
-  Files::Write(file, content, durability);
+  unwritten.erase(file);
+  if (known == content && Files::Exists(file)) return false;
+  try {
+    Files::Write(file, content, durability);
+  } catch (const Error&) {
+    unwritten[file] = std::move(content);
+    throw;
+  }
   known = std::move(content);
+  return true;
 }
 
 // The record's next save replaces the file, and with it the last chance of a repair.
@@ -66,10 +77,21 @@ void Load(Storage& record, const std::string& key) {
 void Save(const Storage& record, const std::string& key) {
   try {
     std::string content = SecurityUtil::Encrypt(DumpJson(record.GetJObject()), key);
-    WriteIfChanged(GetDataFilePath(record), std::move(content), record.SaveDurability());
+    if (WriteIfChanged(GetDataFilePath(record), std::move(content), record.SaveDurability())) RetryFailedSaves();
     record.AfterSave();
   } catch (const std::exception& error) {
     Log::Error("DataMng Save Fail: {}", error.what());
+  }
+}
+
+void RetryFailedSaves() {
+  for (auto& [file, content] : std::exchange(unwritten, {})) {
+    try {
+      WriteIfChanged(file, std::move(content), Files::Durability::Flushed);
+    } catch (const Error&) {
+      // It is owed again, and has been logged once.
+      continue;
+    }
   }
 }
 

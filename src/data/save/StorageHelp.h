@@ -16,5 +16,7 @@ Path GetDataFilePath(const Storage& record);
 // With no file, or an unreadable one, the record stays as it is. The latter is copied to NAME.dat.bad.
 void Load(Storage& record, const std::string& key = StorageKey());
 void Save(const Storage& record, const std::string& key = StorageKey());
+// Writes what a full or read-only disk has refused. Every save that reaches the disk does so too.
+void RetryFailedSaves();
 
 }  // namespace StorageHelp

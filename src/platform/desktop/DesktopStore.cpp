@@ -129,9 +129,14 @@ Task<> DesktopStore::Sell(Product product) {
     co_await WaitSeconds(approval);
   }
 
+  const StoreLedger booksBefore = ledger_;
   // Paid from here on: were the game to die now, its next start would deliver the goods.
   const std::string transactionId = ledger_.Add(product.id, DateTime::UtcNow()).id;
-  ledger_.Save();
+  if (!ledger_.Save()) {
+    // A purchase that is in no books could never be delivered again.
+    ledger_ = booksBefore;
+    co_return listener_->OnPurchaseFailed(product, "PurchasingUnavailable");
+  }
   AnswerLater(Service, [this, transactionId](Outcome) { Deliver(transactionId); });
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+// The readers of bytes that come from outside. Each may refuse its input with Error; anything else that goes
+// wrong is a finding. They need a Driver, but no running game.
+namespace fuzz {
+
+struct Reader {
+  std::string_view name;
+  void (*read)(std::string_view bytes);
+  // Sound inputs to start from, made from the game's own content.
+  std::vector<std::string> (*seeds)();
+};
+
+std::span<const Reader> Readers();
+// Loads what the readers and their seeds need.
+void Prepare();
+// Throws for a finding.
+void Feed(const Reader& reader, std::string_view bytes);
+
+}  // namespace fuzz

@@ -1,0 +1,34 @@
+// libFuzzer over one reader:  quillmere-fuzz READER CORPUS [libFuzzer's options]
+// The corpus folder is given the reader's seeds. In its place, a finding's file runs just that input.
+
+#include "app/App.h"
+#include "drive/Driver.h"
+#include "fuzz/Readers.h"
+
+namespace {
+
+const fuzz::Reader* reader = nullptr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  const auto readers = fuzz::Readers();
+  const auto named = std::ranges::find(readers, *argc > 2 ? (*argv)[1] : "", &fuzz::Reader::name);
+  if (named == readers.end()) std::exit(app::Fail("expected a reader's name and a corpus folder"));
+  reader = &*named;
+
+  static const drive::Driver driver({});
+  fuzz::Prepare();
+  if (const Path corpus = (*argv)[2]; !std::filesystem::is_regular_file(corpus)) {
+    for (const std::string& seed : reader->seeds()) Files::Write(corpus / Crypto::Md5(seed), seed);
+  }
+  (*argv)[1] = (*argv)[0];
+  ++*argv;
+  --*argc;
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Feed(*reader, {reinterpret_cast<const char*>(data), size});
+  return 0;
+}

@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "data/save/DataMng.h"
+#include "data/save/PlayerData.h"
+#include "data/save/StatData.h"
+#include "drive/Player.h"
+#include "hardship/Lives.h"
+#include "live/wordday/WordDayData.h"
+#include "platform/desktop/StoreLedger.h"
+#include "services/account/CloudSaveLogic.h"
+#include "shop/store/IAPLogic.h"
+#include "ui/TSUIManager.h"
+
+namespace {
+
+using drive::Driver;
+using Lives::Do;
+
+// It holds more than play ever gives between two lives.
+constexpr char Pack[] = "itemPack4";
+constexpr int PackCoins = 5000, PackSuperHints = 10;
+
+// What the next life must find.
+struct Promises {
+  int level = 0;
+  // The balances when the store had been paid so many times. This player spends neither.
+  int payments = 0, coins = 0, superHints = 0;
+  enum Doing { Starting, Playing, Buying, Syncing, Count } doing = Starting;
+};
+
+int Payments() { return platform::desktop::StoreLedger::Load().lastNumber; }
+
+void Require(bool holds, std::string_view promise) {
+  if (!holds) throw Error("expected that {}", promise);
+}
+
+void Await(const AnyTask& task) {
+  Require(drive::Player::WaitUntil([&] { return task.IsDone(); }, 60), "the request ends");
+}
+
+void SignIn(Driver& driver) {
+  Do(driver, {"until target SettingBtn", "tap SettingBtn", "wait 1", "tap saveLoadBtn", "wait 1", "tap facebookBtn",
+              "until shown AccountName", R"(type "Ann")", "key Return", "until screen SaveLoadUI"});
+}
+
+void Play(Driver& driver) { Do(driver, {"play 1", "board"}); }
+
+void Buy(Driver& driver) {
+  const Task<bool> purchase = IAPLogic::Instance().Buy(Pack);
+  Do(driver, {"until target StoreBuy", "tap StoreBuy"});
+  Await(purchase);
+  Require(purchase.Result(), "the pack is sold");
+}
+
+// The copy is fresh, so loading it takes nothing away.
+void SaveAndLoad(Driver& driver) {
+  CloudSaveLogic& cloud = CloudSaveLogic::Instance();
+  Await(cloud.openCloudDataSelectUI(true));
+  Await(cloud.saveToCloud());
+  Await(cloud.openCloudDataSelectUI(false));
+  const Ref<Node> oldScene = TSUIManager::Instance().GetNode();
+  cloud.loadFromCloud();
+  Do(driver, {"wait 1", "board"});
+  Require(!oldScene, "the copy is loaded");
+}
+
+class Life {
+ public:
+  Life(Driver& driver, Promises& promises) : driver_(driver), promises_(promises) {}
+
+  // One life in six dies while it starts, with whatever the last one left undone.
+  void Live() {
+    promises_.doing = Promises::Starting;
+    if (Below(6) == 0) {
+      Doom(4, 60'000);
+      Do(driver_, {"wait 1"});
+      Lives::Die();
+    }
+    CheckPromises();
+    Doom(40, 600'000);
+    for (int actions = 0; actions < 6; ++actions) {
+      promises_.doing = static_cast<Promises::Doing>(Promises::Playing + Below(3));
+      std::array{Play, Buy, SaveAndLoad}[promises_.doing - Promises::Playing](driver_);
+      promises_.level = PlayerData::Get().Level;
+    }
+    Lives::Die();
+  }
+
+  void CheckPromises() {
+    Lives::CheckSaveFiles();
+    Do(driver_, {"wait 1"});
+    Lives::CheckSaveFiles();
+    const PlayerData& player = PlayerData::Get();
+    const int paidSince = Payments() - promises_.payments, level = player.Level;
+    Require(level >= promises_.level, "the level never goes back");
+    Require(player.Cash >= promises_.coins + paidSince * PackCoins, "no coins that were paid for are lost");
+    Require(player.SuperHintNum >= promises_.superHints + paidSince * PackSuperHints, "no items that were paid for are lost");
+    Play(driver_);
+    Require(player.Level == level + 1, "the board can be finished");
+    promises_ = {player.Level, Payments(), player.Cash, player.SuperHintNum};
+  }
+
+ private:
+  int Below(int limit) { return static_cast<int>(driver_.Dice()() % limit); }
+
+  // Time alone would seldom strike between two saves, which is where the harm is.
+  void Doom(int withinWrites, int withinMicroseconds) {
+    if (Below(2) == 0) return Lives::DieAtWrite(1 + Below(withinWrites));
+    Lives::DieAfter(std::chrono::microseconds(Below(withinMicroseconds)));
+  }
+
+  Driver& driver_;
+  Promises& promises_;
+};
+
+class KillTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    if (!HasFailure()) std::filesystem::remove_all(folder_);
+  }
+
+  static int FromEnvironment(const char* name, int usual) {
+    const char* text = std::getenv(name);
+    return text ? Strings::Parse<int>(text).value() : usual;
+  }
+
+  Path folder_ = Files::MakeTemporaryFolder();
+  drive::Setup setup_{.players = {"regular"}, .game = {.dataDir = folder_}};
+};
+
+// QUILLMERE_KILLS and QUILLMERE_SEED make it the long run. Lives are hours apart, so seasons come and go.
+TEST_F(KillTest, NoKillLosesProgressOrAPurchase) {
+  const int kills = FromEnvironment("QUILLMERE_KILLS", 6), seed = FromEnvironment("QUILLMERE_SEED", 1);
+  Promises& promises = Lives::Shared<Promises>();
+  setup_.game.edition = std::array{"amazon", "gp", "apple"}[seed % 3];
+  ASSERT_EQ(Lives::Run(setup_, SignIn), Lives::End::Finished);
+  setup_.players.clear();
+
+  std::array<int, Promises::Count> killsWhile{};
+  DateTime now = DateTime::ParseIso(setup_.now).value();
+  for (int life = 0; life <= kills; ++life) {
+    now = now.AddHours(3);
+    setup_.now = now.ToString("yyyy-MM-dd") + "T" + now.ToString("HH:mm:ss");
+    setup_.seed = seed * 1'000'000 + life;
+    const bool isLast = life == kills;
+    const Lives::End end = Lives::Run(setup_, [&](Driver& driver) {
+      isLast ? Life(driver, promises).CheckPromises() : Life(driver, promises).Live();
+    });
+    ASSERT_EQ(end, isLast ? Lives::End::Finished : Lives::End::Killed) << "life " << life << ", in " << folder_;
+    if (!isLast) ++killsWhile[promises.doing];
+  }
+  fmt::print("{} kills (starting, playing, buying, syncing: {}); level {}, {} purchases\n", kills, fmt::join(killsWhile, ", "),
+             promises.level, promises.payments);
+}
+
+TEST_F(KillTest, ACloudLoadIsWholeOrNotAtAll) {
+  constexpr char Copy[] = R"({"PlayerData": {"Level": 77}, "StatData": {"HintNum": 77}, "WordDayData": {"TotalPlayedTimes": 77}})";
+  Lives::End end = Lives::End::Killed;
+  for (int write = 1; end == Lives::End::Killed; ++write) {
+    setup_.game.dataDir = folder_ / std::to_string(write);
+    setup_.players = {"regular"};
+    end = Lives::Run(setup_, [&](Driver&) {
+      DataMng& store = DataMng::Instance();
+      Lives::DieAtWrite(write);
+      store.SetAllData(Copy);
+    });
+    ASSERT_NE(end, Lives::End::Failed);
+
+    setup_.players.clear();
+    const auto check = [&](Driver&) {
+      const int loaded = (PlayerData::Get().Level == 77) + (StatData::Get().HintNum == 77) + (WordDayData::Get().TotalPlayedTimes == 77);
+      Require(loaded == 3 || (loaded == 0 && end == Lives::End::Killed), "the records are all of one player");
+      PlayerData::Get().Level = 78;
+      PlayerData::Get().Save();
+    };
+    ASSERT_EQ(Lives::Run(setup_, check), Lives::End::Finished) << "killed at write " << write;
+    const auto checkLater = [](Driver&) { Require(PlayerData::Get().Level == 78, "the copy is loaded only once"); };
+    ASSERT_EQ(Lives::Run(setup_, checkLater), Lives::End::Finished);
+  }
+}
+
+}  // namespace
