@@ -40,12 +40,15 @@ size_t TakeChoice(std::string_view& bytes, size_t choices) {
   return static_cast<uint8_t>(std::exchange(bytes, bytes.substr(1))[0]) % choices;
 }
 
-std::string WithChoice(size_t choice, std::string_view bytes) { return static_cast<char>(choice) + std::string(bytes); }
+std::string WithChoice(size_t choice, std::string_view bytes) {
+  return static_cast<char>(choice) + std::string(bytes);
+}
 
 // Every member, filled in as far as the fixtures go, with a board in play.
 Json RichPayload() {
   Json payload = CloudPayload::Pack();
-  payload.update(drive::Fixture::Load({"collector", "achiever", "challenger", "wordsmith", "pass", "racer"}), true);
+  payload.update(drive::Fixture::Load({"collector", "achiever", "challenger", "wordsmith", "pass", "racer"}),
+                 true);
   LoadTestDta level;
   level.SetLevelData(LevelHelp::GetLevelMap(1, "Level"));
   payload["LevelArchive"]["WordItemCtrlList"] = ToJson(level.BuildCells(0));
@@ -55,7 +58,8 @@ Json RichPayload() {
 // As the file's plain text, or no input would get past the cipher; and as the file itself.
 void ReadSave(std::string_view bytes) {
   const Path file = Files::DataFolder() / (recordNames[TakeChoice(bytes, recordNames.size())] + ".dat");
-  for (const std::string& content : {SecurityUtil::Encrypt(bytes, AppConfig::Keys::Storage()), std::string(bytes)}) {
+  for (const std::string& content :
+       {SecurityUtil::Encrypt(bytes, AppConfig::Keys::Storage()), std::string(bytes)}) {
     Files::Write(file, content);
     DataMng::Instance().LoadAll();
     DataMng::Instance().GetAllData();
@@ -66,7 +70,8 @@ void ReadSave(std::string_view bytes) {
 Seeds SaveSeeds() {
   Json payload = RichPayload();
   Seeds seeds;
-  for (const std::string& name : recordNames) seeds.push_back(WithChoice(seeds.size(), DumpJson(payload[name])));
+  for (const std::string& name : recordNames)
+    seeds.push_back(WithChoice(seeds.size(), DumpJson(payload[name])));
   return seeds;
 }
 
@@ -84,7 +89,10 @@ void ReadCloudCopy(std::string_view bytes) {
   store.SetAllData(before);
 }
 
-Seeds CloudSeeds() { return {DumpJson(RichPayload()), DumpJson(ToJson(CloudSummary::OfThisDevice())), R"({"DCArchiveList": [{"Date": "20270104"}]})"}; }
+Seeds CloudSeeds() {
+  return {DumpJson(RichPayload()), DumpJson(ToJson(CloudSummary::OfThisDevice())),
+          R"({"DCArchiveList": [{"Date": "20270104"}]})"};
+}
 
 void Promote(const BasicInfo& limits, const std::vector<AdInfo>& ads) {
   CrossPromotionLogic logic;
@@ -100,18 +108,24 @@ void ReadReply(std::string_view bytes) {
   Refusable([&] { result = ParseJson(bytes); });
   Refusable([&] {
     const auto race = FromJson<ActivityInfo>(result);
-    for (const int64_t time : {race.beginTime, race.endTime, race.resultEndTime}) DateTime::FromUnixMilliseconds(time).ToLocal().ToIso();
+    for (const int64_t time : {race.beginTime, race.endTime, race.resultEndTime})
+      DateTime::FromUnixMilliseconds(time).ToLocal().ToIso();
   });
   Refusable([&] { FromJson<UpdateScoreResult>(result); });
   Refusable([&] { FromJson<std::vector<GroupPlayerRankInfo>>(result); });
   Refusable([&] { FromJson<SyncSocialAllData>(result); });
-  Refusable([&] { Promote(FromJson<BasicInfo>(result), {{"P", "MainBlock", "p", 1}, {"P", "ClearBlocks", "p", 1}}); });
-  Refusable([&] { Promote({.clearUIBlockNum = 4, .clearUIMaxAppDisplayNum = 1}, FromJson<std::vector<AdInfo>>(result)); });
+  Refusable([&] {
+    Promote(FromJson<BasicInfo>(result), {{"P", "MainBlock", "p", 1}, {"P", "ClearBlocks", "p", 1}});
+  });
+  Refusable([&] {
+    Promote({.clearUIBlockNum = 4, .clearUIMaxAppDisplayNum = 1}, FromJson<std::vector<AdInfo>>(result));
+  });
 }
 
 Seeds ReplySeeds() {
   const Json promotions = ParseJson(Resources::Read("server/promotions.json"));
-  return {DumpJson(ToJson(ActivityInfo{WeekendActivityType::Badge, 3, 1798761600000, 1799020800000, 1799193600000})),
+  return {DumpJson(ToJson(
+              ActivityInfo{WeekendActivityType::Badge, 3, 1798761600000, 1799020800000, 1799193600000})),
           DumpJson(ToJson(UpdateScoreResult{1, 7})),
           DumpJson(ToJson(std::vector<GroupPlayerRankInfo>(2))),
           DumpJson(ToJson(SyncSocialAllData{"ann", SocialType::Facebook, "{}", "{}"})),
@@ -133,7 +147,8 @@ Seeds TableSeeds() {
   Seeds seeds;
   for (const auto& table : CreateAllTables(AssetType::GAME_TABLE)) {
     const std::string file = Resources::Read(fmt::format("{}/0/{}.txt", table->bundleName, table->tableName));
-    std::vector<std::string> lines = Strings::Split(SecurityUtil::Decrypt(file, AppConfig::Keys::Table()), '\n');
+    std::vector<std::string> lines =
+        Strings::Split(SecurityUtil::Decrypt(file, AppConfig::Keys::Table()), '\n');
     lines.resize(std::min(lines.size() - 1, Lines));
     seeds.push_back(WithChoice(seeds.size(), Strings::Join(lines, "\n") + '\n'));
   }
@@ -167,11 +182,14 @@ void ReadCreative(std::string_view bytes) {
   Scene::Instance().Clear();
 }
 
-Seeds CreativeSeeds() { return {Resources::Read("server/download/crosspromotion/blockad/android/fernwick.json")}; }
+Seeds CreativeSeeds() {
+  return {Resources::Read("server/download/crosspromotion/blockad/android/fernwick.json")};
+}
 
 constexpr Reader All[] = {
-    {"save", ReadSave, SaveSeeds},    {"cloud", ReadCloudCopy, CloudSeeds}, {"reply", ReadReply, ReplySeeds},
-    {"table", ReadTable, TableSeeds}, {"map", ReadMap, MapSeeds},           {"creative", ReadCreative, CreativeSeeds},
+    {"save", ReadSave, SaveSeeds},    {"cloud", ReadCloudCopy, CloudSeeds},
+    {"reply", ReadReply, ReplySeeds}, {"table", ReadTable, TableSeeds},
+    {"map", ReadMap, MapSeeds},       {"creative", ReadCreative, CreativeSeeds},
 };
 
 }  // namespace

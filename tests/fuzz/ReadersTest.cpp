@@ -1,15 +1,25 @@
-#include "fuzz/Readers.h"
-
 #include <random>
 
+#include "fuzz/Readers.h"
 #include "support/GameTest.h"
 
 namespace {
 
 // The short form of the fuzzer's run: no guidance, but the values that most often break a reader.
 std::string Damage(std::string bytes, std::mt19937& dice) {
-  static const std::string Pieces[] = {"null", "-1", "2147483647", "-2147483648", "9223372036854775807", "1e39",
-                                       "[]", "{}", "\"\"", "\"\\u0000\"", "\xFF", "\t", ""};
+  static const std::string Pieces[] = {"null",
+                                       "-1",
+                                       "2147483647",
+                                       "-2147483648",
+                                       "9223372036854775807",
+                                       "1e39",
+                                       "[]",
+                                       "{}",
+                                       "\"\"",
+                                       "\"\\u0000\"",
+                                       "\xFF",
+                                       "\t",
+                                       ""};
   const std::string& piece = Pieces[dice() % std::size(Pieces)];
   const size_t at = dice() % bytes.size();
   const size_t colon = bytes.find(':', at);

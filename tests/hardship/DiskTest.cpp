@@ -1,10 +1,10 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include "data/save/PlayerData.h"
 #include "hardship/Lives.h"
@@ -33,7 +33,8 @@ void ProtectDisk(bool isProtected) {
 
   const auto option = isProtected ? fs::perm_options::remove : fs::perm_options::add;
   fs::permissions(Files::DataFolder(), fs::perms::owner_write, option);
-  for (const auto& entry : fs::recursive_directory_iterator(Files::DataFolder())) fs::permissions(entry, fs::perms::owner_write, option);
+  for (const auto& entry : fs::recursive_directory_iterator(Files::DataFolder()))
+    fs::permissions(entry, fs::perms::owner_write, option);
 }
 
 std::map<Path, std::string> SaveFiles() {
@@ -61,7 +62,8 @@ class DiskTest : public testing::TestWithParam<Trouble> {
   }
 
   Path folder_ = Files::MakeTemporaryFolder();
-  drive::Setup setup_{.players = {"regular"}, .serverDir = folder_ / "server", .game = {.dataDir = folder_ / "game"}};
+  drive::Setup setup_{
+      .players = {"regular"}, .serverDir = folder_ / "server", .game = {.dataDir = folder_ / "game"}};
 };
 
 TEST_P(DiskTest, PlayGoesOnAndTheLastGoodSaveStays) {
@@ -69,13 +71,15 @@ TEST_P(DiskTest, PlayGoesOnAndTheLastGoodSaveStays) {
   Live([](Driver& driver) {
     const auto before = SaveFiles();
     bool hasSaidSo = false;
-    Log::AddListener([&](Log::Level, std::string_view line) { hasSaidSo |= line.starts_with("DataMng Save Fail: "); });
+    Log::AddListener(
+        [&](Log::Level, std::string_view line) { hasSaidSo |= line.starts_with("DataMng Save Fail: "); });
     Log::SetEnabled(true);
     std::ignore = std::freopen("/dev/null", "w", stderr);
     GetParam().set(true);
     Do(driver, {"play 2", "background"});
     GetParam().set(false);
-    if (PlayerData::Get().Level != 45 || !hasSaidSo || SaveFiles() != before) throw Error("expected play, errors and no change");
+    if (PlayerData::Get().Level != 45 || !hasSaidSo || SaveFiles() != before)
+      throw Error("expected play, errors and no change");
   });
   Live([](Driver& driver) {
     Lives::CheckSaveFiles();
@@ -101,10 +105,12 @@ TEST_P(DiskTest, NothingIsSoldThatCannotBeKept) {
     const Task<bool> purchase = IAPLogic::Instance().Buy("itemPack1");
     Do(driver, {"until target StoreBuy", "tap StoreBuy", "wait 1"});
     GetParam().set(false);
-    if (!purchase.IsDone() || purchase.Result() || PlayerData::Get().Cash != 500) throw Error("expected a refusal");
+    if (!purchase.IsDone() || purchase.Result() || PlayerData::Get().Cash != 500)
+      throw Error("expected a refusal");
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(, DiskTest, testing::Values(Trouble{"Full", FillDisk}, Trouble{"ReadOnly", ProtectDisk}));
+INSTANTIATE_TEST_SUITE_P(, DiskTest,
+                         testing::Values(Trouble{"Full", FillDisk}, Trouble{"ReadOnly", ProtectDisk}));
 
 }  // namespace

@@ -39,8 +39,9 @@ void Await(const AnyTask& task) {
 }
 
 void SignIn(Driver& driver) {
-  Do(driver, {"until target SettingBtn", "tap SettingBtn", "wait 1", "tap saveLoadBtn", "wait 1", "tap facebookBtn",
-              "until shown AccountName", R"(type "Ann")", "key Return", "until screen SaveLoadUI"});
+  Do(driver,
+     {"until target SettingBtn", "tap SettingBtn", "wait 1", "tap saveLoadBtn", "wait 1", "tap facebookBtn",
+      "until shown AccountName", R"(type "Ann")", "key Return", "until screen SaveLoadUI"});
 }
 
 void Play(Driver& driver) { Do(driver, {"play 1", "board"}); }
@@ -94,7 +95,8 @@ class Life {
     const int paidSince = Payments() - promises_.payments, level = player.Level;
     Require(level >= promises_.level, "the level never goes back");
     Require(player.Cash >= promises_.coins + paidSince * PackCoins, "no coins that were paid for are lost");
-    Require(player.SuperHintNum >= promises_.superHints + paidSince * PackSuperHints, "no items that were paid for are lost");
+    Require(player.SuperHintNum >= promises_.superHints + paidSince * PackSuperHints,
+            "no items that were paid for are lost");
     Play(driver_);
     Require(player.Level == level + 1, "the board can be finished");
     promises_ = {player.Level, Payments(), player.Cash, player.SuperHintNum};
@@ -146,15 +148,17 @@ TEST_F(KillTest, NoKillLosesProgressOrAPurchase) {
     const Lives::End end = Lives::Run(setup_, [&](Driver& driver) {
       isLast ? Life(driver, promises).CheckPromises() : Life(driver, promises).Live();
     });
-    ASSERT_EQ(end, isLast ? Lives::End::Finished : Lives::End::Killed) << "life " << life << ", in " << folder_;
+    ASSERT_EQ(end, isLast ? Lives::End::Finished : Lives::End::Killed)
+        << "life " << life << ", in " << folder_;
     if (!isLast) ++killsWhile[promises.doing];
   }
-  fmt::print("{} kills (starting, playing, buying, syncing: {}); level {}, {} purchases\n", kills, fmt::join(killsWhile, ", "),
-             promises.level, promises.payments);
+  fmt::print("{} kills (starting, playing, buying, syncing: {}); level {}, {} purchases\n", kills,
+             fmt::join(killsWhile, ", "), promises.level, promises.payments);
 }
 
 TEST_F(KillTest, ACloudLoadIsWholeOrNotAtAll) {
-  constexpr char Copy[] = R"({"PlayerData": {"Level": 77}, "StatData": {"HintNum": 77}, "WordDayData": {"TotalPlayedTimes": 77}})";
+  constexpr char Copy[] =
+      R"({"PlayerData": {"Level": 77}, "StatData": {"HintNum": 77}, "WordDayData": {"TotalPlayedTimes": 77}})";
   Lives::End end = Lives::End::Killed;
   for (int write = 1; end == Lives::End::Killed; ++write) {
     setup_.game.dataDir = folder_ / std::to_string(write);
@@ -168,13 +172,16 @@ TEST_F(KillTest, ACloudLoadIsWholeOrNotAtAll) {
 
     setup_.players.clear();
     const auto check = [&](Driver&) {
-      const int loaded = (PlayerData::Get().Level == 77) + (StatData::Get().HintNum == 77) + (WordDayData::Get().TotalPlayedTimes == 77);
+      const int loaded = (PlayerData::Get().Level == 77) + (StatData::Get().HintNum == 77) +
+                         (WordDayData::Get().TotalPlayedTimes == 77);
       Require(loaded == 3 || (loaded == 0 && end == Lives::End::Killed), "the records are all of one player");
       PlayerData::Get().Level = 78;
       PlayerData::Get().Save();
     };
     ASSERT_EQ(Lives::Run(setup_, check), Lives::End::Finished) << "killed at write " << write;
-    const auto checkLater = [](Driver&) { Require(PlayerData::Get().Level == 78, "the copy is loaded only once"); };
+    const auto checkLater = [](Driver&) {
+      Require(PlayerData::Get().Level == 78, "the copy is loaded only once");
+    };
     ASSERT_EQ(Lives::Run(setup_, checkLater), Lives::End::Finished);
   }
 }

@@ -1,12 +1,12 @@
 #include "hardship/Lives.h"
 
+#include <csignal>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
-#include <thread>
 
 #include "drive/Game.h"
 
@@ -70,6 +70,8 @@ void CheckSaveFiles() {
   }
 }
 
-void* SharedMemory(size_t size) { return mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0); }
+void* SharedMemory(size_t size) {
+  return mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+}
 
 }  // namespace Lives

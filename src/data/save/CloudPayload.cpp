@@ -121,7 +121,9 @@ void Validate(const Json& payload) {
 
 void Restore(const Json& payload) {
   Validate(payload);
-  LoggingFailure([&] { Files::Write(RestoreFile(), SecurityUtil::Encrypt(DumpJson(payload), AppConfig::Keys::Storage())); });
+  LoggingFailure([&] {
+    Files::Write(RestoreFile(), SecurityUtil::Encrypt(DumpJson(payload), AppConfig::Keys::Storage()));
+  });
   for (Storage* record : AllRecords()) SetData(*record, payload);
   SaveDCLevelArchive(ReadDCLevelArchive(payload));
   LoggingFailure([] { Files::Remove(RestoreFile()); });

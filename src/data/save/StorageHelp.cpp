@@ -77,7 +77,8 @@ void Load(Storage& record, const std::string& key) {
 void Save(const Storage& record, const std::string& key) {
   try {
     std::string content = SecurityUtil::Encrypt(DumpJson(record.GetJObject()), key);
-    if (WriteIfChanged(GetDataFilePath(record), std::move(content), record.SaveDurability())) RetryFailedSaves();
+    if (WriteIfChanged(GetDataFilePath(record), std::move(content), record.SaveDurability()))
+      RetryFailedSaves();
     record.AfterSave();
   } catch (const std::exception& error) {
     Log::Error("DataMng Save Fail: {}", error.what());
