@@ -100,6 +100,9 @@ void Tween::AdvanceAll(double seconds) {
   std::erase_if(Playing(), [](const auto& tween) { return !tween->IsAlive() || !tween->target_; });
 
   struct Runner {
+    // A callback may end it, or hand it to a sequence.
+    bool IsRunning() const { return tween && !tween->isInSequence_; }
+
     Ref<Tween> tween;
     double began;
   };
@@ -107,7 +110,8 @@ void Tween::AdvanceAll(double seconds) {
   for (const auto& tween : Playing()) runners.push_back({tween.get(), tween->elapsed_});
 
   const auto dueIn = [](const Runner& runner) {
-    return runner.tween ? runner.tween->NextDue() - runner.began : std::numeric_limits<double>::infinity();
+    return runner.IsRunning() ? runner.tween->NextDue() - runner.began
+                              : std::numeric_limits<double>::infinity();
   };
   while (!runners.empty()) {
     const Runner& first = *std::ranges::min_element(runners, {}, dueIn);
@@ -115,7 +119,7 @@ void Tween::AdvanceAll(double seconds) {
     first.tween->Seek(first.tween->NextDue());
   }
   for (const Runner& runner : runners) {
-    if (runner.tween) runner.tween->Seek(runner.began + seconds);
+    if (runner.IsRunning()) runner.tween->Seek(runner.began + seconds);
   }
 }
 

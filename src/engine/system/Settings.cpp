@@ -1,5 +1,7 @@
 #include "engine/system/Settings.h"
 
+#include <map>
+
 #include "engine/system/Strings.h"
 
 namespace engine::Settings {
@@ -7,6 +9,8 @@ namespace {
 
 Json values;
 Path source;
+// Where each value that was replaced came from, so that an error blames the right place.
+std::map<std::string, std::string, std::less<>> origins;
 
 Json ReadObject(const Path& file) {
   const std::string text = Files::Read(file);
@@ -26,11 +30,12 @@ void Replace(std::string_view name, Json value) {
   old = std::move(value);
 }
 
-void MergeGroup(const std::string& prefix, const Json& group) {
+void MergeGroup(const Path& file, const std::string& prefix, const Json& group) {
   for (const auto& [key, value] : json::Members(group)) {
     if (value.is_object()) {
-      MergeGroup(prefix + key + '.', value);
+      MergeGroup(file, prefix + key + '.', value);
     } else {
+      origins[prefix + key] = file.string();
       Replace(prefix + key, value);
     }
   }
@@ -40,15 +45,14 @@ void MergeGroup(const std::string& prefix, const Json& group) {
 
 void Load(const Path& file) {
   source = file;
+  origins.clear();
   values = ReadObject(file);
 }
 
-void Merge(const Path& file) {
-  source = file;
-  MergeGroup("", ReadObject(file));
-}
+void Merge(const Path& file) { MergeGroup(file, "", ReadObject(file)); }
 
 void Set(std::string_view name, std::string_view text) {
+  origins[std::string(name)] = "the command line";
   Replace(name, Find(name).is_string() ? Json(text) : Json::parse(text, nullptr, false));
 }
 
@@ -68,7 +72,8 @@ const Json& Find(std::string_view name) {
 }
 
 void Reject(std::string_view name, std::string_view reason) {
-  throw Error("{}: {}: {}", source.string(), name, reason);
+  const auto origin = origins.find(name);
+  throw Error("{}: {}: {}", origin == origins.end() ? source.string() : origin->second, name, reason);
 }
 
 }  // namespace engine::Settings

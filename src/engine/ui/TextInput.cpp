@@ -8,6 +8,15 @@
 #include "engine/view/Attributes.h"
 
 namespace engine {
+namespace {
+
+// Pasted text can hold line breaks and tabs.
+std::string Printable(std::string text) {
+  std::erase_if(text, [](unsigned char byte) { return byte < ' ' || byte == 0x7F; });
+  return text;
+}
+
+}  // namespace
 
 void TextInput::Read(const Attributes& attributes) {
   value_ = FindWidget<Text>(this, "Value");
@@ -35,7 +44,7 @@ void TextInput::SetText(std::string_view text) {
 
 void TextInput::Focus() {
   isFocused_ = true;
-  Input::TextTyped().Subscribe(this, [this](const std::string& typed) { SetText(text_ + typed); });
+  Input::TextTyped().Subscribe(this, [this](const std::string& typed) { SetText(text_ + Printable(typed)); });
   Input::KeyPressed().Subscribe(this, &TextInput::OnKey);
 }
 

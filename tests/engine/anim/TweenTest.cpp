@@ -49,6 +49,15 @@ TEST_F(TweenTest, KilledOrOrphanedItNeverCompletes) {
   EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TweenTest, ACallbackMayHandARunningTweenToASequence) {
+  const Ref<Node> node = Node::Create("node");
+  int ends = 0;
+  const Ref<Tween> tween = Tweens::Scale(node, 2, 0.02f)->OnComplete([&] { ++ends; });
+  Tweens::Call(node, 0.01f, [&] { Sequence::Create(node)->Append(tween); });
+  RunSeconds(1);
+  EXPECT_EQ(ends, 1);
+}
+
 TEST_F(TweenTest, ALoopingSequenceRepeatsItsSteps) {
   const Ref<Node> node = Node::Create("node");
   int calls = 0;

@@ -26,14 +26,14 @@ TEST_F(AudioTest, SoundsAreCheckedEvenWithNoDevice) {
 }
 
 TEST_F(AudioTest, MoreEffectsThanVoicesPlayOnADeviceThatOpensLate) {
-  AddResource("test/tick.wav", Wav);
+  AddResource("test/tock.wav", Wav);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  Audio::PlayMusic("test/tick");
+  Audio::PlayMusic("test/tock");
   Audio::OpenDevice();
   for (int i = 0; i < 100; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     Audio::Update();
-    EXPECT_NO_THROW(Audio::PlayEffect("test/tick"));
+    EXPECT_NO_THROW(Audio::PlayEffect("test/tock"));
   }
   Audio::CloseDevice();
 }

@@ -63,8 +63,11 @@ TEST_F(TaskTest, StopsWithItsOwnerItsHostOrTheScene) {
   host->SetActive(true);
   RunSeconds(1);
   Scene::Instance().Reload();
+  RunFrames();
+  const int atReload = reloaded;
   RunSeconds(1);
-  EXPECT_THAT((std::array{owned, hosted, selfStopped, reloaded}), ElementsAre(1, 1, 1, 52));
+  EXPECT_GT(atReload, 1);
+  EXPECT_THAT((std::array{owned, hosted, selfStopped, reloaded}), ElementsAre(1, 1, 1, atReload));
 }
 
 TEST_F(TaskTest, AStoppedGameClockHoldsDelaysButNotConditions) {

@@ -26,6 +26,28 @@ TEST_F(ViewTest, AClickSurvivesRebindingButNotADragOrACover) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ViewTest, AScrollViewCoastsStaysWithinItsEndsAndIgnoresThePlayerWhenLocked) {
+  const Ref<ScrollView> scroll =
+      Show("<Scroll size='400'><Node size='400 2000'/></Scroll>")->Get<ScrollView>();
+  Drag({0, -100}, {0, 100});
+  const float released = scroll->Offset();
+  RunSeconds(3);
+  EXPECT_GT(scroll->Offset(), released + 50);
+
+  Input::FeedWheel({0, 0}, -100);
+  RunSeconds(2);
+  EXPECT_EQ(scroll->Offset(), 1600);
+  Drag({0, -100}, {0, 100});
+  EXPECT_GT(scroll->Offset(), 1600);
+  RunSeconds(2);
+  EXPECT_EQ(scroll->Offset(), 1600);
+
+  scroll->SetLocked(true);
+  Input::FeedWheel({0, 0}, 3);
+  Drag({0, 100}, {0, -100});
+  EXPECT_EQ(scroll->Offset(), 1600);
+}
+
 TEST_F(ViewTest, LayoutsSkipHiddenChildrenAndFitTheirContent) {
   const Ref<Node> root = Show(R"(<Column fit="both" spacing="-10" padding="5">
     <Row name="Row" fit="both" spacing="20"><Node name="A"/><Node active="false"/><Node name="B" size="50"/></Row>
@@ -73,12 +95,12 @@ TEST_F(ViewTest, ASnappingListReportsEachPageItComesToRestOn) {
   EXPECT_THAT(pages, ElementsAre(0, 1, 2));
 }
 
-TEST_F(ViewTest, TypingNeverSplitsACharacter) {
+TEST_F(ViewTest, TypingKeepsToOneLineAndNeverSplitsACharacter) {
   const Ref<TextInput> input =
       Show("<Input limit='3'><Text name='Value'/><Node name='Placeholder'/></Input>")->Get<TextInput>();
   Input::FeedText("ignored");
   Tap({0, 0});
-  Input::FeedText("aé漢字");
+  Input::FeedText("a\r\né漢字");
   RunFrames();
   EXPECT_EQ(input->GetText(), "aé漢");
   Input::FeedKey("Backspace");
