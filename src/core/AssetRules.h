@@ -40,6 +40,11 @@ std::vector<Ref<T>> AddChildrenInLayoutGroup(const NodeRef& parent, int countNee
   return AddChildrenInLayoutGroup(parent, WidgetOn<T>(parent->Child(0)), countNeed);
 }
 
+template <class T>
+std::vector<Ref<T>> AddTItemInLayoutGroup(const NodeRef& parent, const Ref<T>& model, int countNeed) {
+  return AddChildrenInLayoutGroup(parent, model, countNeed);
+}
+
 }  // namespace UIUtil
 
 namespace ZanResManager {

@@ -1,6 +1,5 @@
 #include "core/AudioMng.h"
 
-#include "core/DateTimeUtil.h"
 #include "core/SceneSingleton.h"
 
 AudioMng& AudioMng::Instance() { return SceneSingleton<AudioMng>("AudioMng", Lifetime::AcrossReloads); }
@@ -17,10 +16,11 @@ void AudioMng::PlayMusic(const std::string& name) {
 // A missing sound is a fault of the build, but no reason to give up what the caller was doing.
 void AudioMng::PlaySound(const std::string& name, float exclusiveTime) {
   if (isMuteSound) return;
-  const int64_t now = DateTimeUtil::GetCurrentMillisecondsInUTC();
-  int64_t& nextPlayTime = soundName2NextPlayTime[name];
+  // Not the wall clock: setting that back would silence a sound for as long.
+  const double now = Clock::Real();
+  double& nextPlayTime = soundName2NextPlayTime[name];
   if (nextPlayTime > now) return;
-  nextPlayTime = now + static_cast<int64_t>(exclusiveTime * 1000);
+  nextPlayTime = now + exclusiveTime;
   Guarded([&] { Audio::PlayEffect(soundPath + name); });
 }
 

@@ -27,7 +27,7 @@ class AudioMng : public Component {
 
   std::string musicPath, soundPath;
   std::string playingMusic;
-  std::map<std::string, int64_t> soundName2NextPlayTime;
+  std::map<std::string, double> soundName2NextPlayTime;
 };
 
 inline void PlaySound(const std::string& name) { AudioMng::Instance().PlaySound(name); }

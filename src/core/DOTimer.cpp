@@ -41,6 +41,11 @@ void DOTimer::startTiming(double time, Action done, Options newOptions) {
   timeStart -= options.offset;
 }
 
+void DOTimer::startTimingReturnTimer(double time, const std::function<void(DOTimer&)>& done, Options newOptions) {
+  startTiming(time, nullptr, std::move(newOptions));
+  if (done) onCompleted.AddListener(this, done);
+}
+
 void DOTimer::reStartTimer() {
   timeStart = Time_();
   now = 0;

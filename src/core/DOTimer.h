@@ -30,6 +30,7 @@ class DOTimer : public Component {
   static void Cancel(const Ref<DOTimer>& timer);
 
   void startTiming(double time, Action done, Options options);
+  void startTimingReturnTimer(double time, const std::function<void(DOTimer&)>& done, Options options);
   void reStartTimer();
   void changeTargetTime(double seconds) { timeTarget += seconds; }
   // Keeps it running in the background.

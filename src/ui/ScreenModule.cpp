@@ -77,7 +77,7 @@ void ScreenModuleBase::RunCloseAction() { RunOnce(closeAction_); }
 
 void ScreenModuleBase::Refuse() {
   RemoveView();
-  if (!closeAction_) refusalFrame_ = Clock::Frame();
+  refusalFrame_ = Clock::Frame();
   RunCloseAction();
 }
 

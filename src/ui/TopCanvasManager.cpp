@@ -23,13 +23,18 @@ TopCanvasManager& TopCanvasManager::Instance() { return TopPanel<TopCanvasManage
 void TopCanvasManager::PlayCoinFly(const NodeRef& start, const NodeRef& endpos, const Ref<Text>& showText,
                                    int rewordnum, Action over, int coinnum, int currentNum) {
   PlaySound("coin_fly");
-  ShowText = showText;
-  End = endpos;
   // Read now: by the time a long flight lands, its caller has added the reward to OldCash.
-  CurrentNum = currentNum == FromOldCash ? BattleData::Instance().OldCash : currentNum;
+  const Flight flight{.serial = ++flights_,
+                      .start = start->WorldPosition(),
+                      .target = endpos->WorldPosition(),
+                      .End = endpos,
+                      .ShowText = showText,
+                      .CurrentNum = currentNum == FromOldCash ? BattleData::Instance().OldCash : currentNum,
+                      .amount = rewordnum,
+                      .balance = PlayerData::Get().Cash};
   coinIndex = 0;
-  DOTimer::Delay(this, "xx", 0, [=, this, from = start->WorldPosition(), to = endpos->WorldPosition()] {
-    Burst(from, to, rewordnum, coinnum);
+  DOTimer::Delay(this, "xx", 0, [=, this] {
+    Burst(flight, coinnum);
     DOTimer::Delay(this, "wait", coinnum * SecondsPerCoin, over);
   });
 }
@@ -49,34 +54,34 @@ Task<> TopCanvasManager::FlyCoins(NodeRef start, NodeRef endpos, Ref<Text> showT
   BattleData::Instance().OldCash += rewordnum;
 }
 
-void TopCanvasManager::Burst(Vec2 start, Vec2 target, int rewordnum, int coinnum) {
+void TopCanvasManager::Burst(const Flight& flight, int coinnum) {
   for (int i = 1; i <= coinnum; ++i) {
     const Ref<Node> coin = Spawn(rewardCoin, this);
-    coin->SetWorldPosition(start);
+    coin->SetWorldPosition(flight.start);
     const Vec2 offset{Random::Range(-Scatter, Scatter), Random::Range(-Scatter, Scatter)};
-    Sparkle(start, false);
-    Tweens::WorldMove(coin, coinnum > 1 ? start + offset : start, ScatterSeconds)->OnComplete([=, this] {
-      Fly(coin, target, i == coinnum ? rewordnum : 0);
-    });
+    Sparkle(flight.start, false);
+    Tweens::WorldMove(coin, coinnum > 1 ? flight.start + offset : flight.start, ScatterSeconds)
+        ->OnComplete([=, this] { Fly(coin, flight, i == coinnum); });
   }
 }
 
-void TopCanvasManager::Fly(const Ref<Node>& coin, Vec2 target, int amount) {
-  Tweens::WorldMove(coin, target, glm::distance(coin->WorldPosition(), target) / coinFlyVelocity)
+void TopCanvasManager::Fly(const Ref<Node>& coin, const Flight& flight, bool carriesReward) {
+  Tweens::WorldMove(coin, flight.target, glm::distance(coin->WorldPosition(), flight.target) / coinFlyVelocity)
       ->SetEase(Ease::InQuad)
       ->SetDelay(coinDelay * ++coinIndex)
       ->OnComplete([=, this] {
         coin->Destroy();
-        Arrive(target, amount);
+        Arrive(flight, carriesReward);
       });
 }
 
-void TopCanvasManager::Arrive(Vec2 target, int amount) {
+void TopCanvasManager::Arrive(const Flight& flight, bool carriesReward) {
+  constexpr float Bounce = 0.24f, BounceSeconds = 0.2f;
   PlaySound("coin");
-  if (amount != 0 && ShowText) CountUp(ShowText, CurrentNum, amount).Detach();
-  Sparkle(target, true);
-  if (!End) return;
-  Tweens::PunchScale(End, 0.24f, 0.2f)->OnComplete([end = End] { end->SetScale(1); });
+  if (carriesReward && flight.amount != 0) CountUp(flight).Detach();
+  Sparkle(flight.target, true);
+  if (!flight.End) return;
+  Tweens::PunchScale(flight.End, Bounce, BounceSeconds)->OnComplete([end = flight.End] { end->SetScale(1); });
 }
 
 void TopCanvasManager::Sparkle(Vec2 position, bool isArrival) {
@@ -87,14 +92,23 @@ void TopCanvasManager::Sparkle(Vec2 position, bool isArrival) {
 }
 
 // The last step may pass the goal; the one after it sets that right.
-Task<> TopCanvasManager::CountUp(Ref<Text> text, int from, int amount) {
-  const int goal = from + amount;
-  for (int value = from; value < goal && text;) {
-    value += std::max(amount / CountUpSteps, 1);
-    text->SetText(value);
+Task<> TopCanvasManager::CountUp(Flight flight) {
+  const Ref<Text> text = flight.ShowText;
+  const auto isCurrent = [&] { return text && (countedText_ != text || counted_ <= flight.serial); };
+  const auto show = [&](int value) {
+    const int spentMeanwhile = std::max(flight.balance - PlayerData::Get().Cash, 0);
+    text->SetText(value - spentMeanwhile);
+  };
+  if (!isCurrent()) co_return;
+  counted_ = flight.serial;
+  countedText_ = text;
+
+  const int goal = flight.CurrentNum + flight.amount;
+  for (int value = flight.CurrentNum; value < goal && isCurrent();) {
+    show(value += std::max(flight.amount / CountUpSteps, 1));
     co_await NextFixedStep();
   }
-  if (text) text->SetText(goal);
+  if (isCurrent()) show(goal);
 }
 
 // Particles scale with the nodes above them here, so the top one is enough.

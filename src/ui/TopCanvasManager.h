@@ -26,18 +26,28 @@ class TopCanvasManager : public UIPanel {
   static Vec2 GetCenterPos(const NodeRef& node) { return node->WorldPosition(); }
 
  private:
-  void Burst(Vec2 start, Vec2 target, int rewordnum, int coinnum);
-  void Fly(const Ref<Node>& coin, Vec2 target, int amount);
-  void Arrive(Vec2 target, int amount);
+  struct Flight {
+    int serial;
+    Vec2 start, target;
+    Ref<Node> End;
+    Ref<Text> ShowText;
+    int CurrentNum, amount;
+    // The player's coins as it set out.
+    int balance;
+  };
+
+  void Burst(const Flight& flight, int coinnum);
+  void Fly(const Ref<Node>& coin, const Flight& flight, bool carriesReward);
+  void Arrive(const Flight& flight, bool carriesReward);
   void Sparkle(Vec2 position, bool isArrival);
-  Task<> CountUp(Ref<Text> text, int from, int amount);
+  Task<> CountUp(Flight flight);
 
   WIDGET(Node, rewardCoin);
   WIDGET(Node, starEffect);
 
-  // Of the latest flight; coins of an earlier one that arrive later use them too.
-  Ref<Node> End;
-  Ref<Text> ShowText;
-  int CurrentNum = 0;
+  int flights_ = 0;
+  // The newest flight to have reached a counter; an older one that lands later must not set it back.
+  int counted_ = 0;
+  Ref<Text> countedText_;
   int coinIndex = 0;
 };

@@ -159,7 +159,7 @@ void UI::UpdateBanner(const Ref<UIPanel>& panel) {
   }
 }
 
-bool UI::MouseIsHit() const { return static_cast<bool>(DrawOrder::HitTest(Input::PointerPosition())); }
+Ref<Node> UI::MouseIsHit1() const { return NodeRef(DrawOrder::HitTest(Input::PointerPosition())); }
 
 void UI::ChangeMaskUIPanel() {
   Ref<Image> last;
