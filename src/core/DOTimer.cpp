@@ -41,7 +41,8 @@ void DOTimer::startTiming(double time, Action done, Options newOptions) {
   timeStart -= options.offset;
 }
 
-void DOTimer::startTimingReturnTimer(double time, const std::function<void(DOTimer&)>& done, Options newOptions) {
+void DOTimer::startTimingReturnTimer(double time, const std::function<void(DOTimer&)>& done,
+                                     Options newOptions) {
   startTiming(time, nullptr, std::move(newOptions));
   if (done) onCompleted.AddListener(this, done);
 }

@@ -66,7 +66,8 @@ void TopCanvasManager::Burst(const Flight& flight, int coinnum) {
 }
 
 void TopCanvasManager::Fly(const Ref<Node>& coin, const Flight& flight, bool carriesReward) {
-  Tweens::WorldMove(coin, flight.target, glm::distance(coin->WorldPosition(), flight.target) / coinFlyVelocity)
+  Tweens::WorldMove(coin, flight.target,
+                    glm::distance(coin->WorldPosition(), flight.target) / coinFlyVelocity)
       ->SetEase(Ease::InQuad)
       ->SetDelay(coinDelay * ++coinIndex)
       ->OnComplete([=, this] {

@@ -48,7 +48,9 @@ class UI : public Object, public Eventdispacher {
   static Vec2 GetRectMousePosition(const NodeRef& node) { return node->FromCanvas(Input::PointerPosition()); }
   static bool MouseHit(const NodeRef& node) { return node->LocalRect().Contains(GetRectMousePosition(node)); }
   Vec2 MousePosition() const { return GetRectMousePosition(Layers[MIDDLE]); }
-  Vec2 GetRectInUiPosition(const NodeRef& node) const { return Layers[MIDDLE]->FromCanvas(node->CanvasPosition()); }
+  Vec2 GetRectInUiPosition(const NodeRef& node) const {
+    return Layers[MIDDLE]->FromCanvas(node->CanvasPosition());
+  }
   bool MouseIsHit() const { return static_cast<bool>(MouseIsHit1()); }
   // What the pointer is over.
   Ref<Node> MouseIsHit1() const;

@@ -1,5 +1,4 @@
 #include "core/AudioMng.h"
-
 #include "support/GameTest.h"
 
 namespace {

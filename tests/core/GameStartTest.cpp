@@ -1,7 +1,6 @@
-#include "core/GameStart.h"
-
 #include "core/GameConfig.h"
 #include "core/GameEventManager.h"
+#include "core/GameStart.h"
 #include "core/Util.h"
 #include "data/save/OtherData.h"
 #include "platform/IAdMediation.h"
@@ -21,7 +20,8 @@ TEST_P(EditionTest, StartsOnAPlayableHomeScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EditionTest,
-                         testing::Combine(testing::Values<std::string>("gp", "apple", "amazon"), testing::Bool()));
+                         testing::Combine(testing::Values<std::string>("gp", "apple", "amazon"),
+                                          testing::Bool()));
 
 using GameStartTest = GameTest;
 
@@ -48,7 +48,8 @@ TEST_F(GameStartTest, ABrokenTableIsNamedOnTheLoadingScreen) {
 TEST_F(GameStartTest, ACountryReplyThatIsNotJsonIsNoCountry) {
   Start({.players = {"regular"}});
   Do("publish odd/json \"<html>\"");
-  for (const auto& [address, country] : {std::pair{Settings::Text("CountryUrl"), "US"}, {AppConfig::DownloadHost() + "odd", "none"}}) {
+  for (const auto& [address, country] :
+       {std::pair{Settings::Text("CountryUrl"), "US"}, {AppConfig::DownloadHost() + "odd", "none"}}) {
     Settings::Assign("CountryUrl=" + address);
     const auto lookUp = Util::GetCountryCode();
     Wait(1);
@@ -60,7 +61,8 @@ TEST_F(GameStartTest, ARestartInPlaceOpensOnceMoreAndDoublesNoListener) {
   Start({.players = {"regular"}});
   Wait(3);
   const auto countListeners = [] {
-    return std::array{GameEventManager::cashChangeAction.ListenerCount(), GameEventManager::TimeUpdata.ListenerCount(),
+    return std::array{GameEventManager::cashChangeAction.ListenerCount(),
+                      GameEventManager::TimeUpdata.ListenerCount(),
                       platform::Get<platform::IAdMediation>().ImpressionSucceeded.ListenerCount()};
   };
   const auto before = countListeners();

@@ -33,7 +33,8 @@ TEST_F(TimerTest, ADelayWaitsOutTheBackgroundAndDiesWithItsOwner) {
 }
 
 TEST_F(TimerTest, ATimerOfNoLengthReportsFullProgressBeforeItEnds) {
-  DOTimer::Drive(this, "", 0, [this](float progress) { notes.push_back(fmt::to_string(progress)); }, Note("done"));
+  DOTimer::Drive(
+      this, "", 0, [this](float progress) { notes.push_back(fmt::to_string(progress)); }, Note("done"));
   Wait(0.2);
   EXPECT_EQ(notes.front(), "1");
   EXPECT_EQ(notes.back(), "done");

@@ -1,6 +1,5 @@
-#include "ui/PopupOrderManager.h"
-
 #include "support/GameTest.h"
+#include "ui/PopupOrderManager.h"
 
 using PopupOrderManagerTest = GameTest;
 

@@ -1,6 +1,5 @@
-#include "ui/ScreenModule.h"
-
 #include "support/GameTest.h"
+#include "ui/ScreenModule.h"
 
 namespace {
 
@@ -88,7 +87,8 @@ TEST_F(ScreenModuleTest, TheRootKeepsTheOrderOfOpeningAndReportsEachChangeOfScre
   other.StartModule();
   popup.StartModule();
   EXPECT_EQ(ui.GetSecondUI(), other.View);
-  EXPECT_EQ(popup.View->GetNode()->SortingOrder(), other.View->GetNode()->SortingOrder() + UI::OrdersPerPanel);
+  EXPECT_EQ(popup.View->GetNode()->SortingOrder(),
+            other.View->GetNode()->SortingOrder() + UI::OrdersPerPanel);
 
   other.CloseAtOnce();
   Do("expect event Screen times 3");

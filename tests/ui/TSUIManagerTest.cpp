@@ -1,9 +1,8 @@
-#include "ui/TSUIManager.h"
-
 #include "core/AppConfig.h"
 #include "drive/Player.h"
 #include "support/GameTest.h"
 #include "ui/LoadingUIManager.h"
+#include "ui/TSUIManager.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "ui/TopCanvasManager.h"
-
 #include "play/BattleData.h"
 #include "support/GameTest.h"
+#include "ui/TopCanvasManager.h"
 
 namespace {
 
