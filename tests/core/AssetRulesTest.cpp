@@ -8,7 +8,7 @@ TEST(AssetRulesTest, NoTwoPicturesOfTheCachedAtlasesShareAName) {
   for (const char* folder : {"sprites", "pictures"}) {
     for (const char* atlas : {"CardItem", "CardSets", "HelpUI", "Task"}) {
       std::error_code missing;
-      for (const Path file :
+      for (const Path& file :
            std::filesystem::directory_iterator(Resources::Locate(folder) / atlas, missing)) {
         const auto [first, isNew] = pictures.emplace(file.stem(), file);
         EXPECT_TRUE(isNew) << file << " and " << first->second;
