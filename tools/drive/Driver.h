@@ -4,6 +4,7 @@
 #include <random>
 
 #include "drive/Command.h"
+#include "drive/Ledger.h"
 #include "drive/Setup.h"
 #include "server/GameServer.h"
 
@@ -41,6 +42,7 @@ class Driver : public Object {
   server::GameServer& Server() { return *server_; }
   // The records that the event bus has seen, oldest first.
   std::deque<Json>& Events() { return events_; }
+  Ledger& Books() { return ledger_; }
   // The driver's own, so that its choices leave the game's chance alone.
   std::mt19937& Dice() { return dice_; }
 
@@ -56,6 +58,7 @@ class Driver : public Object {
   std::mt19937 dice_;
   std::vector<std::string> lastingCommands_;
   std::deque<Json> events_;
+  Ledger ledger_;
   Ref<Node> loneView_;
   bool isRunning_ = false;
 };

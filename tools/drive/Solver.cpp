@@ -4,6 +4,8 @@
 #include "drive/Player.h"
 #include "drive/Sight.h"
 #include "play/board/GameLogicCtrl.h"
+#include "play/home/MainUIModule.h"
+#include "services/settings/NewSettingModule.h"
 
 namespace drive::Solver {
 namespace {
@@ -27,6 +29,12 @@ bool IsBoardInFront() {
 
 bool WaitsForMove() {
   return IsBoardInFront() && Board().AcceptsInput() && !Board().View->ChooseFly->IsActive();
+}
+
+bool TapIfReachable(const NodeRef& node) {
+  const std::optional<Vec2> point = Sight::TapPoint(node);
+  if (point) Player::TapAt(*point);
+  return point.has_value();
 }
 
 size_t Rank(const Ref<Node>& target) {
@@ -99,6 +107,31 @@ void ReachBoard() {
 
 void ReachLevelEnd() {
   PressOnUntil([] { return IsOn("Settlement"); }, "level end");
+}
+
+void PlayBoard() {
+  ReachBoard();
+  SolveBoard();
+  ReachLevelEnd();
+}
+
+void ReachHome() {
+  const auto isHome = [] { return IsOn("MainUI") && GetModule<MainUIModule>()->CanCtrl; };
+  const double deadline = Clock::Real() + PatienceSeconds;
+  while (Clock::Real() < deadline) {
+    PressOnUntil([&] { return isHome() || WaitsForMove(); }, "home");
+    if (isHome()) return;
+    if (!TapIfReachable(Board().View->MenuBtn)) continue;
+    Player::Wait(PauseSeconds);
+    if (IsOn("NewSetting")) TapIfReachable(GetModule<NewSettingModule>()->View->GetNode()->Find("homeBtn"));
+    Player::Wait(PauseSeconds);
+  }
+  throw Error("expected to reach home, but the board's menu does not lead there");
+}
+
+void MakeMoves(size_t count) {
+  while (count-- > 0 && Player::WaitUntil(WaitsForMove, PauseSeconds) && TapIfReachable(NextTap())) {
+  }
 }
 
 }  // namespace drive::Solver

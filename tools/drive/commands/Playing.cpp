@@ -11,11 +11,7 @@ Json Solve(Driver&, Arguments&) {
 }
 
 Json Play(Driver&, Arguments& arguments) {
-  for (int levels = arguments.TakeInt("N"); levels > 0; --levels) {
-    Solver::ReachBoard();
-    Solver::SolveBoard();
-    Solver::ReachLevelEnd();
-  }
+  for (int levels = arguments.TakeInt("N"); levels > 0; --levels) Solver::PlayBoard();
   return {{"level", PlayerData::Get().Level}};
 }
 

@@ -1,6 +1,9 @@
+#include "drive/Monkey.h"
+
 #include "drive/Driver.h"
 #include "drive/Player.h"
 #include "drive/Sight.h"
+#include "drive/Solver.h"
 
 namespace drive {
 namespace {
@@ -30,6 +33,19 @@ void DragAnywhere(std::mt19937& dice) {
   Player::Drag(from, to, Fraction(dice) / 2);
 }
 
+// Chance alone would hardly ever finish a word, let alone a level.
+void PlayWell(std::mt19937& dice) {
+  constexpr size_t MostMoves = 30;
+  Solver::MakeMoves(1 + Below(dice, MostMoves));
+}
+
+void Type(std::mt19937& dice) {
+  constexpr const char* Texts[] = {"ann", " ", "<color=red>", "漢字🙂", "{0}%s"};
+  Input::FeedText(Texts[Below(dice, std::size(Texts))]);
+  if (Below(dice, 2) == 0) Input::FeedKey("Backspace");
+  Player::RunFrames();
+}
+
 void Hesitate(std::mt19937& dice) { Player::Wait(2 * Fraction(dice)); }
 
 void WanderOff(std::mt19937& dice) {
@@ -41,8 +57,8 @@ struct Antic {
   size_t percent;
   void (*play)(std::mt19937&);
 };
-constexpr Antic Antics[] = {
-    {55, TapControl}, {10, TapAnywhere}, {8, DragAnywhere}, {25, Hesitate}, {2, WanderOff}};
+constexpr Antic Antics[] = {{53, TapControl}, {8, TapAnywhere}, {7, DragAnywhere}, {3, PlayWell},
+                            {4, Type},        {23, Hesitate},   {2, WanderOff}};
 
 void PlayAntic(std::mt19937& dice) {
   size_t roll = Below(dice, 100);
@@ -52,19 +68,18 @@ void PlayAntic(std::mt19937& dice) {
   }
 }
 
-Json Monkey(Driver& driver, Arguments& arguments) {
-  const int count = arguments.TakeInt("a count"), faultsBefore = Faults::Count();
+}  // namespace
+
+std::set<std::string> RunMonkey(Driver& driver, int actions) {
+  const int faultsBefore = Faults::Count();
   std::set<std::string> screens;
-  for (int step = 1; step <= count; ++step) {
+  for (int step = 1; step <= actions; ++step) {
     const std::string screen = driver.ScreenName();
     screens.insert(screen);
     PlayAntic(driver.Dice());
     if (Faults::Count() > faultsBefore) throw Error("stopped at step {}, on {}", step, screen);
   }
-  return {{"screens", screens}};
+  return screens;
 }
 
-const CommandTable Table{{"monkey", "N", Monkey}};
-
-}  // namespace
 }  // namespace drive

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# A new player wins every level by taps, over simulated weeks with races, mid-weeks and pass seasons.
+# career.sh BIN_FOLDER [LAST_LEVEL [SEED]]
+set -euo pipefail
+
+bin=$1 last=${2:-1020} seed=${3:-1}
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+
+# The zone's clocks go forward on the way.
+for ((level = 100; level < last + 100; level += 100)); do
+  echo "career $((level < last ? level : last))"
+done | TZ=Europe/Berlin "$bin/quillmere-drive" --seed "$seed" --now 2027-02-22T09:00:00 \
+  --remote BattlePassIsOpen2=true --set Desktop.Log=true 2>"$log" || failed=1
+
+if grep -v '^[IW] ' "$log" | head -n 20 | grep . || [[ -v failed ]]; then
+  echo "career: failed with seed $seed" >&2
+  exit 1
+fi
