@@ -24,7 +24,7 @@ void LimitedSaleModule::OnOpen() {
   View->Effect->SetActive(true);
   ShowContents();
   ShowItems();
-  View->BuyThisItem->SetInteractable(true);
+  GameLogic::SetBuyable(View->BuyThisItem, true);
   View->BuyThisItem->OnClick(this, &LimitedSaleModule::Buy);
   View->CloseBtn->OnClick(this, [this] {
     CloseLimitedSaleUITrackEvent{}.Trigger();
@@ -86,7 +86,7 @@ void LimitedSaleModule::OnOfferOver() {
 
 void LimitedSaleModule::ShowEnded() {
   ShowTimeLeft("00:00");
-  View->BuyThisItem->SetInteractable(false);
+  GameLogic::SetBuyable(View->BuyThisItem, false);
 }
 
 // The purchase rules have granted the goods and ended the offer by the time the wait is over.

@@ -50,7 +50,7 @@ float IconScale(const StripItem& item, const std::vector<StripItem>& strip) {
 
 void ShopItemCtrl::Init(const IapShopElement& data) {
   Data = &data;
-  BuyThisItem->SetInteractable(true);
+  GameLogic::SetBuyable(BuyThisItem, true);
   BuyThisItem->OnClick(this, &ShopItemCtrl::OnClick);
   if (ItemType() == ShopRowType::GoldenTicket) return InitGoldenTicket();
   if (IsBundle() || ItemType() == ShopRowType::CoinPack || ItemType() == ShopRowType::RemoveAds) SetData();
@@ -138,7 +138,7 @@ void ShopItemCtrl::OnOfferOver() {
 
 void ShopItemCtrl::ShowOfferEnded() {
   ShowTimeLeft("00:00");
-  BuyThisItem->SetInteractable(false);
+  GameLogic::SetBuyable(BuyThisItem, false);
 }
 
 int ShopItemCtrl::GoldenTicketValue(int coins, int hints, int superHints, float price) {

@@ -63,6 +63,11 @@ void FlyGrantedCoins(const NodeRef& start, const NodeRef& target, const Ref<Text
   });
 }
 
+void SetBuyable(const Ref<Button>& key, bool isBuyable) {
+  key->SetInteractable(isBuyable);
+  WidgetOn<Image>(key->GetNode())->SetGrey(!isBuyable);
+}
+
 bool CheckStoreIsReachable() {
   if (Util::IsInternetReachable()) return true;
   Tell("NETWORK UNAVAILABLE", "The purchase can't be completed. Please check your internet connection.");

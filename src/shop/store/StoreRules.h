@@ -16,6 +16,8 @@ Task<bool> BuyUnderOverlay(std::string productId);
 // Shows the arrival of coins that the player already has. With none, `over` runs at once.
 void FlyGrantedCoins(const NodeRef& start, const NodeRef& target, const Ref<Text>& counter, int coins,
                      Action over);
+// A price key that cannot be pressed turns grey.
+void SetBuyable(const Ref<Button>& key, bool isBuyable);
 // Tells the player when it is not.
 bool CheckStoreIsReachable();
 // Prices on the hint buttons depend on the membership.
