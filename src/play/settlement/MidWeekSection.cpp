@@ -6,19 +6,11 @@
 #include "play/board/GameLogicCtrl.h"
 #include "play/settlement/SettlementView.h"
 
-namespace {
-
-// In the table of stages the mid-week kinds follow the races.
-constexpr int FirstEventType = 3;
-
-}  // namespace
-
 MidWeekSection::MidWeekSection(SettlementView& view, int gained)
-    : StageSection(view.MidWeekBar(),
-                   {.eventType = FirstEventType + static_cast<int>(MidWeekActivityData::Get().MidWeekType),
-                    .isMidWeek = true,
-                    .score = MidWeekActivityData::Get().MindWeekScore,
-                    .gained = gained}),
+    : StageSection(view.MidWeekBar(), {.eventType = GameLogic::MidWeekEventType(),
+                                       .isMidWeek = true,
+                                       .score = MidWeekActivityData::Get().MindWeekScore,
+                                       .gained = gained}),
       view_(view),
       isCake_(MidWeekActivityData::Get().MidWeekType == MidWeekKind::Cake) {
   InitMidWeekRaceType(CrossedStageNow());

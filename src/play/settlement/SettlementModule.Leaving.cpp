@@ -26,6 +26,8 @@ constexpr float InterstitialDelay = 0.5f;
 Task<> SettlementModule::OnContinuePressed() {
   if (!AcceptsInput()) co_return;
   IsCanCtrl = false;
+  // An event's screen opened from here on would be left under the next board.
+  View->SetShielded(true);
   const BattleData& battle = BattleData::Instance();
   if (!battle.IsDailyChallenge() && CheckIsEndChapter() && battle.ThisGetCash > 0) {
     co_await PlayMoveCoinAni(View->StartGoldImage, battle.ThisGetCash);

@@ -59,6 +59,7 @@ Task<> SettlementModule::OnShowRewarded() {
   IsWatchRewordVideo = co_await AdLogic::Instance().ShowRewarded();
   IsCanCtrl = !IsWatchRewordVideo;
   if (!IsWatchRewordVideo) co_return;
+  View->SetShielded(true);
   PayVideo();
   CountVideo();
   co_await PlayMoveCoinAni(View->WatchVideoPanel, WatchVideoGetCash);

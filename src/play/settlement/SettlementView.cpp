@@ -10,6 +10,8 @@ namespace {
 
 constexpr int DotRowWidth = 576;
 constexpr int DotGap = 3;
+constexpr double LastStarSeconds = 0.8;
+constexpr double FlashPeakSeconds = 0.3;
 constexpr Color DayColor = Color::Hex(0xFFFBDE);
 constexpr Color FinishedDayColor = Color::Hex(0xFDFF6D);
 
@@ -67,9 +69,9 @@ Task<> SettlementView::Setdcstaranimator(DateTime day, bool isDayOver) {
     StarList[i]->Play(i == newest ? "Startanimator" : "startnormal");
   }
   if (!isDayOver) co_return;
-  co_await WaitSeconds(0.8);
+  co_await WaitSeconds(LastStarSeconds);
   ChangeDCBgEffect->SetActive(true);
-  co_await WaitSeconds(0.3);
+  co_await WaitSeconds(FlashPeakSeconds);
   DailyChallengePanel->SetSprite("Settlement/settdayuanxingdise");
 }
 

@@ -109,6 +109,17 @@ TEST_F(SettlementTest, AVideoAtAChapterEndPaysOnlyWhatTheChapterHasNot) {
   Do("expect record OtherData.WatchVideoTime 1");
 }
 
+TEST_F(SettlementTest, TheRaceButtonIsDeadWhileTheChapterCoinsFly) {
+  Solve(50, BadgeRaceSaturday);
+  EarnRacePoints(0, 3);
+  TapWhenReady("GetCardUI/ThisBtn");
+  Do("until target ContinueBtn");
+  Do("expect target RaceButton");
+  Do("tap ContinueBtn");
+  Do("expect shown RaceButton");
+  Do("expect no target RaceButton");
+}
+
 TEST_F(SettlementTest, AChapterRewardOfNothingStillContinues) {
   Solve(50);
   BattleData::Instance().ThisGetCash = 0;
