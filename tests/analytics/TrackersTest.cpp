@@ -1,5 +1,6 @@
 #include "analytics/EnumNames.h"
 #include "analytics/ServerTracker.h"
+#include "core/GameStart.h"
 #include "data/save/PlayerData.h"
 #include "data/save/StatData.h"
 #include "support/GameTest.h"
@@ -154,6 +155,21 @@ TEST_F(TrackersTest, APurchaseCarriesTheContextOfItsOwnClickOnly) {
   EXPECT_FALSE(last["payment_succ"].contains("payment_track_id") ||
                last["payment_succ"].contains("level_kind"));
   EXPECT_EQ(last["payment_succ"]["is_first_pay"], false);
+}
+
+TEST_F(TrackersTest, AfterARestartTheTrackersKeepTheirContextAndReportOnce) {
+  StartQuietly();
+  OpenShopUITrackEvent{.From = OpenShopUIFrom::GameButton}.Trigger();
+  GameStart::Instance().restartApp();
+  Wait(3);
+  Take("event-analytics");
+  Take("attribution");
+
+  ClickShopItemTrackEvent{.Name = "noAd2"}.Trigger();
+  Buy("noAd2", 4.99f);
+  EXPECT_THAT(Take("event-analytics"), ElementsAre("payment_click", "payment_succ", "cash_get", "item_get"));
+  EXPECT_EQ(last["payment_succ"]["payment_track_id"], last["payment_open"]["payment_track_id"]);
+  EXPECT_THAT(Take("attribution"), ElementsAre("af_purchase", "iap_noAd2", "af_PA"));
 }
 
 TEST_F(TrackersTest, AMalformedReceiptIsSkipped) {
