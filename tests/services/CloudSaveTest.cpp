@@ -1,11 +1,42 @@
+#include <httplib.h>
+
 #include "data/net/GameNetwork.h"
 #include "data/save/PlayerData.h"
+#include "server/Envelope.h"
 #include "services/account/AccountLogic.h"
 #include "support/GameTest.h"
 
 namespace {
 
 constexpr char NetworkProblem[] = "until text \"Oh no! There was a problem*\"";
+
+// Takes the local server's place, and declines every request.
+class DecliningServer {
+ public:
+  DecliningServer() {
+    const server::Envelope envelope(Settings::Text("Keys.Network"), Settings::Text("Keys.IV"));
+    http_.set_keep_alive_max_count(1);
+    http_.Post(".*", [this, reply = envelope.Seal(R"({"result":false})")](const auto&, auto& response) {
+      ++requests;
+      response.set_content(reply, "text/plain");
+    });
+    url = fmt::format("http://127.0.0.1:{}", http_.bind_to_any_port("127.0.0.1"));
+    listener_ = std::thread([this] { http_.listen_after_bind(); });
+    while (!http_.is_running()) std::this_thread::yield();
+  }
+
+  ~DecliningServer() {
+    http_.stop();
+    listener_.join();
+  }
+
+  std::string url;
+  std::atomic<int> requests = 0;
+
+ private:
+  httplib::Server http_;
+  std::thread listener_;
+};
 
 class CloudSaveTest : public GameTest {
  protected:
@@ -122,6 +153,24 @@ TEST_F(CloudSaveTest, DeletingAsksTwiceAndSignsOutOnlyWhenItWorked) {
   }
   Do("expect text \"Your account on the server has been deleted.\"");
   Do("expect record OtherData.socialSignInType 0");
+}
+
+TEST_F(CloudSaveTest, ASaveOrADeletionThatTheServerDeclinesIsNoSuccess) {
+  SignIn();
+  Tap("SaveLoadUI/saveBtn");
+  DecliningServer declining;
+  Do("set ServerUrl.Product=" + declining.url);
+
+  Tap("CloudDataSelectUI/saveBtn");
+  Do(NetworkProblem);
+  Do("expect event SyncSave times 1 IsSucc false");
+  for (const char* target : {"\"OK\"", "CloudDataSelectUI/closeBtn", "SaveLoadUI/closeBtn", "deleteSaveBtn",
+                             "DeleteSaveConfirmUI/okBtn", "DeleteSaveConfirmUI2/okBtn"}) {
+    Tap(target);
+  }
+  EXPECT_EQ(declining.requests, 2);
+  Do("expect no text \"Your account on the server has been deleted.\"");
+  EXPECT_TRUE(AccountLogic::Instance().checkSignIn());
 }
 
 TEST_F(CloudSaveTest, ACancelledSignInIsOfferedAgain) {
