@@ -69,11 +69,19 @@ void WordDayPanel::Submit() {
 
 void WordDayPanel::ShowVerdict(const std::vector<LETTER_STATUS>& statuses, bool isAnim) {
   WordDayWord& row = *wordNode[*currentWord];
-  const std::string& guess = row.getWordStr();
   row.setDoneStatus(statuses, isAnim);
+  updateKeyBoardStatus(row.getWordStr(), statuses);
+  checkGameOver(row.getWordStr(), isAnim);
+}
+
+void WordDayPanel::updateKeyBoardStatus(const std::string& guess,
+                                        const std::vector<LETTER_STATUS>& statuses) {
   for (size_t i = 0; i < guess.size(); ++i) {
     if (const auto key = keyList.find(guess[i]); key != keyList.end()) key->second->Learn(statuses[i]);
   }
+}
+
+void WordDayPanel::checkGameOver(const std::string& guess, bool isAnim) {
   const bool win = guess == WordDayLogic::Instance().getAnswerStr();
   if (win || *currentWord + 1 == wordNode.size()) return doGameOver(win, isAnim);
   ++*currentWord;

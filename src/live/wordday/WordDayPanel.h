@@ -20,6 +20,9 @@ class WordDayPanel : public Script {
   void loadedFillWordList();
   void Submit();
   void ShowVerdict(const std::vector<LETTER_STATUS>& statuses, bool isAnim);
+  void updateKeyBoardStatus(const std::string& guess, const std::vector<LETTER_STATUS>& statuses);
+  // Ends the game, or moves on to the next row.
+  void checkGameOver(const std::string& guess, bool isAnim);
   void doGameOver(bool win, bool isAnim);
   Task<> Celebrate(Ref<WordDayWord> row);
 

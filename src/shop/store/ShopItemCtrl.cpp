@@ -150,7 +150,10 @@ int ShopItemCtrl::GoldenTicketValue(int coins, int hints, int superHints, float 
 void ShopItemCtrl::InitGoldenTicket() {
   Part<Image>("Icon")->SetSprite(LoadAsset(
       fmt::format("BattlePassCommon/BPGoldenTicket{}", BattlePassData::Get().NowBattlePassGroupID)));
+  SetGoldenTicketValue();
+}
 
+void ShopItemCtrl::SetGoldenTicketValue() {
   BattlePassLogic& pass = BattlePassLogic::Instance();
   const int value =
       GoldenTicketValue(pass.GetAllValueByType(PassReward::Coins), pass.GetAllValueByType(PassReward::Hint),

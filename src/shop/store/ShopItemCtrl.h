@@ -26,6 +26,7 @@ class ShopItemCtrl : public Script {
   void SetItemData();
   void SetItem1Data();
   void InitGoldenTicket();
+  void SetGoldenTicketValue();
 
   void ShowTimeLeft(const std::string& text);
   void OnOfferOver();

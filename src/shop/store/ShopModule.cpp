@@ -58,11 +58,15 @@ void ShopModule::OnOpen() {
   if (ABTestDebug::IsIncludeBeginnerInShop()) InitBegnnerPac();
 
   IsCanCtrl = true;
+  InitShop();
+  PlayRefreshAni();
+  CheckShopMoare();
+}
+
+void ShopModule::InitShop() {
   if (!View->List->IsSetUp()) View->List->SetUp(0, [this](int index) { return OmGetItemByIndex(index); });
   View->BackBtn->OnClick(this, &ShopModule::OnBack);
   ShowCash(View->CashText);
-  PlayRefreshAni();
-  CheckShopMoare();
 }
 
 void ShopModule::InitBegnnerPac() {

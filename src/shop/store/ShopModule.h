@@ -27,6 +27,7 @@ class ShopModule : public ScreenModule<ShopView> {
  private:
   void OnOpen() override;
   static void InitBegnnerPac();
+  void InitShop();
   void CheckShopMoare();
   NodeRef OmGetItemByIndex(int index);
 

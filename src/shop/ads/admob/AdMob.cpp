@@ -18,9 +18,8 @@ Task<> AdMob::Start(bool isInitBanner, bool isInitInterstitial, bool isInitRewar
   co_await initialised.GetTask();
 
   if (isInitBanner) bannerMng_.Init(config_.BannerUnitIds);
-  if (isInitInterstitial)
-    interstitialMng_.Init(IMobileAds::Format::Interstitial, config_.InterstitialUnitIds);
-  if (isInitRewarded) rewardedMng_.Init(IMobileAds::Format::Rewarded, config_.RewardedUnitIds);
+  if (isInitInterstitial) interstitialMng_.Init(config_.InterstitialUnitIds);
+  if (isInitRewarded) rewardedMng_.Init(config_.RewardedUnitIds);
 }
 
 void AdMob::ShowMediationTestSuite() {

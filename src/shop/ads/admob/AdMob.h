@@ -27,5 +27,6 @@ class AdMob : public IAdInterface {
 
   AdMobConfig config_;
   AdMobBannerMng bannerMng_;
-  AdMobFullScreenMng interstitialMng_, rewardedMng_;
+  AdMobInterstitialMng interstitialMng_;
+  AdMobRewardedMng rewardedMng_;
 };

@@ -8,6 +8,7 @@ using platform::IMobileAds;
 namespace {
 
 constexpr Vec2 OffScreen{5000, 5000};
+constexpr double MicrosPerDollar = 1e6;
 
 int BannerWidth() {
   const IMobileAds::Screen screen = platform::Get<IMobileAds>().GetScreen();
@@ -34,7 +35,10 @@ void AdMobBanner::OnNotice(const platform::AdNotice& notice) {
     return bannerMng_.OnLoadFailed(*this);
   }
   if (notice.event == AdEvent::Paid) {
-    return Log::Info("HandleBannerPaidEvent received impression-level ad revenue: {}", notice.ToString());
+    return Log::Info(
+        "HandleBannerPaidEvent received impression-level ad revenue (in micros): {}, precision: Unknown, "
+        "currency: USD",
+        std::llround(notice.revenue.value_or(0) * MicrosPerDollar));
   }
   Log::Info("HandleBanner{} {}", notice.EventName(), Label());
   if (notice.event != AdEvent::Loaded) return;

@@ -1,5 +1,7 @@
 #include "shop/ads/admob/AdMobFullScreenMng.h"
 
+using Format = AdMobFullScreenUnit::Format;
+
 namespace {
 
 constexpr double VideoReloadInterval = 60;
@@ -7,18 +9,8 @@ constexpr double ReloadDelay = 1;
 
 }  // namespace
 
-void AdMobFullScreenMng::Init(AdMobFullScreenUnit::Format format, const std::vector<std::string>& unitIds) {
+void AdMobFullScreenMng::InnerInit(Format format, const std::vector<std::string>& unitIds) {
   for (const std::string& id : unitIds) ads_.emplace_back(format, id, static_cast<int>(ads_.size()));
-  const bool isRewarded = format == AdMobFullScreenUnit::Format::Rewarded;
-  (isRewarded ? AutoReloadAllAds(VideoReloadInterval) : ReloadAllAds(0)).Detach();
-}
-
-Task<> AdMobFullScreenMng::AutoReloadAllAds(double intervalSec) {
-  while (true) {
-    Log::Info("Rewarded auto reload");
-    ReloadAllAds(0).Detach();
-    co_await WaitSeconds(intervalSec);
-  }
 }
 
 Task<> AdMobFullScreenMng::ReloadAllAds(double delaySec) {
@@ -33,4 +25,22 @@ Task<bool> AdMobFullScreenMng::Show() {
   const bool hasSucceeded = best != ads_.end() && co_await best->Show();
   ReloadAllAds(ReloadDelay).Detach();
   co_return hasSucceeded;
+}
+
+void AdMobInterstitialMng::Init(const std::vector<std::string>& unitIds) {
+  InnerInit(Format::Interstitial, unitIds);
+  ReloadAllAds(0).Detach();
+}
+
+void AdMobRewardedMng::Init(const std::vector<std::string>& unitIds) {
+  InnerInit(Format::Rewarded, unitIds);
+  AutoReloadAllAds(VideoReloadInterval).Detach();
+}
+
+Task<> AdMobRewardedMng::AutoReloadAllAds(double intervalSec) {
+  while (true) {
+    Log::Info("Rewarded auto reload");
+    ReloadAllAds(0).Detach();
+    co_await WaitSeconds(intervalSec);
+  }
 }

@@ -24,7 +24,16 @@ class AdMobFullScreenUnit : public Object {
   bool IsRewarded() const { return format_ == Format::Rewarded; }
   void OnLoadAnswer(std::shared_ptr<platform::IFullScreenAd> ad, const std::string& error);
   void OnNotice(const platform::AdNotice& notice);
+  void OnOpened();
+  void OnPaid(double dollars);
+  void OnClosed();
+  void OnShowFailed(const std::string& error);
+
+  std::string Kind() const { return IsRewarded() ? "Rewarded" : "Interstitial"; }
+  std::string Label() const { return fmt::format("Level_{} {}", index_ + 1, adUnitId_); }
+  // A log line about this unit, and one about the ad that it holds.
   void Note(std::string_view what, std::string_view detail = {}) const;
+  void NoteAd(std::string_view what) const;
 
   Format format_;
   std::string adUnitId_;
