@@ -5,6 +5,12 @@
 #include "live/race/RaceRules.h"
 #include "live/race/WeekendActivityData.h"
 
+void MedalRaceModule::ShowSeason() {
+  shownSeason_ = WeekendActivityData::Get().Times;
+  InitRaceType();
+  InitRewardList();
+}
+
 void MedalRaceModule::InitRaceType() {
   const bool isBadge = WeekendActivityData::Get().IsBadgeRace();
   View->MedalTitle->SetActive(isBadge);

@@ -3,6 +3,7 @@
 #include "live/race/MedalBoxGetModule.h"
 #include "live/race/MedalRaceResultModule.h"
 #include "live/race/RaceRules.h"
+#include "live/race/RaceStage.h"
 #include "live/race/WeekendActivityData.h"
 #include "play/BattleData.h"
 #include "play/settlement/SettlementModule.h"
@@ -19,6 +20,7 @@ bool IsFrozen() { return WeekendActivityData::Get().IsGetReward; }
 }  // namespace
 
 void MedalRaceModule::RefreshByServer(int gain, Chests newChests, Action over) {
+  cashInChests_ += GameLogic::CashOf(newChests);
   View->ShowListCanvasGroup->SetAlpha(0);
   View->Loading->SetActive(false);
   RefreshPanelRect();
@@ -26,6 +28,7 @@ void MedalRaceModule::RefreshByServer(int gain, Chests newChests, Action over) {
 }
 
 void MedalRaceModule::RefreshByLocal(int gain, Chests newChests) {
+  cashInChests_ += GameLogic::CashOf(newChests);
   View->Loading->SetActive(false);
   RefreshPanelRect();
   if (HasRanking()) View->StartRoutine(ReplayAndRerank(gain, std::move(newChests)));
@@ -36,8 +39,7 @@ Task<> MedalRaceModule::ReplayAndFetch(int gain, Chests newChests, Action over) 
   if (gain == JustOpened) {
     isShown = co_await ShowRankingAtOpening();
   } else {
-    co_await PlayGetScoreAni(gain);
-    co_await PlaySliderMoveAni(gain, newChests);
+    co_await Replay(gain, std::move(newChests));
     if (HasRanking()) isShown = co_await TestGetGroupRankInfo(IsFrozen());
   }
   SetIsCanCtrl(true);
@@ -59,11 +61,17 @@ Task<bool> MedalRaceModule::ShowRankingAtOpening() {
 
 Task<> MedalRaceModule::ReplayAndRerank(int gain, Chests newChests) {
   SetIsCanCtrl(false);
-  co_await PlayGetScoreAni(gain);
-  co_await PlaySliderMoveAni(gain, newChests);
+  co_await Replay(gain, std::move(newChests));
   co_await TestGetGroupRankInfo(/*isLocal=*/true);
   SetIsCanCtrl(true);
   if (gain != 0) CheckGuide();
+}
+
+Task<> MedalRaceModule::Replay(int gain, Chests newChests) {
+  isReplaying_ = true;
+  co_await PlayGetScoreAni(gain);
+  co_await PlaySliderMoveAni(gain, std::move(newChests));
+  isReplaying_ = false;
 }
 
 Task<> MedalRaceModule::PlayGetScoreAni(int gain) {
@@ -94,6 +102,8 @@ Task<> MedalRaceModule::PlaySliderMoveAni(int gain, Chests newChests) {
 }
 
 Task<> MedalRaceModule::ShowGetReward(Chests chests) {
+  if (IsClosing()) co_return;
+  cashInChests_ -= GameLogic::CashOf(chests);
   // The record already points at the last of them.
   int stage = WeekendActivityData::Get().GetRewardIndex - static_cast<int>(chests.size());
   const Ref<MedalBoxGetModule> popup = GetModule<MedalBoxGetModule>();
@@ -102,6 +112,14 @@ Task<> MedalRaceModule::ShowGetReward(Chests chests) {
     popup->Init(MedalBoxGetModule::PlainChest, *chest, ++stage);
     co_await popup->Closed();
   }
+  GameEventManager::cashChangeAction.Invoke(BattleData::Instance().OldCash);
+}
+
+// The coins of chests that were never opened still have to reach the counters.
+void MedalRaceModule::OnClosed() {
+  isReplaying_ = false;
+  if (cashInChests_ == 0) return;
+  BattleData::Instance().OldCash += std::exchange(cashInChests_, 0);
   GameEventManager::cashChangeAction.Invoke(BattleData::Instance().OldCash);
 }
 

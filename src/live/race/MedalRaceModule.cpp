@@ -40,8 +40,7 @@ void MedalRaceModule::OnOpen() {
 
   const WeekendActivityData& race = WeekendActivityData::Get();
   if (race.IsResultUnpaid()) MedalRaceResultModule::SetLeagueData();
-  InitRaceType();
-  InitRewardList();
+  ShowSeason();
   // A promotion is shown once the list has come.
   if (race.IsResultUnpaid() && race.IsLevelUp == 1) ShowLeague(race.LeaguePlayed());
 
@@ -76,6 +75,8 @@ void MedalRaceModule::Play() {
 }
 
 void MedalRaceModule::Spin() {
+  // The wheel starts from the whole balance, so the chests still to come would be counted twice.
+  if (isReplaying_) return;
   if (!GameLogic::CheckActivityCanShow()) return ShowTicketDisMsg();
   GetModule<WeekendTicketModule>()->StartModule();
 }
@@ -98,7 +99,16 @@ void MedalRaceModule::ShowTicketDisMsg() {
 }
 
 void MedalRaceModule::UpdateModule() {
-  if (!View || !Input::IsAnyInputDown() || !View->ShowMsgbg->IsActive()) return;
+  if (!IsOpen()) return;
+  HideTicketMsgOnTap();
+  // Coming back from the background can bring the next season.
+  if (shownSeason_ == WeekendActivityData::Get().Times) return;
+  ShowSeason();
+  RefreshAllItem();
+}
+
+void MedalRaceModule::HideTicketMsgOnTap() {
+  if (!Input::IsAnyInputDown() || !View->ShowMsgbg->IsActive()) return;
   DOTimer::Cancel(ShowTicketMsgTimer);
   ShowTicketMsgTimer = DOTimer::Delay(this, "z", 0.1f, [this] { View->ShowMsgbg->SetActive(false); });
 }

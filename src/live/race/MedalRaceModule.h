@@ -39,14 +39,17 @@ class MedalRaceModule : public ScreenModule<MedalRaceView> {
 
   void OnLoaded() override;
   void OnOpen() override;
+  void OnClosed() override;
   void UpdateModule() override;
   void ListenToRace();
   void Play();
   void Spin();
   void Explain(int topic);
   void ShowTicketDisMsg();
+  void HideTicketMsgOnTap();
 
   // ---- Panels ----
+  void ShowSeason();
   void InitRaceType();
   void InitRewardList();
   void RefreshPanelRect();
@@ -61,6 +64,7 @@ class MedalRaceModule : public ScreenModule<MedalRaceView> {
   Task<> ReplayAndFetch(int gain, Chests newChests, Action over);
   Task<> ReplayAndRerank(int gain, Chests newChests);
   Task<bool> ShowRankingAtOpening();
+  Task<> Replay(int gain, Chests newChests);
   Task<> PlayGetScoreAni(int gain);
   Task<> PlaySliderMoveAni(int gain, Chests newChests);
   Task<> ShowGetReward(Chests chests);
@@ -83,6 +87,10 @@ class MedalRaceModule : public ScreenModule<MedalRaceView> {
   AnyTask climb_;
   Ref<DOTimer> unlockTimer_;
   Ref<DOTimer> ShowTicketMsgTimer;
+  int shownSeason_ = 0;
+  // Paid by the wheel's stages, but not yet on the counters.
+  int cashInChests_ = 0;
+  bool isReplaying_ = false;
   bool m_canctrl = false;
   // Whether the floating copy stands in for the own row while that is out of sight.
   bool StopUpdatePos = true;

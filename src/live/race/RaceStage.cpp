@@ -22,3 +22,9 @@ bool GameLogic::PayRaceStage(const ProgressRewardElement& stage, int index) {
       .Trigger();
   return true;
 }
+
+int GameLogic::CashOf(const std::vector<const ProgressRewardElement*>& stages) {
+  int cash = 0;
+  for (const ProgressRewardElement* stage : stages) cash += stage->CashNum;
+  return cash;
+}

@@ -4,6 +4,7 @@
 #include "data/tables/RewardTables.h"
 #include "live/race/MedalRaceModule.h"
 #include "live/race/RaceRules.h"
+#include "live/race/RaceStage.h"
 #include "live/race/WeekendActivityData.h"
 #include "live/wheels/WheelRules.h"
 #include "play/BattleData.h"
@@ -169,9 +170,7 @@ Task<> WeekendTicketModule::Multiply() {
 }
 
 void WeekendTicketModule::OnClosePressed() {
-  int stageCash = 0;
-  for (const ProgressRewardElement* stage : lottery_->CanShowGetRewardlist) stageCash += stage->CashNum;
-  Leave(stageCash);
+  Leave(GameLogic::CashOf(lottery_->CanShowGetRewardlist));
   const Ref<MedalRaceModule> raceScreen = GetModule<MedalRaceModule>();
   if (!raceScreen->IsOpen()) return;
   if (WeekendActivityData::Get().MedaDataList.empty()) {
