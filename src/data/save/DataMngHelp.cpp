@@ -7,10 +7,10 @@
 #include "data/save/PlayerData.h"
 #include "track/PlayerEvents.h"
 
-bool DataMngHelp::SetDefault() {
-  PlayerData& player = PlayerData::Get();
-  if (!player.FirstAccessTime.IsUnset()) return false;
+namespace {
 
+void SetFirstOpenDefault() {
+  PlayerData& player = PlayerData::Get();
   player.Cash = GameConfig::InitCash;
   player.HintNum = GameConfig::InitHintNum;
   player.SuperHintNum = GameConfig::InitSuperHintNum;
@@ -25,5 +25,12 @@ bool DataMngHelp::SetDefault() {
   PlayerInitTrackEvent{
       .RewardCash = player.Cash, .HintNum = player.HintNum, .SuperHintNum = player.SuperHintNum}
       .Trigger();
-  return true;
+}
+
+}  // namespace
+
+bool DataMngHelp::SetDefault() {
+  const bool isFirstOpen = PlayerData::Get().FirstAccessTime.IsUnset();
+  if (isFirstOpen) SetFirstOpenDefault();
+  return isFirstOpen;
 }

@@ -4,7 +4,6 @@
 #include "data/tables/GameTable.h"
 #include "live/midweek/MidWeekActivityData.h"
 #include "live/midweek/MidWeekRules.h"
-#include "live/pass/BattlePassData.h"
 #include "live/pass/BattlePassLogic.h"
 #include "live/race/RaceRules.h"
 #include "live/race/WeekendActivityData.h"
@@ -147,8 +146,7 @@ void MainUIModule::InitBattlePass() {
     Follow(BPTimeUpdateEvent, View->BPShowLastTime);
     HideAt(BPTimeOverEvent, View->PassGroup);
   }
-  const int artGroup = BattlePassData::Get().NowBattlePassGroupID;
-  WidgetOn<Image>(View->BattlePassBtn)->SetSprite(fmt::format("BattlePassCommon/BattlepassBtn{}", artGroup));
+  WidgetOn<Image>(View->BattlePassBtn)->SetSprite(pass.SeasonArt("BattlepassBtn"));
   ShowPassMultiplier();
 }
 
