@@ -7,23 +7,26 @@ namespace {
 
 using Source = Gain::Source;
 
+struct Names {
+  const char *cashEvent, *cashAmount, *itemEvent, *itemAmount;
+};
+constexpr Names Gained{"cash_get", "cash_get_amount", "item_get", "item_get_amount"};
+constexpr Names Spent{"cash_consume", "cash_consume_amount", "item_consume", "item_consume_amount"};
+
 struct Change {
-  // "get" or "consume"
-  const char* verb;
+  Names names;
   std::string type, param;
   Properties level;
 
   void LogCash(int amount) const {
-    const Properties balance{{fmt::format("cash_{}_amount", verb), amount},
-                             {"cash_change_after", PlayerData::Get().Cash}};
-    TAHelp::Track(fmt::format("cash_{}", verb),
-                  balance + level + Properties{{"type", type}, {"param", param}});
+    const Properties balance{{names.cashAmount, amount}, {"cash_change_after", PlayerData::Get().Cash}};
+    TAHelp::Track(names.cashEvent, balance + level + Properties{{"type", type}, {"param", param}});
   }
 
   void LogItem(ItemKind kind, int amount) const {
-    const Properties stock{{fmt::format("item_{}_amount", verb), amount},
+    const Properties stock{{names.itemAmount, amount},
                            {"item_change_after", TrackHelper::GetItemNumByKind(kind)}};
-    TAHelp::Track(fmt::format("item_{}", verb),
+    TAHelp::Track(names.itemEvent,
                   stock + level + Properties{{"kind", NameOf(kind)}, {"type", type}, {"param", param}});
   }
 
@@ -42,7 +45,7 @@ struct Change {
 
 void TAEventTracker::RegisterEconomy() {
   OnGains(Source::BattlePass, [](const Gain& gain) {
-    Change change{"get", gain.Type(), gain.param, LevelContext()};
+    Change change{Gained, gain.Type(), gain.param, LevelContext()};
     if (gain.source == Source::Daily) change.type = ForMembers(change.type);
     if (gain.source == Source::RewardedAd) change.type = "rewardedAd";
     if (gain.source == Source::MembershipDaily) change.param = DateTime::Now().DateKey();
@@ -50,7 +53,7 @@ void TAEventTracker::RegisterEconomy() {
   });
 
   const auto spending = [](std::string type, std::string param = "") {
-    return Change{"consume", std::move(type), std::move(param), LevelContext()};
+    return Change{Spent, std::move(type), std::move(param), LevelContext()};
   };
   OnHints([=](const HintUse& hint) {
     const Change change = spending(ForMembers(hint.Name()), Mode());

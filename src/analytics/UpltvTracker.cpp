@@ -118,13 +118,19 @@ void LogReceipt(const IAPReceiptTrackEvent& record) {
   }
 }
 
+struct DwellMilestone {
+  int seconds;
+  const char *attributionEvent, *key;
+};
+constexpr DwellMilestone DwellMilestones[] = {{15, "af_PPA", "T_PPA"}, {30, "af_PPB", "T_PPB"}};
+
 void LogDwell(int seconds) {
   StatData& stats = StatData::Get();
   if (seconds <= stats.SecOnShopUI) return;
-  for (const auto& [milestone, name] : Milestones{{15, "PPA"}, {30, "PPB"}}) {
+  for (const auto& [milestone, attributionEvent, key] : DwellMilestones) {
     if (seconds < milestone || stats.SecOnShopUI >= milestone) continue;
-    platform::Get<platform::IAttribution>().SendEvent(fmt::format("af_{}", name));
-    Trace(fmt::format("T_{}", name));
+    platform::Get<platform::IAttribution>().SendEvent(attributionEvent);
+    Trace(key);
   }
   stats.SecOnShopUI = seconds;
   stats.Save();
