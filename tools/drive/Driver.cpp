@@ -56,6 +56,10 @@ Driver::Driver(Setup setup, const std::optional<Handover>& handover)
   Random::Seed(setup_.seed + launches_);
   FenceNetwork();
   TrackEvent::Triggered().AddListener(this, &Driver::Remember);
+  if (!setup_.report.empty()) {
+    if (!handover) Files::Write(setup_.report, "");
+    inspector_.emplace(setup_.report);
+  }
 
   if (ownsDataFolder_) {
     setup_.game.dataDir = handover ? handover->dataFolder : Files::MakeTemporaryFolder().string();
@@ -136,6 +140,11 @@ void Driver::ShowAlone(const std::string& viewPath) {
   loneView_->Stretch();
   loneView_->SetHitTest(true);
   Views::Instantiate(viewPath, loneView_)->SetActive(true);
+}
+
+void Driver::Open(const std::string& screen, int param) {
+  if (inspector_) inspector_->StopCountingScreens();
+  Game::OpenScreen(screen, param);
 }
 
 void Driver::Quit() {

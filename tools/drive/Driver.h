@@ -5,6 +5,7 @@
 
 #include "drive/Command.h"
 #include "drive/Ledger.h"
+#include "drive/Inspector.h"
 #include "drive/Setup.h"
 #include "server/GameServer.h"
 
@@ -33,6 +34,8 @@ class Driver : public Object {
   void StartGame();
   // Shows a view file in place of the game.
   void ShowAlone(const std::string& viewPath);
+  // Starts a screen module directly; see Game::OpenScreen.
+  void Open(const std::string& screen, int param);
   // Runs the game's quit hooks.
   void Quit();
   Handover HandOver() const;
@@ -54,6 +57,7 @@ class Driver : public Object {
   Setup setup_;
   bool ownsDataFolder_;
   std::optional<server::GameServer> server_;
+  std::optional<Inspector> inspector_;
   int launches_;
   std::mt19937 dice_;
   std::vector<std::string> lastingCommands_;

@@ -21,6 +21,8 @@ struct Setup {
   // Empty for "server" inside the data folder.
   std::string serverDir;
   PixelSize shotSize;
+  // Where the inspector writes; empty for no inspection.
+  std::string report;
   // With no data folder, a throw-away one is used.
   app::Options game;
 };

@@ -54,9 +54,9 @@ Json Events(Driver& driver, Arguments& arguments) {
   return {{"events", events}};
 }
 
-Json Open(Driver&, Arguments& arguments) {
+Json Open(Driver& driver, Arguments& arguments) {
   const std::string screen = arguments.Take("a screen's index or name");
-  Game::OpenScreen(screen, arguments.IsEmpty() ? 0 : arguments.TakeInt("a parameter"));
+  driver.Open(screen, arguments.IsEmpty() ? 0 : arguments.TakeInt("a parameter"));
   Player::RunFrames();
   return nullptr;
 }

@@ -50,6 +50,9 @@ std::optional<int> CommandLine::ParseOnly(const std::vector<std::string>& argume
     parser.add_option_function<std::string>("--size", setSize, "Of screenshots")
         ->type_name("WxH")
         ->take_last();
+    parser.add_option("--report", setup.report, "Lists the screens reached and their flaws")
+        ->type_name("FILE")
+        ->take_last();
     parser.add_option("--resume", resume)->group("")->take_last();
   };
   return setup.game.Parse(
