@@ -4,8 +4,8 @@
 #include <random>
 
 #include "drive/Command.h"
-#include "drive/Ledger.h"
 #include "drive/Inspector.h"
+#include "drive/Ledger.h"
 #include "drive/Setup.h"
 #include "server/GameServer.h"
 

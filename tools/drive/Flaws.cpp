@@ -56,7 +56,8 @@ std::set<std::string> InSight() {
   for (const Ref<Text>& text : Sight::Texts()) flaws.insert(OfText(text));
   for (const Ref<Node>& node : Sight::ActiveNodes()) {
     // Whether a tap reaches it is the dear question, so it comes last.
-    if (Sight::IsControl(node) && !OfTarget(node).empty() && Sight::TapPoint(node)) flaws.insert(OfTarget(node));
+    if (Sight::IsControl(node) && !OfTarget(node).empty() && Sight::TapPoint(node))
+      flaws.insert(OfTarget(node));
   }
   flaws.erase("");
   return flaws;
