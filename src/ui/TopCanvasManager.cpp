@@ -101,10 +101,13 @@ Task<> TopCanvasManager::CountUp(Flight flight) {
     text->SetText(value - spentMeanwhile);
   };
   if (!isCurrent()) co_return;
+  const int goal = flight.CurrentNum + flight.amount;
+  // A long flight lands after its caller has shown the total; counting now would jump backwards.
+  const int settled = BattleData::Instance().OldCash;
+  if (settled >= goal && text->GetText() == std::to_string(settled)) co_return;
+
   counted_ = flight.serial;
   countedText_ = text;
-
-  const int goal = flight.CurrentNum + flight.amount;
   for (int value = flight.CurrentNum; value < goal && isCurrent();) {
     show(value += std::max(flight.amount / CountUpSteps, 1));
     co_await NextFixedStep();

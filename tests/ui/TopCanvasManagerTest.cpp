@@ -38,6 +38,12 @@ TEST_F(TopCanvasManagerTest, ALongFlightEndsOnTheSavedTotalAndLetsTapsThrough) {
   EXPECT_EQ(counter->GetText(), "545");
 }
 
+TEST_F(TopCanvasManagerTest, ACounterThatAlreadyShowsTheTotalNeverFallsBack) {
+  Pay(45, 1800, [&] { counter->SetText(BattleData::Instance().OldCash += 45); });
+  Wait(1.8);
+  for (int look = 0; look < 40; ++look, Wait(0.05)) ASSERT_EQ(counter->GetText(), "545");
+}
+
 TEST_F(TopCanvasManagerTest, AnOvertakenFlightDoesNotUpsetTheCounter) {
   Pay(6, 1800);
   Wait(0.2);

@@ -122,7 +122,7 @@ void BattlePassModule::ReopenForProgress(Action over) {
   if (isOver ? data.GetBadgeNum < pass.ChestPrice() : data.NowLevel == data.OldLevel) return over();
 
   DOTimer::Delay(this, "waitsliderover", PauseBeforeReopening, [=, this] {
-    if (!IsInView()) return over();
+    if (!IsInFront()) return over();
     StartModule(isOver ? AtChest : AtStages);
     SetAction(over);
   });

@@ -48,8 +48,7 @@ void BattlePassModule::LockNextStage(int first) {
   PlaySound("locked");
   DOTimer::Delay(this, "waitopenlockover", LockClosingSeconds, [=, this] {
     EndUnlocking(first);
-    const BattlePassData& now = BattlePassData::Get();
-    if (IsCanCtrl && !now.BuyGoldenTicket && !now.GoldenGuide) StartGuide(GuideKind::PassGoldenTicket);
+    View->StartRoutine(OfferTicketGuide());
   });
 }
 
@@ -62,6 +61,12 @@ void BattlePassModule::EndUnlocking(int first) {
   }
   // Points claimed meanwhile may have paid for one more.
   if (GetBattleItemCtrlByLevel(BattlePassData::Get().OldLevel)) CheckCanPlayOpenLockAni();
+}
+
+Task<> BattlePassModule::OfferTicketGuide() {
+  co_await WaitUntil([this] { return IsInFront(); });
+  const BattlePassData& data = BattlePassData::Get();
+  if (IsCanCtrl && !data.BuyGoldenTicket && !data.GoldenGuide) StartGuide(GuideKind::PassGoldenTicket);
 }
 
 // Both guides point at the first row.

@@ -40,6 +40,8 @@ void BattlePassModule::Leave() {
   RunCloseAction();
 }
 
+bool BattlePassModule::IsInFront() const { return IsInView() && UI::Instance().GetTopUI() == View; }
+
 void BattlePassModule::UpdateModule() {
   if (Input::IsPointerUp()) CloseAllShowDesc();
 }

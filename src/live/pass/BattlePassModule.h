@@ -38,6 +38,8 @@ class BattlePassModule : public ScreenModule<BattlePassView> {
   void OnOpen() override;
   void Leave();
   bool IsInView() const { return IsOpen() && !IsClosing(); }
+  // No pop-up, such as that of another claim, lies over it.
+  bool IsInFront() const;
 
   void InitRows();
   void InitSlider();
@@ -66,6 +68,7 @@ class BattlePassModule : public ScreenModule<BattlePassView> {
   // `first` is the lowest level being unlocked.
   void LockNextStage(int first);
   void EndUnlocking(int first);
+  Task<> OfferTicketGuide();
   void StartGuide(GuideKind kind, Action over = {});
 
   Ref<PassChestRow> chestRow_;
