@@ -1,8 +1,7 @@
 #include "live/pass/BattlepassBuyUIModule.h"
 
-#include "data/tables/IapShopTable.h"
 #include "live/pass/BattlePassLogic.h"
-#include "shop/store/ShopItemCtrl.h"
+#include "shop/store/ShopProduct.h"
 
 void BattlepassBuyUIView::ShowNumber(Text& text, int number) {
   const std::string& design = strArray.try_emplace(&text, text.GetText()).first->second;
@@ -11,16 +10,11 @@ void BattlepassBuyUIView::ShowNumber(Text& text, int number) {
 
 void BattlepassBuyUIModule::ShowRewards() {
   const BattlePassLogic& pass = BattlePassLogic::Instance();
-  const int coins = pass.GetAllValueByType(PassReward::Coins);
-  const int hints = pass.GetAllValueByType(PassReward::Hint);
-  const int superHints = pass.GetAllValueByType(PassReward::SuperHint);
   View->ShowNumber(*View->leafText, pass.GetAllValueByType(PassReward::Points));
-  View->ShowNumber(*View->coinText, coins);
-  View->ShowNumber(*View->hintText, hints);
-  View->ShowNumber(*View->rocketText, superHints);
-
-  const float price = GoldenTicket::Product()->Price;
-  View->ShowNumber(*View->valueTimesText, ShopItemCtrl::GoldenTicketValue(coins, hints, superHints, price));
+  View->ShowNumber(*View->coinText, pass.GetAllValueByType(PassReward::Coins));
+  View->ShowNumber(*View->hintText, pass.GetAllValueByType(PassReward::Hint));
+  View->ShowNumber(*View->rocketText, pass.GetAllValueByType(PassReward::SuperHint));
+  View->ShowNumber(*View->valueTimesText, ShopProduct::GoldenTicketValue(*GoldenTicket::Product()));
 }
 
 BattlePassBuyUIFrom BattlepassBuyUIModule::Origin() const {

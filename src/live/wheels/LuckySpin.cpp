@@ -20,10 +20,10 @@ constexpr int FirstWheelResult = 4;
 // One rung higher while an ordinary offer is open, which sells the first rung itself.
 std::string PackageId() {
   if (!GameConfig::LuckySpin::IsDefaultPushSaleRule)
-    return GameLogic::GetScalShopPackeg(LadderStep::Down, true, 1);
+    return GameLogic::GetScalShopPackeg(LadderStep::Down, /*Nosingllehight=*/true);
   const bool hasOffer =
       GameLogic::CheckThisBtnCanShow() && !Strings::Contains(OtherData::Get().NowShowShopItemId1, "beginner");
-  return GameLogic::GetScalShopPackeg(LadderStep::Up, true, hasOffer ? 2 : 1);
+  return GameLogic::GetScalShopPackeg(LadderStep::Up, /*Nosingllehight=*/true, hasOffer ? 2 : 1);
 }
 
 Entries GetShowList(bool isFirst) {

@@ -27,7 +27,6 @@ constexpr float MoveTime = 2;
 constexpr float PauseBeforePrize = 0.3f;
 constexpr float FadeSeconds = 0.3f;
 constexpr float HelpSeconds = 5;
-constexpr int PlayersLevel = -1;
 constexpr Color SpinText = Color::Hex(0xFFFCDE), SpinOutline = Color::Hex(0x4EA130, 130 / 255.f);
 constexpr Color SpentText = Color::Hex(0x828282);
 
@@ -99,7 +98,7 @@ void WeekendTicketModule::RefreshBtnType() {
 }
 
 void WeekendTicketModule::OnSpinPressed() {
-  if (!GameLogic::CheckActivityCanShow(PlayersLevel, false)) return Leave(0);
+  if (!GameLogic::CheckActivityCanShow(Race::PlayersLevel, false)) return Leave(0);
   if (IsCanCtrl) step_ = StartMoveSpin();
 }
 

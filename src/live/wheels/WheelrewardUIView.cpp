@@ -1,6 +1,5 @@
 #include "live/wheels/WheelrewardUIView.h"
 
-#include "data/save/PlayerData.h"
 #include "shop/store/ShopProduct.h"
 
 void WheelrewardUIView::ShowButton(const std::string& caption, bool isInteractable) {
@@ -20,10 +19,9 @@ void WheelrewardUIView::SetData(const IapShopElement& product) {
     FindWidget<Text>(items[i], "Count")->SetText(fmt::format("+{}", goods[i].second));
   }
   ItemParent->SetActive(!goods.empty());
-  ADS->SetActive(product.NoAd == 1 && ShopProduct::TypeOf(product) != ShopRowType::RemoveAds &&
-                 !PlayerData::Get().IsRemoveAd());
+  ADS->SetActive(ShopProduct::AlsoEndsAds(product));
 
-  const int more = product.More + ShopProduct::CardBonus();
+  const int more = ShopProduct::BonusOf(product);
   MorePanel->SetActive(more != 0);
   MoreTsText->SetText(fmt::format("{}% More", more));
   PriceText->SetText(ShopProduct::PriceOf(product));

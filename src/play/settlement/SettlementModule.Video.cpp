@@ -1,6 +1,5 @@
 #include "play/settlement/SettlementModule.h"
 
-#include "data/save/OtherData.h"
 #include "play/BattleData.h"
 #include "play/PlayRules.h"
 #include "progression/cards/CardMngLogic.h"
@@ -11,8 +10,6 @@
 
 namespace {
 
-constexpr int NoTripleOffer = -1;
-
 ClearKind OfferedKind() {
   if (BattleData::Instance().IsDailyChallenge()) return ClearKind::DailyChallenge;
   return GameLogic::CheckNowLevelIsEnd() ? ClearKind::Chapter : ClearKind::Level;
@@ -22,14 +19,6 @@ ClearKind OfferedKind() {
 RewardedAdFrom ReportedKind() {
   if (BattleData::Instance().IsDailyChallenge()) return RewardedAdFrom::DCClear;
   return SettlementModule::CheckIsEndChapter() ? RewardedAdFrom::ChapterClear : RewardedAdFrom::LevelClear;
-}
-
-void CountVideo() {
-  OtherData& other = OtherData::Get();
-  if (other.LastLargeWatchVideLevelid != NoTripleOffer) ++other.WatchLargewatchTime;
-  ++other.WatchVideoTime;
-  ++other.WatchVideoAllTime;
-  other.Save();
 }
 
 }  // namespace
@@ -61,7 +50,7 @@ Task<> SettlementModule::OnShowRewarded() {
   if (!IsWatchRewordVideo) co_return;
   View->SetShielded(true);
   PayVideo();
-  CountVideo();
+  GameLogic::CountVideo();
   co_await PlayMoveCoinAni(View->WatchVideoPanel, WatchVideoGetCash);
   co_await Leave();
 }

@@ -21,7 +21,7 @@ AdMng& AdMng::Instance() {
 
 void AdMng::Init(const std::string& playerId, const ISConfig& isConfig, const AdMobConfig& adMobConfig) {
   ad_ = CreateAd(isConfig, adMobConfig);
-  ad_->Init(true, true, true, playerId);
+  ad_->Init(/*isInitBanner=*/true, /*isInitInterstitial=*/true, /*isInitRewarded=*/true, playerId);
 }
 
 void AdMng::ShowBanner() {

@@ -1,6 +1,7 @@
 #include "shop/ads/AdRules.h"
 
 #include "core/GameConfig.h"
+#include "data/save/OtherData.h"
 #include "data/save/PlayerData.h"
 #include "shop/ads/AdMng.h"
 #include "ui/TSUIManager.h"
@@ -18,6 +19,15 @@ bool RequireVideo() {
   if (AdMng::Instance().IsRewardedAvailable()) return true;
   TSUIManager::Instance().ShowTS(TSUIManager::NetworkProblem, TSType::Plain);
   return false;
+}
+
+void CountVideo() {
+  constexpr int NoTripleOffer = -1;
+  OtherData& other = OtherData::Get();
+  if (other.LastLargeWatchVideLevelid != NoTripleOffer) ++other.WatchLargewatchTime;
+  ++other.WatchVideoTime;
+  ++other.WatchVideoAllTime;
+  other.Save();
 }
 
 int GetGameWatchVideoCash() { return Video::GameCash(); }

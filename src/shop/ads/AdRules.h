@@ -10,6 +10,8 @@ namespace GameLogic {
 bool CheckBannerCanShow();
 // For a video button: whether there is a video. If not, it tells the player.
 bool RequireVideo();
+// Of the videos that pay coins, toward the day's allowance.
+void CountVideo();
 int GetGameWatchVideoCash();
 int GetRewordVideoCash(ClearKind type);
 inline bool CheckCanShowX3Video() { return false; }

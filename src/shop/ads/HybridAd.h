@@ -10,8 +10,8 @@ class HybridAd : public IAdInterface {
       : mediation_(isConfig), adMob_(adMobConfig) {}
 
   void Init(bool, bool, bool, const std::string& playerId) override {
-    mediation_.Init(false, true, true, playerId);
-    adMob_.Init(true, false, false, playerId);
+    mediation_.Init(/*isInitBanner=*/false, /*isInitInterstitial=*/true, /*isInitRewarded=*/true, playerId);
+    adMob_.Init(/*isInitBanner=*/true, /*isInitInterstitial=*/false, /*isInitRewarded=*/false, playerId);
   }
   void ShowBanner() override { adMob_.ShowBanner(); }
   void HideBanner() override { adMob_.HideBanner(); }

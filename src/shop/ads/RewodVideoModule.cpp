@@ -8,20 +8,11 @@
 #include "shop/ads/AdLogic.h"
 #include "shop/ads/AdMng.h"
 #include "shop/ads/AdRules.h"
-#include "ui/TSUIManager.h"
 #include "ui/TopCanvasManager.h"
 
 namespace {
 
-constexpr int NoLevel = -1;
-
-void CountVideo() {
-  OtherData& other = OtherData::Get();
-  if (other.LastLargeWatchVideLevelid != NoLevel) ++other.WatchLargewatchTime;
-  ++other.WatchVideoTime;
-  ++other.WatchVideoAllTime;
-  other.Save();
-}
+constexpr int TripleOffer = 3;
 
 }  // namespace
 
@@ -45,7 +36,8 @@ void RewodVideoModule::WorkOutCoins() {
     OtherData::Get().Save();
     board->CheckX3Canshow();
   }
-  addcash_ = CardMngLogic::Instance().BackRvReward(GameLogic::GetGameWatchVideoCash() * (isX3_ ? 3 : 1));
+  addcash_ =
+      CardMngLogic::Instance().BackRvReward(GameLogic::GetGameWatchVideoCash() * (isX3_ ? TripleOffer : 1));
   View->ShowCanGetCash->SetText(addcash_);
 }
 
@@ -77,9 +69,7 @@ void RewodVideoModule::Init() {
 }
 
 void RewodVideoModule::OnWatch() {
-  if (!AdMng::Instance().IsRewardedAvailable()) {
-    return TSUIManager::Instance().ShowTS(TSUIManager::NetworkProblem, TSType::Plain);
-  }
+  if (!GameLogic::RequireVideo()) return;
   if (Param == BoardOffer && View->DontShow->IsOn()) {
     OtherData::Get().DontShowWatchVideo = true;
     OtherData::Get().Save();
@@ -91,7 +81,7 @@ Task<> RewodVideoModule::OnShowRewarded() {
   RemoveView();
   const bool isEarned = co_await AdLogic::Instance().ShowRewarded();
   if (!isEarned) co_return Refuse();
-  CountVideo();
+  GameLogic::CountVideo();
   StartModule(Result, isEarned);
 }
 

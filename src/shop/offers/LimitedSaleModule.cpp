@@ -1,7 +1,6 @@
 #include "shop/offers/LimitedSaleModule.h"
 
 #include "core/AssetRules.h"
-#include "core/TimeRules.h"
 #include "data/save/OtherData.h"
 #include "data/save/PlayerData.h"
 #include "shop/ads/GetRewordManager.h"
@@ -12,7 +11,7 @@
 #include "track/ShopEvents.h"
 
 void LimitedSaleModule::OnOpen() {
-  IAPLogic::Instance().Init(false);
+  IAPLogic::Instance().Init(/*isForce=*/false);
   offer_ = ShopProduct::Find(OtherData::Get().NowShowShopItemId1);
   if (!GameLogic::CheckStoreIsReachable() || !offer_) return Refuse();
 
@@ -30,15 +29,15 @@ void LimitedSaleModule::OnOpen() {
     CloseLimitedSaleUITrackEvent{}.Trigger();
     Close();
   });
-  FollowCountDown();
+  clock_.Follow(View->ShowTime, View->BuyThisItem);
 }
 
 void LimitedSaleModule::ShowContents() {
   View->TitleText->SetText(offer_->Title);
   View->Desc->SetText(offer_->Desc);
   View->Reword->SetText(ShopProduct::CoinsOf(*offer_));
-  View->ADS->SetActive(offer_->NoAd == 1 && !PlayerData::Get().IsRemoveAd());
-  const int percent = offer_->More + ShopProduct::CardBonus();
+  View->ADS->SetActive(ShopProduct::AlsoEndsAds(*offer_));
+  const int percent = ShopProduct::BonusOf(*offer_);
   View->MorePanel->SetActive(percent != 0);
   View->MoreTsText->SetText(fmt::format("{}% More", percent));
   View->PriceText->SetText(ShopProduct::PriceOf(*offer_));
@@ -69,26 +68,6 @@ void LimitedSaleModule::ShowItems() {
   }
 }
 
-void LimitedSaleModule::FollowCountDown() {
-  const Ref<DOTimer> timer = GameLogic::shopTimer();
-  if (!timer) return ShowEnded();
-  ShowTimeLeft(GameLogic::GetSceondsToSting(timer->GetLeftTime()));
-  GameEventManager::ShoppacUpdateEvent.Subscribe(this, &LimitedSaleModule::ShowTimeLeft);
-  GameEventManager::ShoppacOverEvent.Subscribe(this, &LimitedSaleModule::OnOfferOver);
-}
-
-void LimitedSaleModule::ShowTimeLeft(const std::string& text) { View->ShowTime->SetText(text); }
-
-void LimitedSaleModule::OnOfferOver() {
-  GameLogic::ClearLimitedOffer();
-  ShowEnded();
-}
-
-void LimitedSaleModule::ShowEnded() {
-  ShowTimeLeft("00:00");
-  GameLogic::SetBuyable(View->BuyThisItem, false);
-}
-
 // The purchase rules have granted the goods and ended the offer by the time the wait is over.
 Task<> LimitedSaleModule::Buy() {
   ClickLimitedSaleItemTrackEvent{.Name = offer_->Name}.Trigger();
@@ -97,7 +76,7 @@ Task<> LimitedSaleModule::Buy() {
 
   isBought_ = true;
   View->SetShielded(true);
-  ShowEnded();
+  clock_.ShowEnded();
   GameLogic::RefreshOfferButtons();
   GetRewordManager::Instance().ShowGetReword(*offer_, wasAdFree);
   const bool hasItems = View->ItemParent->Parent()->IsActive();

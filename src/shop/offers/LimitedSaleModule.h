@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/offers/OfferClock.h"
 #include "ui/ScreenModule.h"
 
 struct IapShopElement;
@@ -38,12 +39,9 @@ class LimitedSaleModule : public ScreenModule<LimitedSaleView> {
 
   void ShowContents();
   void ShowItems();
-  void FollowCountDown();
-  void ShowTimeLeft(const std::string& text);
-  void OnOfferOver();
-  void ShowEnded();
   Task<> Buy();
 
   const IapShopElement* offer_ = nullptr;
+  OfferClock clock_;
   bool isBought_ = false;
 };

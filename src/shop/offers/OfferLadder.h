@@ -9,6 +9,6 @@ namespace GameLogic {
 
 // A sale product's id, or an empty text. Going up, `level` counts the rungs.
 // With `Nosingllehight` neither the player's coins nor a recent purchase rule a product out.
-std::string GetScalShopPackeg(LadderStep type, bool Nosingllehight, int level);
+std::string GetScalShopPackeg(LadderStep type, bool Nosingllehight = false, int level = 1);
 
 }  // namespace GameLogic

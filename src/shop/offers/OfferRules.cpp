@@ -6,6 +6,7 @@
 #include "core/TimeRules.h"
 #include "data/save/OtherData.h"
 #include "data/save/PlayerData.h"
+#include "live/race/RaceRules.h"
 #include "live/race/WeekendActivityData.h"
 #include "shop/offers/OfferLadder.h"
 #include "shop/store/ShopProduct.h"
@@ -47,12 +48,12 @@ void StartCoolDown(double start) {
 // Empty when the ladder has nothing.
 std::string PickForPayer() {
   OtherData& other = OtherData::Get();
-  const std::string pick = GetScalShopPackeg(LadderStep::Up, false, 1);
+  const std::string pick = GetScalShopPackeg(LadderStep::Up);
   if (pick.empty()) return pick;
   if (pick != other.LastShowShopItemName1) other.OneShopItemShowTime1 = 0;
   other.LastShowShopItemName1 = pick;
   const bool stepsDown = other.OneShopItemShowTime1++ >= TimesBeforeStepDown;
-  return stepsDown ? GetScalShopPackeg(LadderStep::Down, false, 1) : pick;
+  return stepsDown ? GetScalShopPackeg(LadderStep::Down) : pick;
 }
 
 std::string PickProduct() {
@@ -116,8 +117,8 @@ OfferAnswer GetShowShopPackge() {
   OtherData& other = OtherData::Get();
   other.ShopOpenTime1 = GetTimesTampNow();
   other.ShopPackegStartTime1 = other.ShopOpenTime1 + OfferSeconds;
-  other.CanShowTicket =
-      GameConfig::WeekendActivity::IsWeekendSpinTicketInSale && CheckShopPacCanShowTicket(-1, false);
+  other.CanShowTicket = GameConfig::WeekendActivity::IsWeekendSpinTicketInSale &&
+                        CheckShopPacCanShowTicket(Race::PlayersLevel, /*notlevel=*/false);
   other.NowShowShopItemId1 = row->Name;
   other.Save();
   return OfferChosen;
@@ -145,11 +146,11 @@ OfferAnswer CheckShopPackgeBtnCanshow() {
 
 Ref<DOTimer> shopTimer() { return OfferCountDown().Timer(); }
 
-void CreaeteShopPacTimer(int iscanopen) {
+void CreaeteShopPacTimer(OfferWindow iscanopen) {
   const double age = GetTimesTampNow() - OtherData::Get().ShopOpenTime1;
   const double left = OfferSeconds - age;
   // A negative age means that the clock was set back.
-  const bool isWanted = (iscanopen == OfferOpen || iscanopen == OfferDue) && age >= 0 && left > 1;
+  const bool isWanted = iscanopen != OfferCoolingDown && age >= 0 && left > 1;
   if (isWanted && !OfferCountDown().IsRunning()) OfferCountDown().Run(left);
   OtherData::Get().Save();
 }
@@ -163,7 +164,7 @@ void EndBoughtOffer() {
 }
 
 bool CheckShopPacCanShowTicket(int level, bool notlevel) {
-  if (level == -1) level = PlayerData::Get().Level;
+  if (level == Race::PlayersLevel) level = PlayerData::Get().Level;
   if (level < GameConfig::WeekendActivity::AppearLevel && !notlevel) return false;
   const DateTime now = DateTimeUtil::Now();
   return WeekendActivityData::Get().BeginTime < now && now < WeekendActivityData::Get().EndTime;

@@ -25,13 +25,13 @@ void RefreshOfferButtons();
 
 // The count-down, which raises ShoppacUpdateEvent and ShoppacOverEvent; empty while none runs.
 Ref<DOTimer> shopTimer();
-// For an OfferWindow other than the cool-down.
-void CreaeteShopPacTimer(int iscanopen);
+// Starts nothing during the cool-down.
+void CreaeteShopPacTimer(OfferWindow iscanopen);
 // For whoever hears the count-down end: the cool-down starts now.
 void ClearLimitedOffer();
 void EndBoughtOffer();
 
-// Level -1 is the player's own.
+// The level may be Race::PlayersLevel; with `notlevel` it does not matter.
 bool CheckShopPacCanShowTicket(int level, bool notlevel);
 bool CheckShopPacketCanShowTicket(DateTime time);
 

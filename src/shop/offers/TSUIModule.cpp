@@ -23,7 +23,7 @@ void TSUIModule::OnOpen() {
   const IapShopElement* removeAds = ShopProduct::Find(GameConfig::NoAdName);
   if (!removeAds) return Refuse();
 
-  const bool isOffer = Param == 0;
+  const bool isOffer = Param == RemoveAdsOffer;
   if (isOffer) OpenRemoveAdUITrackEvent{.From = OpenRemoveAdUIFrom::Pop}.Trigger();
   View->RemoveADSPanel->SetActive(isOffer);
   View->NotificationsPanel->SetActive(!isOffer);
@@ -52,7 +52,7 @@ Task<> TSUIModule::OnBuyProduct(const IapShopElement* row, NodeRef StartTra) {
   if (!co_await GameLogic::BuyUnderOverlay(row->Name)) co_return;
 
   View->SetShielded(true);
-  GetRewordManager::Instance().ShowGetReword(*row, false);
+  GetRewordManager::Instance().ShowGetReword(*row, /*IsShowRemoveAds=*/false);
   const NodeRef start =
       ShopProduct::HasBoosters(*row) ? NodeRef(GetRewordManager::Instance().ItemParent) : StartTra;
   GameLogic::FlyGrantedCoins(start, View->GoldImage, View->CashText, ShopProduct::CoinsOf(*row), [this] {

@@ -18,9 +18,12 @@ class TSUIView : public UIPanel {
   WIDGET(Button, SureBtn);
 };
 
-// The offer to remove ads, after an interstitial. Any param but 0 shows a notice about reminders instead.
+// The offer to remove ads, after an interstitial. Any other parameter shows a notice about reminders instead.
 class TSUIModule : public ScreenModule<TSUIView> {
  public:
+  // As the parameter.
+  static constexpr int RemoveAdsOffer = 0;
+
   TSUIModule() : ScreenModule("UI/TSUI") {}
 
   // The coins of a pack with no boosters fly from `StartTra`.

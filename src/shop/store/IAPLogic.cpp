@@ -20,14 +20,17 @@ namespace {
 constexpr int RestoreClickWaitSeconds = 180;
 constexpr int SharedPriceGroup = 0;
 
+platform::ProductType KindOf(const IapShopElement& row) {
+  if (row.Kind == "consumable") return platform::ProductType::Consumable;
+  return row.Kind == "nonconsumable" ? platform::ProductType::NonConsumable
+                                     : platform::ProductType::Subscription;
+}
+
 platform::ProductDefinition DefinitionOf(const IapShopElement& row) {
-  using enum platform::ProductType;
   using namespace platform::StoreName;
   return {
       .id = row.Name,
-      .type = row.Kind == "consumable"      ? Consumable
-              : row.Kind == "nonconsumable" ? NonConsumable
-                                            : Subscription,
+      .type = KindOf(row),
       .storeIds = {{GooglePlay, row.ProductIdGooglePlay},
                    {Amazon, row.ProductIdAmazon},
                    {Apple, row.ProductIdAppleStore}},
@@ -128,7 +131,7 @@ void IAPLogic::doBuySuccess(std::string_view productId) {
     player.SetIsRemoveAd(true);
     player.Save();
   }
-  // Here as well as in its pop-up, which is gone if the store delivers after a restart.
+  // Not in its pop-up, which is gone if the store delivers after a restart.
   if (TypeOf(*row) == ShopRowType::GoldenTicket) {
     BattlePassData::Get().BuyGoldenTicket = true;
     BattlePassData::Get().Save();

@@ -2,9 +2,7 @@
 
 #include "core/AssetRules.h"
 #include "core/GameConfig.h"
-#include "core/TimeRules.h"
 #include "data/save/PlayerData.h"
-#include "live/pass/BattlePassData.h"
 #include "live/pass/BattlePassLogic.h"
 #include "shop/ads/GetRewordManager.h"
 #include "shop/membership/SubscriptionUIModule.h"
@@ -17,7 +15,6 @@ using GameLogic::LoadAsset;
 
 namespace {
 
-constexpr int CoinsPerDollar = 240;
 constexpr int LargestCoinPile = 6;
 constexpr Color CountColor = Color::Hex(0x895531);
 constexpr Color TicketCountColor = Color::Hex(0xFFFCD2);
@@ -29,6 +26,11 @@ struct StripItem {
 };
 
 Ref<ShopModule> Shop() { return GetModule<ShopModule>(); }
+
+void ReportClick(const std::string& product) {
+  if (Shop()->ShowsFullList()) return ClickShopItemTrackEvent{.Name = product}.Trigger();
+  ClickSimpleShopItemTrackEvent{.Name = product}.Trigger();
+}
 
 // Lines short prices up with the longest.
 std::string Padded(const std::string& price) {
@@ -61,8 +63,7 @@ void ShopItemCtrl::SetData() {
   tag->SetSprite(TagPicture(Data->Tag));
   tag->Parent()->SetActive(!Data->Tag.empty());
   Part<Text>("TagText")->SetText(Data->Tag);
-  Part<Node>("Ads")->SetActive(Data->NoAd == 1 && ItemType() != ShopRowType::RemoveAds &&
-                               !PlayerData::Get().IsRemoveAd());
+  Part<Node>("Ads")->SetActive(ShopProduct::AlsoEndsAds(*Data));
   Part<Text>("PriceText")->SetText(Padded(ShopProduct::PriceOf(*Data)));
 
   SetPicture();
@@ -83,7 +84,7 @@ void ShopItemCtrl::SetPicture() {
 }
 
 void ShopItemCtrl::SetBonus() {
-  const int percent = Data->More + ShopProduct::CardBonus();
+  const int percent = ShopProduct::BonusOf(*Data);
   Part<Node>("MorePanel")->SetActive(percent != 0 && Data->CashNum != 0);
   Part<Text>("MoreTsText")->SetText(fmt::format("{}%<size={}>MORE</size>", percent, IsBundle() ? 20 : 18));
 }
@@ -122,42 +123,16 @@ void ShopItemCtrl::SetItem1Data() {
   oldPrice->SetText(GameLogic::GetOldPrice(*Data));
   oldPrice->SetActive(!oldPrice->GetText().empty());
 
-  const Ref<DOTimer> timer = GameLogic::shopTimer();
-  if (!timer) return ShowOfferEnded();
-  ShowTimeLeft(GameLogic::GetSceondsToSting(timer->GetLeftTime()));
-  GameEventManager::ShoppacUpdateEvent.Subscribe(this, &ShopItemCtrl::ShowTimeLeft);
-  GameEventManager::ShoppacOverEvent.Subscribe(this, &ShopItemCtrl::OnOfferOver);
-}
-
-void ShopItemCtrl::ShowTimeLeft(const std::string& text) { Part<Text>("LastTime")->SetText(text); }
-
-void ShopItemCtrl::OnOfferOver() {
-  GameLogic::ClearLimitedOffer();
-  ShowOfferEnded();
-}
-
-void ShopItemCtrl::ShowOfferEnded() {
-  ShowTimeLeft("00:00");
-  GameLogic::SetBuyable(BuyThisItem, false);
-}
-
-int ShopItemCtrl::GoldenTicketValue(int coins, int hints, int superHints, float price) {
-  const int dollars =
-      (coins + hints * GameConfig::HintCash() + superHints * GameConfig::SuperHintCash()) / CoinsPerDollar;
-  return price > 0 ? static_cast<int>(std::ceil(static_cast<float>(dollars) / price)) : dollars;
+  offerClock_.Follow(Part<Text>("LastTime"), BuyThisItem);
 }
 
 void ShopItemCtrl::InitGoldenTicket() {
-  Part<Image>("Icon")->SetSprite(LoadAsset(
-      fmt::format("BattlePassCommon/BPGoldenTicket{}", BattlePassData::Get().NowBattlePassGroupID)));
+  Part<Image>("Icon")->SetSprite(BattlePassLogic::Instance().SeasonArt("BPGoldenTicket"));
   SetGoldenTicketValue();
 }
 
 void ShopItemCtrl::SetGoldenTicketValue() {
-  BattlePassLogic& pass = BattlePassLogic::Instance();
-  const int value =
-      GoldenTicketValue(pass.GetAllValueByType(PassReward::Coins), pass.GetAllValueByType(PassReward::Hint),
-                        pass.GetAllValueByType(PassReward::SuperHint), Data->Price);
+  const int value = ShopProduct::GoldenTicketValue(*Data);
   const Ref<Text> line = Part<Text>("GoldenTicketValueText");
   if (GoldenTicketValueStr.empty()) GoldenTicketValueStr = line->GetText();
   line->SetText(Strings::Replace(GoldenTicketValueStr, "v1", std::to_string(value)));
@@ -179,10 +154,7 @@ void ShopItemCtrl::OnClick() {
       shop->PlayRefreshAni();
       CloseSimpleShopUITrackEvent{}.Trigger();
       return OpenShopUITrackEvent{.From = OpenShopUIFrom::SimpleShopUI}.Trigger();
-    default:
-      shop->ShowsFullList() ? ClickShopItemTrackEvent{.Name = Data->Name}.Trigger()
-                            : ClickSimpleShopItemTrackEvent{.Name = Data->Name}.Trigger();
-      return OnBuyProduct().Detach();
+    default: ReportClick(Data->Name); return OnBuyProduct().Detach();
   }
 }
 
@@ -193,7 +165,7 @@ Task<> ShopItemCtrl::OnBuyProduct() {
   if (!co_await GameLogic::BuyUnderOverlay(product.Name)) co_return;
 
   GameLogic::RefreshOfferButtons();
-  if (ShopProduct::IsOffer(product)) ShowOfferEnded();
+  if (ShopProduct::IsOffer(product)) offerClock_.ShowEnded();
   GetRewordManager::Instance().ShowGetReword(product, wasAdFree);
 
   const bool hasStrip = IsBundle() && Part<Node>("ItemParent")->IsActive();

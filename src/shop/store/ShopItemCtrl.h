@@ -1,14 +1,12 @@
 #pragma once
 
+#include "shop/offers/OfferClock.h"
 #include "shop/store/ShopProduct.h"
 
 // One row of the shop's list. Each template has the widgets that its kind of row needs.
 class ShopItemCtrl : public Script {
  public:
   void Init(const IapShopElement& data);
-
-  // How many times its price the golden track is worth.
-  static int GoldenTicketValue(int coins, int hints, int superHints, float price);
 
  private:
   template <class T>
@@ -28,15 +26,12 @@ class ShopItemCtrl : public Script {
   void InitGoldenTicket();
   void SetGoldenTicketValue();
 
-  void ShowTimeLeft(const std::string& text);
-  void OnOfferOver();
-  void ShowOfferEnded();
-
   void OnClick();
   Task<> OnBuyProduct();
 
   WIDGET(Button, BuyThisItem);
   const IapShopElement* Data = nullptr;
+  OfferClock offerClock_;
   // As authored, with its placeholder.
   std::string GoldenTicketValueStr;
 };

@@ -77,7 +77,11 @@ Rows GetShopList(ShopListType type) {
   Rows rows;
   Add(rows, GoldenTicket());
   Add(rows, CurrentOffer());
-  type == ShopListType::Full ? AddFullList(rows) : AddSimpleList(rows);
+  if (type == ShopListType::Full) {
+    AddFullList(rows);
+  } else {
+    AddSimpleList(rows);
+  }
   return rows;
 }
 

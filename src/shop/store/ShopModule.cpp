@@ -23,7 +23,6 @@ namespace {
 
 constexpr float RowSeconds = 0.4f;
 constexpr float RowInterval = 0.05f;
-constexpr int VideoOfferWithoutSkip = 2;
 
 const char* TemplateOf(ShopRowType type) {
   switch (type) {
@@ -48,7 +47,7 @@ bool IsVideoOfferDue() {
 }  // namespace
 
 void ShopModule::OnOpen() {
-  IAPLogic::Instance().Init(false);
+  IAPLogic::Instance().Init(/*isForce=*/false);
   if (!GameLogic::CheckStoreIsReachable()) return Refuse();
 
   MaxCountPrice = IAPSDK::Instance().CalcMaxLocalPriceLength();
@@ -150,10 +149,14 @@ Task<> ShopModule::BackRefreshAni() {
 }
 
 void ShopModule::Leave() {
-  ShowsFullList() ? CloseShopUITrackEvent{}.Trigger() : CloseSimpleShopUITrackEvent{}.Trigger();
+  if (ShowsFullList()) {
+    CloseShopUITrackEvent{}.Trigger();
+  } else {
+    CloseSimpleShopUITrackEvent{}.Trigger();
+  }
   if (IsVideoOfferDue()) {
     const Ref<RewodVideoModule> video = GetModule<RewodVideoModule>();
-    video->StartModule(VideoOfferWithoutSkip);
+    video->StartModule(RewodVideoModule::PlainOffer);
     video->From = RewardedAdFrom::CloseIAPShop;
     video->SetAction(TakeCloseAction());
   }

@@ -1,6 +1,9 @@
 #include "shop/store/ShopProduct.h"
 
+#include "core/GameConfig.h"
 #include "data/save/OtherData.h"
+#include "data/save/PlayerData.h"
+#include "live/pass/BattlePassLogic.h"
 #include "progression/cards/CardMngLogic.h"
 #include "shop/store/IAPLogic.h"
 #include "shop/store/IAPSDK.h"
@@ -30,6 +33,25 @@ int CardBonus() {
   int percent = 0;
   CardMngLogic::Instance().BackShopItemReward(0, &percent);
   return percent;
+}
+
+int BonusOf(const IapShopElement& row) { return row.More + CardBonus(); }
+
+bool AlsoEndsAds(const IapShopElement& row) {
+  return row.NoAd == 1 && TypeOf(row) != ShopRowType::RemoveAds && !PlayerData::Get().IsRemoveAd();
+}
+
+int GoldenTicketValue(const IapShopElement& ticket) {
+  const BattlePassLogic& pass = BattlePassLogic::Instance();
+  return TimesItsPrice(pass.GetAllValueByType(PassReward::Coins), pass.GetAllValueByType(PassReward::Hint),
+                       pass.GetAllValueByType(PassReward::SuperHint), ticket.Price);
+}
+
+int TimesItsPrice(int coins, int hints, int superHints, float price) {
+  constexpr int CoinsPerDollar = 240;
+  const int dollars =
+      (coins + hints * GameConfig::HintCash() + superHints * GameConfig::SuperHintCash()) / CoinsPerDollar;
+  return price > 0 ? static_cast<int>(std::ceil(static_cast<float>(dollars) / price)) : dollars;
 }
 
 }  // namespace ShopProduct

@@ -40,5 +40,13 @@ int CoinsOf(const IapShopElement& row);
 int TicketsOf(const IapShopElement& row);
 // In percent; 0 without that privilege.
 int CardBonus();
+// In percent: the row's own and the card sets'.
+int BonusOf(const IapShopElement& row);
+// Beside its goods, for a player who still sees them.
+bool AlsoEndsAds(const IapShopElement& row);
+
+// How many times its price the season's golden track is worth.
+int GoldenTicketValue(const IapShopElement& ticket);
+int TimesItsPrice(int coins, int hints, int superHints, float price);
 
 }  // namespace ShopProduct

@@ -1,7 +1,6 @@
 #include "core/AppConfig.h"
 #include "data/remote/ABTestDebug.h"
 #include "data/save/PlayerData.h"
-#include "shop/store/ShopItemCtrl.h"
 #include "shop/store/ShopList.h"
 #include "support/GameTest.h"
 
@@ -50,7 +49,7 @@ TEST_F(ShopListTest, TheSimpleListMakesRoomForWhatIsOnSale) {
 }
 
 TEST_F(ShopListTest, TheGoldenTicketsValueIsRoundedUp) {
-  EXPECT_EQ(ShopItemCtrl::GoldenTicketValue(3000, 10, 5, 4.99f), 6);
+  EXPECT_EQ(ShopProduct::TimesItsPrice(3000, 10, 5, 4.99f), 6);
 }
 
 }  // namespace
