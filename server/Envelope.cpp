@@ -13,7 +13,7 @@ Envelope::Envelope(std::string key, std::string iv) : key_(std::move(key)), iv_(
 }
 
 std::string Envelope::Open(std::string_view body) const {
-  const std::string content = Request(body, 0).Text("content");
+  const std::string content = Request(body, /*now=*/0).Text("content");
   try {
     return Crypto::AesDecrypt(Crypto::FromBase64(content), key_, iv_);
   } catch (const Error&) {

@@ -29,7 +29,7 @@ void Reply(httplib::Response& response, Status status, const std::string& text) 
 }
 
 std::string RouteOf(const httplib::Request& request) {
-  return request.path.substr(request.path.starts_with('/'));
+  return request.path.starts_with('/') ? request.path.substr(1) : request.path;
 }
 
 // The library's default would let a second server share the port unnoticed.
@@ -102,9 +102,12 @@ class GameServer::Site {
   }
 
   void Listen() {
-    port = options.port == 0 ? https_.bind_to_any_port(Loopback) : options.port;
-    const bool isBound = options.port == 0 ? port > 0 : https_.bind_to_port(Loopback, port);
-    if (!isBound) throw Error("cannot listen on {}:{}", Loopback, options.port);
+    if (options.port == 0) {
+      port = https_.bind_to_any_port(Loopback);
+    } else if (https_.bind_to_port(Loopback, options.port)) {
+      port = options.port;
+    }
+    if (port <= 0) throw Error("cannot listen on {}:{}", Loopback, options.port);
     listener_ = std::thread([this] { https_.listen_after_bind(); });
     // Until then, stop() would do nothing.
     while (!https_.is_running()) std::this_thread::yield();

@@ -4,6 +4,13 @@ namespace server {
 
 using namespace engine;
 
+namespace {
+
+// Every game gets the same answer, but one that does not name itself is refused.
+void ExpectCallerNamed(const Request& request) { request.Id("fromApp"); }
+
+}  // namespace
+
 Promotions::Promotions(const Path& catalogue) {
   const std::string text = Files::Read(catalogue);
   try {
@@ -16,12 +23,12 @@ Promotions::Promotions(const Path& catalogue) {
 }
 
 Json Promotions::GetBasicInfo(const Request& request) {
-  request.Id("fromApp");
+  ExpectCallerNamed(request);
   return basicInfo_;
 }
 
 Json Promotions::GetAdInfos(const Request& request) {
-  request.Id("fromApp");
+  ExpectCallerNamed(request);
   return adInfos_;
 }
 

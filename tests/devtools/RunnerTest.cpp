@@ -6,6 +6,7 @@
 
 #include "devtools/CardRandomTools.h"
 #include "devtools/Tool.h"
+#include "engine/system/ThrowAwayFolder.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -103,7 +104,8 @@ TEST(RunnerTest, TheSocketClientTalksToAPeerAndSurvivesWithoutOne) {
 }
 
 TEST(RunnerTest, TheCardDropFilesAreTheSameEachRun) {
-  const Path first = Files::MakeTemporaryFolder(), second = Files::MakeTemporaryFolder();
+  const ThrowAwayFolder one, other;
+  const Path &first = one.Get(), &second = other.Get();
   for (const Path& folder : {first, second})
     RunTool("CardRandomTools.CreateCardGetList23 --data-dir " + folder.string());
   for (const char* file : {"outrandomid.csv", "outrandomlist.csv", "outgroupmsg2.csv"}) {
@@ -111,7 +113,6 @@ TEST(RunnerTest, TheCardDropFilesAreTheSameEachRun) {
   }
   EXPECT_THAT(Files::Read(first / "outrandomlist.csv"), ContainsRegex("^2,0,[1-9][0-9]+\n2,1,"));
   EXPECT_THAT(Files::Read(first / "outgroupmsg2.csv"), ContainsRegex("^ {782}\n0101  01  01"));
-  for (const Path& folder : {first, second}) std::filesystem::remove_all(folder);
 }
 
 TEST(CardRandomToolsTest, TheScheduleFillsSetsInStaggeredOrder) {

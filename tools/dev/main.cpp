@@ -10,6 +10,7 @@
 #include "drive/Driver.h"
 #include "drive/Player.h"
 #include "engine/host/Window.h"
+#include "engine/system/ThrowAwayFolder.h"
 
 using devtools::Tool;
 using devtools::Tools;
@@ -50,12 +51,8 @@ void RunHeadless(const app::Options& options, const Tools& tools, double seconds
 }
 
 void RunInWindow(app::Options options, const Tools& tools) {
-  const bool isThrowAway = options.dataDir.empty();
-  if (isThrowAway) options.dataDir = Files::MakeTemporaryFolder();
-  const std::shared_ptr<void> cleanUp(nullptr, [&](void*) {
-    std::error_code ignored;
-    if (isThrowAway) std::filesystem::remove_all(options.dataDir, ignored);
-  });
+  std::optional<ThrowAwayFolder> ownFolder;
+  if (options.dataDir.empty()) options.dataDir = ownFolder.emplace().Get();
   app::Configure(options);
   Window window("Quillmere tools", "app/icon");
   Launch(tools).Detach();
@@ -86,7 +83,11 @@ int main(int argc, char** argv) {
     const Tools tools = Find(names);
     options.assignments.emplace_back("Desktop.Log=true");
     const bool showsSomething = HasKind(tools, Tool::Kind::Scene) || HasKind(tools, Tool::Kind::InGame);
-    showsSomething && !isHeadless ? RunInWindow(options, tools) : RunHeadless(options, tools, seconds);
+    if (showsSomething && !isHeadless) {
+      RunInWindow(options, tools);
+    } else {
+      RunHeadless(options, tools, seconds);
+    }
   } catch (const std::exception& error) {
     return app::Fail(error.what());
   }

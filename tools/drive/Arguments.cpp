@@ -82,7 +82,7 @@ void Arguments::ExpectEnd() const {
   if (!IsEmpty()) throw Error("expected nothing more, but found \"{}\"", words_[next_].text);
 }
 
-PixelSize PixelSize::Parse(std::string_view text) {
+ImageSize ImageSize::Parse(std::string_view text) {
   constexpr int Largest = 8192;
   const std::vector<std::string> sides = Strings::Split(text, 'x');
   const int width = sides.size() == 2 ? Strings::Parse<int>(sides[0]).value_or(0) : 0;

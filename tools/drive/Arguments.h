@@ -37,11 +37,11 @@ class Arguments {
 };
 
 // "540x960"
-struct PixelSize {
+struct ImageSize {
   int width = Screenshot::DefaultWidth;
   int height = Screenshot::DefaultHeight;
 
-  static PixelSize Parse(std::string_view text);
+  static ImageSize Parse(std::string_view text);
 };
 
 // "NAME=VALUE"

@@ -39,16 +39,11 @@ bool PointsAtServer(const server::GameServer& server, const std::string& assignm
   });
 }
 
-void RemoveFolder(const Path& folder) {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
-}
-
 }  // namespace
 
 Driver::Driver(Setup setup, const std::optional<Handover>& handover)
     : setup_(std::move(setup)),
-      ownsDataFolder_(setup_.game.dataDir.empty()),
+
       launches_(handover ? handover->launches : 0),
       dice_(setup_.seed + launches_) {
   FixTimeZone();
@@ -61,32 +56,31 @@ Driver::Driver(Setup setup, const std::optional<Handover>& handover)
     inspector_.emplace(setup_.report);
   }
 
-  if (ownsDataFolder_) {
-    setup_.game.dataDir = handover ? handover->dataFolder : Files::MakeTemporaryFolder().string();
-    Files::SkipFlushes();
-  }
-  try {
-    app::Configure(setup_.game);
-    if (setup_.offline) Settings::Set("Desktop.Offline", "true");
-    StartServer();
-    if (setup_.raceNow && !handover) server_->StartRaceNow();
-    for (const std::string& assignment : setup_.remote) Game::SetRemoteValue(assignment);
-    if (handover) {
-      for (const std::string& line : handover->lastingCommands) Execute(line);
-    } else {
-      const Json records = Fixture::Load(setup_.players);
-      for (const auto& [name, members] : json::Members(records)) Game::WriteRecord(name, members);
-    }
-  } catch (...) {
-    if (ownsDataFolder_) RemoveFolder(setup_.game.dataDir);
-    throw;
+  if (setup_.game.dataDir.empty())
+    UseOwnFolder(handover ? Path(handover->dataFolder) : Files::MakeTemporaryFolder());
+
+  app::Configure(setup_.game);
+  if (setup_.offline) Settings::Set("Desktop.Offline", "true");
+  StartServer();
+  for (const std::string& assignment : setup_.remote) Game::SetRemoteValue(assignment);
+  if (handover) {
+    for (const std::string& line : handover->lastingCommands) Execute(line);
+  } else {
+    StartAfresh();
   }
 }
 
-Driver::~Driver() {
-  Scene::Instance().Clear();
-  server_.reset();
-  if (ownsDataFolder_) RemoveFolder(setup_.game.dataDir);
+Driver::~Driver() { Scene::Instance().Clear(); }
+
+void Driver::UseOwnFolder(const Path& folder) {
+  setup_.game.dataDir = ownFolder_.emplace(folder).Get();
+  Files::SkipFlushes();
+}
+
+void Driver::StartAfresh() {
+  if (setup_.raceNow) server_->StartRaceNow();
+  const Json records = Fixture::Load(setup_.players);
+  for (const auto& [name, members] : json::Members(records)) Game::WriteRecord(name, members);
 }
 
 void Driver::StartServer() {

@@ -7,6 +7,7 @@
 #include "drive/Inspector.h"
 #include "drive/Ledger.h"
 #include "drive/Setup.h"
+#include "engine/system/ThrowAwayFolder.h"
 #include "server/GameServer.h"
 
 namespace drive {
@@ -41,7 +42,7 @@ class Driver : public Object {
   Handover HandOver() const;
 
   std::string ScreenName() const;
-  PixelSize ShotSize() const { return setup_.shotSize; }
+  ImageSize ShotSize() const { return setup_.shotSize; }
   server::GameServer& Server() { return *server_; }
   // The records that the event bus has seen, oldest first.
   std::deque<Json>& Events() { return events_; }
@@ -50,12 +51,15 @@ class Driver : public Object {
   std::mt19937& Dice() { return dice_; }
 
  private:
+  void UseOwnFolder(const Path& folder);
   void StartServer();
+  void StartAfresh();
   Json Run(const std::string& line, Arguments& arguments);
   void Remember(const Json& event);
 
   Setup setup_;
-  bool ownsDataFolder_;
+  // Before the server, whose files it may hold.
+  std::optional<ThrowAwayFolder> ownFolder_;
   std::optional<server::GameServer> server_;
   std::optional<Inspector> inspector_;
   int launches_;

@@ -20,7 +20,7 @@ struct Setup {
   std::string country = "US";
   // Empty for "server" inside the data folder.
   std::string serverDir;
-  PixelSize shotSize;
+  ImageSize shotSize;
   // Where the inspector writes; empty for no inspection.
   std::string report;
   // With no data folder, a throw-away one is used.

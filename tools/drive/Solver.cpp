@@ -63,7 +63,10 @@ void PressOnUntil(const std::function<bool()>& isThere, std::string_view goal) {
   const double deadline = Clock::Real() + PatienceSeconds;
   std::string screen;
   for (int attempt = 0; !Player::WaitUntil(isThere, PauseSeconds); ++attempt) {
-    if (std::exchange(screen, Game::ScreenName()) != Game::ScreenName()) attempt = 0;
+    if (!IsOn(screen)) {
+      screen = Game::ScreenName();
+      attempt = 0;
+    }
     if (Clock::Real() > deadline) throw Error("expected to reach {}, but is stuck on {}", goal, screen);
     if (!IsBoardInFront()) MoveOn(attempt);
   }
@@ -130,7 +133,8 @@ void ReachHome() {
 }
 
 void MakeMoves(size_t count) {
-  while (count-- > 0 && Player::WaitUntil(WaitsForMove, PauseSeconds) && TapIfReachable(NextTap())) {
+  for (size_t move = 0; move < count; ++move) {
+    if (!Player::WaitUntil(WaitsForMove, PauseSeconds) || !TapIfReachable(NextTap())) return;
   }
 }
 

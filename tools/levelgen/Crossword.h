@@ -7,19 +7,19 @@
 
 namespace levelgen {
 
-constexpr int kMaxWidth = 11;
-constexpr int kMaxHeight = 10;
-constexpr int kLetterCount = 26;
+constexpr int MaxWidth = 11;
+constexpr int MaxHeight = 10;
+constexpr int LetterCount = 26;
 
 // Cells are numbered row by row through the largest grid.
-constexpr int kCellCount = kMaxWidth * kMaxHeight;
-constexpr int CellAt(int x, int y) { return y * kMaxWidth + x; }
-constexpr int ColumnOf(int cell) { return cell % kMaxWidth; }
-constexpr int RowOf(int cell) { return cell / kMaxWidth; }
-using CellSet = std::bitset<kCellCount>;
+constexpr int CellCount = MaxWidth * MaxHeight;
+constexpr int CellAt(int x, int y) { return y * MaxWidth + x; }
+constexpr int ColumnOf(int cell) { return cell % MaxWidth; }
+constexpr int RowOf(int cell) { return cell / MaxWidth; }
+using CellSet = std::bitset<CellCount>;
 
 // How many of each letter, from A.
-using Tray = std::array<int, kLetterCount>;
+using Tray = std::array<int, LetterCount>;
 
 struct Word {
   std::string text;

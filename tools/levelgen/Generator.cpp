@@ -12,14 +12,14 @@
 namespace levelgen {
 namespace {
 
-constexpr int kTriesPerTheme = 200;
+constexpr int TriesPerTheme = 200;
 // A small level draws from the front of its theme, where the most obvious words are.
-constexpr int kPoolPerWord = 4;
+constexpr int PoolPerWord = 4;
 
 std::vector<std::string> PoolFor(const Recipe& recipe, const Theme& theme) {
   std::vector<std::string> pool = theme.words;
-  pool.resize(std::min<size_t>(pool.size(), recipe.words * kPoolPerWord));
-  std::erase_if(pool, [&](const std::string& word) { return std::ssize(word) > recipe.longest_word; });
+  pool.resize(std::min<size_t>(pool.size(), recipe.words * PoolPerWord));
+  std::erase_if(pool, [&](const std::string& word) { return std::ssize(word) > recipe.longestWord; });
   return pool;
 }
 
@@ -50,9 +50,9 @@ std::vector<LevelMap> Generator::MakeSeries(const std::vector<Recipe>& recipes) 
 }
 
 std::optional<LevelMap> Generator::Make(const Recipe& recipe, const Theme& theme) {
-  for (int attempt = 0; attempt < kTriesPerTheme; ++attempt) {
+  for (int attempt = 0; attempt < TriesPerTheme; ++attempt) {
     std::optional<LevelMap> map = TryOnce(recipe, theme);
-    if (map && used_word_sets_.insert(WordSet(map->crossword)).second) return map;
+    if (map && usedWordSets_.insert(WordSet(map->crossword)).second) return map;
   }
   return std::nullopt;
 }
@@ -61,7 +61,7 @@ std::optional<LevelMap> Generator::TryOnce(const Recipe& recipe, const Theme& th
   const std::optional<Crossword> crossword = Weave(PoolFor(recipe, theme), recipe.words, dice_);
   if (!crossword) return std::nullopt;
   const std::optional<Boards> boards =
-      LayBoards(*crossword, recipe.single_boards, recipe.twofold_boards, dice_);
+      LayBoards(*crossword, recipe.singleBoards, recipe.twofoldBoards, dice_);
   if (!boards) return std::nullopt;
 
   LevelMap map{
@@ -77,9 +77,9 @@ bool Generator::HideLetters(LevelMap& map, const Recipe& recipe, const Theme& th
 
   const int cells = static_cast<int>(map.crossword.Cells().count());
   for (int variant = 0; variant < recipe.variants; ++variant) {
-    const int wanted = cells * (recipe.hidden_percent + variant * recipe.percent_per_variant) / 100;
-    const bool must_grow = variant > 0 && recipe.percent_per_variant > 0;
-    const int least = must_grow ? static_cast<int>(hider.Hidden().count()) + 1 : 0;
+    const int wanted = cells * (recipe.hiddenPercent + variant * recipe.percentPerVariant) / 100;
+    const bool mustGrow = variant > 0 && recipe.percentPerVariant > 0;
+    const int least = mustGrow ? static_cast<int>(hider.Hidden().count()) + 1 : 0;
     if (!hider.HideUpTo(std::max(wanted, least))) return false;
     map.hidden.push_back(hider.Hidden());
   }

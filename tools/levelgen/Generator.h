@@ -29,7 +29,7 @@ class Generator {
   const std::vector<Theme>& themes_;
   const Lexicon& lexicon_;
   Dice dice_;
-  std::set<std::set<std::string>> used_word_sets_;
+  std::set<std::set<std::string>> usedWordSets_;
 };
 
 }  // namespace levelgen

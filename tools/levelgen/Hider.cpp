@@ -9,9 +9,9 @@ namespace levelgen {
 namespace {
 
 // A word shows a letter for every four that it has, or there is nothing to start from.
-constexpr int kLettersPerShown = 4;
+constexpr int LettersPerShown = 4;
 // The first letter is the best clue, so in two words of three it goes last.
-constexpr int kFirstLetterOdds = 3;
+constexpr int FirstLetterOdds = 3;
 
 }  // namespace
 
@@ -36,8 +36,8 @@ bool Hider::HideOneOf(const Word& word, const CellSet& allowed) {
   std::vector<int> places(word.Length() - 1);
   std::iota(places.begin(), places.end(), 1);
   dice_.Shuffle(places);
-  const bool keep_first = dice_.Below(kFirstLetterOdds) != 0;
-  places.insert(keep_first ? places.end() : places.begin() + dice_.Below(word.Length()), 0);
+  const bool keepFirst = dice_.Below(FirstLetterOdds) != 0;
+  places.insert(keepFirst ? places.end() : places.begin() + dice_.Below(word.Length()), 0);
 
   for (int place : places) {
     const int cell = word.Cell(place);
@@ -51,24 +51,24 @@ bool Hider::HideOneOf(const Word& word, const CellSet& allowed) {
 }
 
 bool Hider::IsFair(const CellSet& hidden) const {
-  const auto shows_enough = [&](const Word& word) {
-    return static_cast<int>((word.Cells() & ~hidden).count()) * kLettersPerShown >= word.Length();
+  const auto showsEnough = [&](const Word& word) {
+    return static_cast<int>((word.Cells() & ~hidden).count()) * LettersPerShown >= word.Length();
   };
-  const auto tray_letters =
+  const auto trayLetters =
       std::ranges::count_if(crossword_.TrayFor(hidden), [](int count) { return count > 0; });
-  return tray_letters <= kMostTrayLetters && std::ranges::all_of(crossword_.words, shows_enough) &&
+  return trayLetters <= MostTrayLetters && std::ranges::all_of(crossword_.words, showsEnough) &&
          Judge(crossword_, hidden, lexicon_, theme_) == Verdict::Unique;
 }
 
 const Word* Hider::MostShownWord() const {
   const Word* best = nullptr;
-  double best_share = 0;
+  double bestShare = 0;
   for (const Word& word : crossword_.words) {
     const CellSet cells = word.Cells();
     const double share = static_cast<double>((cells & ~hidden_).count()) / word.Length();
-    if ((cells & untried_).none() || share <= best_share) continue;
+    if ((cells & untried_).none() || share <= bestShare) continue;
     best = &word;
-    best_share = share;
+    bestShare = share;
   }
   return best;
 }

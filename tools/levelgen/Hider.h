@@ -7,7 +7,7 @@
 
 namespace levelgen {
 
-constexpr int kMostTrayLetters = 14;
+constexpr int MostTrayLetters = 14;
 
 // Hides a crossword's letters one at a time, evenly across its words, as far as it keeps one solution.
 class Hider {

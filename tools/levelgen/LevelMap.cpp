@@ -19,7 +19,7 @@ std::string BoardsMember(const Boards& boards) {
 
 std::string VariantText(const CellSet& shown, const Boards& boards) {
   std::vector<std::string> cells;
-  for (int cell = 0; cell < kCellCount; ++cell) {
+  for (int cell = 0; cell < CellCount; ++cell) {
     if (shown[cell]) cells.push_back(fmt::format(R"({{"x":{},"y":{}}})", ColumnOf(cell), RowOf(cell)));
   }
   return fmt::format(R"({{"pre":[{}]{}}})", fmt::join(cells, ","), BoardsMember(boards));

@@ -18,15 +18,15 @@ std::string Capitals(std::string word) {
 
 bool Matches(std::string_view word, std::string_view pattern) {
   return std::ranges::equal(word, pattern,
-                            [](char letter, char wanted) { return wanted == kGap || wanted == letter; });
+                            [](char letter, char wanted) { return wanted == Gap || wanted == letter; });
 }
 
-Lexicon::Lexicon(const std::vector<std::string>& words) : shelves_(kMaxWidth + 1) {
+Lexicon::Lexicon(const std::vector<std::string>& words) : shelves_(MaxWidth + 1) {
   for (const std::string& word : words) {
     if (word.size() >= shelves_.size()) continue;
     Shelf& shelf = shelves_[word.size()];
     for (size_t place = 0; place < word.size(); ++place) {
-      shelf.by_place_and_letter[place][word[place] - 'A'].push_back(static_cast<int>(shelf.words.size()));
+      shelf.byPlaceAndLetter[place][word[place] - 'A'].push_back(static_cast<int>(shelf.words.size()));
     }
     shelf.words.push_back(word);
   }
@@ -46,8 +46,8 @@ std::vector<std::string_view> Lexicon::Matching(std::string_view pattern) const 
   const Shelf& shelf = shelves_.at(pattern.size());
   const std::vector<int>* fewest = nullptr;
   for (size_t place = 0; place < pattern.size(); ++place) {
-    if (pattern[place] == kGap) continue;
-    const auto& sharing = shelf.by_place_and_letter[place][pattern[place] - 'A'];
+    if (pattern[place] == Gap) continue;
+    const auto& sharing = shelf.byPlaceAndLetter[place][pattern[place] - 'A'];
     if (!fewest || sharing.size() < fewest->size()) fewest = &sharing;
   }
   if (!fewest) return {shelf.words.begin(), shelf.words.end()};

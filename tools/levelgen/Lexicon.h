@@ -11,7 +11,7 @@
 namespace levelgen {
 
 // Stands in a pattern for any letter.
-constexpr char kGap = '.';
+constexpr char Gap = '.';
 
 bool IsLowerCaseWord(std::string_view text);
 std::string Capitals(std::string word);
@@ -20,7 +20,7 @@ bool Matches(std::string_view word, std::string_view pattern);
 // The words that a player might try, in capitals.
 class Lexicon {
  public:
-  static constexpr const char* kSystemList = "/usr/share/dict/american-english";
+  static constexpr const char* SystemList = "/usr/share/dict/american-english";
 
   explicit Lexicon(const std::vector<std::string>& words);
   // Leaves out names, abbreviations and possessives.
@@ -32,7 +32,7 @@ class Lexicon {
   // The words of one length.
   struct Shelf {
     std::vector<std::string> words;
-    std::array<std::array<std::vector<int>, kLetterCount>, kMaxWidth> by_place_and_letter;
+    std::array<std::array<std::vector<int>, LetterCount>, MaxWidth> byPlaceAndLetter;
   };
 
   std::vector<Shelf> shelves_;

@@ -7,8 +7,8 @@
 namespace levelgen {
 namespace {
 
-constexpr int kVariants = 4;
-constexpr int kPercentPerVariant = 4;
+constexpr int Variants = 4;
+constexpr int PercentPerVariant = 4;
 
 // The board first selects the gap nearest its top left corner, and the guide starts with the across word.
 bool AcrossGapComesFirst(const LevelMap& map) {
@@ -28,37 +28,37 @@ bool TeachesCounts(const LevelMap& map) { return LargestTrayCount(map) >= 2; }
 bool TeachesHint(const LevelMap& map) { return map.hidden[0].count() >= 4; }
 bool TeachesSuperHint(const LevelMap& map) { return map.hidden[0].count() >= 6; }
 
-constexpr std::array kTutorial = {
+constexpr std::array Tutorial = {
     Recipe{
-        .words = 2, .longest_word = 5, .variants = kVariants, .theme = "Fruit Bowl", .suits = TeachesPlacing},
+        .words = 2, .longestWord = 5, .variants = Variants, .theme = "Fruit Bowl", .suits = TeachesPlacing},
     Recipe{.words = 3,
-           .longest_word = 5,
-           .hidden_percent = 34,
-           .variants = kVariants,
+           .longestWord = 5,
+           .hiddenPercent = 34,
+           .variants = Variants,
            .theme = "Farm Animals",
            .suits = TeachesCounts},
     Recipe{.words = 3,
-           .longest_word = 6,
-           .hidden_percent = 36,
-           .variants = kVariants,
+           .longestWord = 6,
+           .hiddenPercent = 36,
+           .variants = Variants,
            .theme = "Colors",
            .suits = TeachesHint},
     Recipe{.words = 4,
-           .longest_word = 6,
-           .hidden_percent = 40,
-           .variants = kVariants,
+           .longestWord = 6,
+           .hiddenPercent = 40,
+           .variants = Variants,
            .theme = "Weather",
            .suits = TeachesSuperHint},
 };
 
 struct Stage {
-  int first_level;
+  int firstLevel;
   int words;
-  int longest_word;
-  int hidden_percent;
+  int longestWord;
+  int hiddenPercent;
 };
 
-constexpr std::array<Stage, 10> kStages = {{
+constexpr std::array<Stage, 10> Stages = {{
     {5, 4, 6, 38},
     {11, 5, 6, 40},
     {26, 6, 7, 42},
@@ -72,58 +72,57 @@ constexpr std::array<Stage, 10> kStages = {{
 }};
 
 // Words more or fewer than the stage's, level by level: a climb, then a breather. Halved on small grids.
-constexpr std::array kSwell = {0, -1, 0, 1, -2, 0, 1, 2, -2, -1, 1};
-constexpr int kFullSwellWords = 8;
+constexpr std::array Swell = {0, -1, 0, 1, -2, 0, 1, 2, -2, -1, 1};
+constexpr int FullSwellWords = 8;
 
 // Each special type comes back this many levels after it was last seen.
-constexpr int kSpecialPeriod = 15;
-constexpr std::array<std::pair<int, LevelType>, 3> kFirstSpecials = {{
+constexpr int SpecialPeriod = 15;
+constexpr std::array<std::pair<int, LevelType>, 3> FirstSpecials = {{
     {7, LevelType::Gold},
     {12, LevelType::Butterfly},
     {17, LevelType::Board},
 }};
-constexpr int kFirstTwofoldLevel = 47;
-constexpr int kWordsPerCoveredWord = 3;
+constexpr int FirstTwofoldLevel = 47;
+constexpr int WordsPerCoveredWord = 3;
 
 LevelType TypeOf(int level) {
-  for (const auto& [first, type] : kFirstSpecials) {
-    if (level >= first && (level - first) % kSpecialPeriod == 0) return type;
+  for (const auto& [first, type] : FirstSpecials) {
+    if (level >= first && (level - first) % SpecialPeriod == 0) return type;
   }
   return LevelType::Normal;
 }
 
 void AddBoards(Recipe& recipe, int level) {
-  const bool twofold =
-      level >= kFirstTwofoldLevel && (level - kFirstTwofoldLevel) % (2 * kSpecialPeriod) == 0;
-  recipe.twofold_boards = twofold ? 1 : 0;
-  recipe.single_boards = recipe.words / kWordsPerCoveredWord - recipe.twofold_boards;
+  const bool twofold = level >= FirstTwofoldLevel && (level - FirstTwofoldLevel) % (2 * SpecialPeriod) == 0;
+  recipe.twofoldBoards = twofold ? 1 : 0;
+  recipe.singleBoards = recipe.words / WordsPerCoveredWord - recipe.twofoldBoards;
 }
 
 }  // namespace
 
 Recipe LevelRecipe(int level) {
-  if (level <= std::ssize(kTutorial)) return kTutorial[level - 1];
+  if (level <= std::ssize(Tutorial)) return Tutorial[level - 1];
 
-  const Stage& stage = *std::prev(std::ranges::upper_bound(kStages, level, {}, &Stage::first_level));
-  const int swell = kSwell[level % kSwell.size()];
-  Recipe recipe{.words = stage.words + (stage.words < kFullSwellWords ? swell / 2 : swell),
-                .longest_word = stage.longest_word,
-                .hidden_percent = stage.hidden_percent + swell,
-                .variants = kVariants,
-                .percent_per_variant = kPercentPerVariant,
+  const Stage& stage = *std::prev(std::ranges::upper_bound(Stages, level, {}, &Stage::firstLevel));
+  const int swell = Swell[level % Swell.size()];
+  Recipe recipe{.words = stage.words + (stage.words < FullSwellWords ? swell / 2 : swell),
+                .longestWord = stage.longestWord,
+                .hiddenPercent = stage.hiddenPercent + swell,
+                .variants = Variants,
+                .percentPerVariant = PercentPerVariant,
                 .type = TypeOf(level)};
   if (recipe.type == LevelType::Board) AddBoards(recipe, level);
   return recipe;
 }
 
 Recipe ChallengeRecipe(int day, int step) {
-  constexpr std::array<Recipe, kPuzzlesPerDay> kSteps = {{
-      {.words = 6, .longest_word = 7, .hidden_percent = 46},
-      {.words = 8, .longest_word = 8, .hidden_percent = 50},
-      {.words = 10, .longest_word = 9, .hidden_percent = 54},
+  constexpr std::array<Recipe, PuzzlesPerDay> Steps = {{
+      {.words = 6, .longestWord = 7, .hiddenPercent = 46},
+      {.words = 8, .longestWord = 8, .hiddenPercent = 50},
+      {.words = 10, .longestWord = 9, .hiddenPercent = 54},
   }};
-  Recipe recipe = kSteps.at(step - 1);
-  if (step == kPuzzlesPerDay) recipe.type = day % 2 == 1 ? LevelType::Gold : LevelType::Butterfly;
+  Recipe recipe = Steps.at(step - 1);
+  if (step == PuzzlesPerDay) recipe.type = day % 2 == 1 ? LevelType::Gold : LevelType::Butterfly;
   return recipe;
 }
 

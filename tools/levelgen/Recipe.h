@@ -6,22 +6,22 @@
 
 namespace levelgen {
 
-constexpr int kLevelCount = 1000;
-constexpr int kChallengeDays = 180;
-constexpr int kPuzzlesPerDay = 3;
+constexpr int LevelCount = 1000;
+constexpr int ChallengeDays = 180;
+constexpr int PuzzlesPerDay = 3;
 
 // What one map is to be like.
 struct Recipe {
   int words = 0;
-  int longest_word = 0;
+  int longestWord = 0;
   // In the easiest variant. Every word has a gap, however low this is.
-  int hidden_percent = 0;
+  int hiddenPercent = 0;
   int variants = 1;
   // How much more each variant hides than the one before; at 0 they are all alike.
-  int percent_per_variant = 0;
+  int percentPerVariant = 0;
   LevelType type = LevelType::Normal;
-  int single_boards = 0;
-  int twofold_boards = 0;
+  int singleBoards = 0;
+  int twofoldBoards = 0;
   // The tutorial's levels name their theme and ask more of the map.
   std::string_view theme = {};
   bool (*suits)(const LevelMap&) = nullptr;

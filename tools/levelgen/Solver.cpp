@@ -6,7 +6,7 @@ namespace levelgen {
 namespace {
 
 // A puzzle that takes longer than this to prove would be no fun either.
-constexpr int kStepBudget = 20'000;
+constexpr int StepBudget = 20'000;
 
 // A word's place in the grid, with what might still go there.
 struct Slot {
@@ -15,14 +15,14 @@ struct Slot {
 };
 
 struct Position {
-  std::array<char, kCellCount> letters;
+  std::array<char, CellCount> letters;
   Tray tray;
 
   bool Fits(const Word& word, std::string_view text) const {
     Tray left = tray;
     for (int place = 0; place < word.Length(); ++place) {
       const char present = letters[word.Cell(place)];
-      if (present == kGap ? --left[text[place] - 'A'] < 0 : present != text[place]) return false;
+      if (present == Gap ? --left[text[place] - 'A'] < 0 : present != text[place]) return false;
     }
     return true;
   }
@@ -31,7 +31,7 @@ struct Position {
     Position next = *this;
     for (int place = 0; place < word.Length(); ++place) {
       char& letter = next.letters[word.Cell(place)];
-      if (letter == kGap) --next.tray[text[place] - 'A'];
+      if (letter == Gap) --next.tray[text[place] - 'A'];
       letter = text[place];
     }
     return next;
@@ -39,9 +39,9 @@ struct Position {
 };
 
 // Depth first, always filling the slot with the fewest candidates.
-Verdict Search(const Position& position, std::vector<Slot> open, bool strayed, int& steps_left) {
+Verdict Search(const Position& position, std::vector<Slot> open, bool strayed, int& stepsLeft) {
   if (open.empty()) return strayed ? Verdict::Ambiguous : Verdict::Unique;
-  if (--steps_left < 0) return Verdict::TooOpenToProve;
+  if (--stepsLeft < 0) return Verdict::TooOpenToProve;
 
   for (Slot& slot : open) {
     std::erase_if(slot.candidates, [&](std::string_view text) { return !position.Fits(*slot.word, text); });
@@ -54,7 +54,7 @@ Verdict Search(const Position& position, std::vector<Slot> open, bool strayed, i
 
   for (std::string_view text : slot.candidates) {
     const Verdict verdict =
-        Search(position.With(*slot.word, text), open, strayed || text != slot.word->text, steps_left);
+        Search(position.With(*slot.word, text), open, strayed || text != slot.word->text, stepsLeft);
     if (verdict != Verdict::Unique) return verdict;
   }
   return Verdict::Unique;
@@ -77,13 +77,13 @@ Verdict Judge(const Crossword& crossword, const CellSet& hidden, const Lexicon& 
   for (const Word& word : crossword.words) {
     std::string pattern = word.text;
     for (int place = 0; place < word.Length(); ++place) {
-      if (hidden[word.Cell(place)]) pattern[place] = kGap;
+      if (hidden[word.Cell(place)]) pattern[place] = Gap;
       start.letters[word.Cell(place)] = pattern[place];
     }
     slots.push_back({&word, Candidates(pattern, lexicon, theme)});
   }
-  int steps_left = kStepBudget;
-  return Search(start, std::move(slots), false, steps_left);
+  int stepsLeft = StepBudget;
+  return Search(start, std::move(slots), false, stepsLeft);
 }
 
 }  // namespace levelgen

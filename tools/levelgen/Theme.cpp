@@ -14,8 +14,8 @@
 namespace levelgen {
 namespace {
 
-constexpr int kFewestWords = 25;
-constexpr int kShortestWord = 3;
+constexpr int FewestWords = 25;
+constexpr int ShortestWord = 3;
 
 Theme ParseTheme(const std::string& line, const std::string& place) {
   const auto fail = [&](const std::string& problem) { return std::runtime_error(place + ": " + problem); };
@@ -25,14 +25,14 @@ Theme ParseTheme(const std::string& line, const std::string& place) {
   Theme theme{.title = line.substr(0, colon), .words = {}};
   std::istringstream words(line.substr(colon + 1));
   for (std::string word; words >> word;) {
-    if (!IsLowerCaseWord(word) || std::ssize(word) < kShortestWord || std::ssize(word) > kMaxHeight) {
-      throw fail(fmt::format("expected {} to {} small letters, not '{}'", kShortestWord, kMaxHeight, word));
+    if (!IsLowerCaseWord(word) || std::ssize(word) < ShortestWord || std::ssize(word) > MaxHeight) {
+      throw fail(fmt::format("expected {} to {} small letters, not '{}'", ShortestWord, MaxHeight, word));
     }
     if (std::ranges::count(theme.words, Capitals(word)) > 0) throw fail(word + " is listed twice");
     theme.words.push_back(Capitals(word));
   }
-  if (std::ssize(theme.words) < kFewestWords) {
-    throw fail(fmt::format("expected {} words or more, not {}", kFewestWords, theme.words.size()));
+  if (std::ssize(theme.words) < FewestWords) {
+    throw fail(fmt::format("expected {} words or more, not {}", FewestWords, theme.words.size()));
   }
   return theme;
 }

@@ -9,20 +9,20 @@ namespace levelgen {
 namespace {
 
 // A dealt theme goes to the back and the next comes from among this many at the front.
-constexpr int kHand = 10;
-constexpr int kRest = 50;
+constexpr int Hand = 10;
+constexpr int Rest = 50;
 
 }  // namespace
 
 ThemeDeck::ThemeDeck(const std::vector<Theme>& themes, Dice& dice) : dice_(dice) {
-  if (std::ssize(themes) < kRest + kHand) {
-    throw std::runtime_error(fmt::format("expected {} themes or more, not {}", kRest + kHand, themes.size()));
+  if (std::ssize(themes) < Rest + Hand) {
+    throw std::runtime_error(fmt::format("expected {} themes or more, not {}", Rest + Hand, themes.size()));
   }
   for (const Theme& theme : themes) cards_.push_back(&theme);
   dice_.Shuffle(cards_);
 }
 
-const Theme& ThemeDeck::Deal() { return Take(cards_.begin() + dice_.Below(kHand)); }
+const Theme& ThemeDeck::Deal() { return Take(cards_.begin() + dice_.Below(Hand)); }
 
 const Theme& ThemeDeck::Deal(std::string_view title) {
   const auto card = std::ranges::find(cards_, title, &Theme::title);

@@ -7,17 +7,17 @@
 namespace levelgen {
 namespace {
 
-constexpr int kTries = 40;
+constexpr int Tries = 40;
 // Weighing the whole pool at each step would always pick its shortest words.
-constexpr int kWordsWeighedPerStep = 3;
+constexpr int WordsWeighedPerStep = 3;
 // What one more crossing is worth, in empty cells.
-constexpr int kCrossingWorth = 10;
+constexpr int CrossingWorth = 10;
 
 // A crossword that grows from the origin in every direction.
 class Loom {
  public:
   int WordCount() const { return static_cast<int>(words_.size()); }
-  int Score() const { return crossings_ * kCrossingWorth - bounds_.Waste(cells_); }
+  int Score() const { return crossings_ * CrossingWorth - bounds_.Waste(cells_); }
 
   void Add(const Word& word) {
     for (int place = 0; place < word.Length(); ++place) {
@@ -49,7 +49,7 @@ class Loom {
   int ScoreWith(const Word& word) const {
     int shared = 0;
     for (int place = 0; place < word.Length(); ++place) shared += IsTaken(word.X(place), word.Y(place));
-    return (crossings_ + shared) * kCrossingWorth - bounds_.With(word).Waste(cells_ + word.Length() - shared);
+    return (crossings_ + shared) * CrossingWorth - bounds_.With(word).Waste(cells_ + word.Length() - shared);
   }
 
   Crossword Finish() const {
@@ -84,15 +84,15 @@ class Loom {
     }
   };
 
-  static constexpr int kReach = kMaxWidth;
-  static constexpr int kSide = 2 * kReach + 1;
-  static int Index(int x, int y) { return (y + kReach) * kSide + x + kReach; }
+  static constexpr int Reach = MaxWidth;
+  static constexpr int Side = 2 * Reach + 1;
+  static int Index(int x, int y) { return (y + Reach) * Side + x + Reach; }
 
   bool IsTaken(int x, int y) const { return spots_[Index(x, y)].letter != 0; }
 
   bool Accepts(const Word& word) const {
     const Bounds grown = bounds_.With(word);
-    if (grown.Width() > kMaxWidth || grown.Height() > kMaxHeight) return false;
+    if (grown.Width() > MaxWidth || grown.Height() > MaxHeight) return false;
     if (IsTaken(word.X(-1), word.Y(-1)) || IsTaken(word.X(word.Length()), word.Y(word.Length())))
       return false;
     for (int place = 0; place < word.Length(); ++place) {
@@ -107,7 +107,7 @@ class Loom {
     return across ? !IsTaken(x, y - 1) && !IsTaken(x, y + 1) : !IsTaken(x - 1, y) && !IsTaken(x + 1, y);
   }
 
-  std::array<Spot, kSide * kSide> spots_{};
+  std::array<Spot, Side * Side> spots_{};
   std::vector<Word> words_;
   Bounds bounds_;
   int cells_ = 0;
@@ -116,17 +116,17 @@ class Loom {
 
 std::optional<Word> BestNextWord(const Loom& loom, const std::vector<std::string>& pool) {
   std::optional<Word> best;
-  int best_score = INT_MIN;
+  int bestScore = INT_MIN;
   int weighed = 0;
   for (const std::string& text : pool) {
     const std::vector<Word> placements = loom.Placements(text);
     for (const Word& word : placements) {
       const int score = loom.ScoreWith(word);
-      if (score <= best_score) continue;
+      if (score <= bestScore) continue;
       best = word;
-      best_score = score;
+      bestScore = score;
     }
-    if (!placements.empty() && ++weighed == kWordsWeighedPerStep) break;
+    if (!placements.empty() && ++weighed == WordsWeighedPerStep) break;
   }
   return best;
 }
@@ -155,7 +155,7 @@ std::optional<Crossword> Weave(std::vector<std::string> pool, int count, Dice& d
   pool.pop_back();
 
   std::optional<Loom> best;
-  for (int attempt = 0; attempt < kTries; ++attempt) {
+  for (int attempt = 0; attempt < Tries; ++attempt) {
     std::optional<Loom> loom = WeaveOnce(first, pool, count, dice);
     if (loom && (!best || loom->Score() > best->Score())) best = std::move(loom);
   }

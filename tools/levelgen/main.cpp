@@ -16,7 +16,7 @@ void WriteMaps(const fs::path& file, const std::vector<LevelMap>& maps) {
 
 void WriteLevels(Generator& generator, const fs::path& content) {
   std::vector<Recipe> recipes;
-  for (int level = 1; level <= kLevelCount; ++level) recipes.push_back(LevelRecipe(level));
+  for (int level = 1; level <= LevelCount; ++level) recipes.push_back(LevelRecipe(level));
   const std::vector<LevelMap> maps = generator.MakeSeries(recipes);
 
   WriteMaps(content / "levels/Level.jsonl", maps);
@@ -27,8 +27,8 @@ void WriteLevels(Generator& generator, const fs::path& content) {
 
 void WriteChallenges(Generator& generator, const fs::path& content) {
   std::vector<Recipe> recipes;
-  for (int day = 1; day <= kChallengeDays; ++day) {
-    for (int step = 1; step <= kPuzzlesPerDay; ++step) recipes.push_back(ChallengeRecipe(day, step));
+  for (int day = 1; day <= ChallengeDays; ++day) {
+    for (int step = 1; step <= PuzzlesPerDay; ++step) recipes.push_back(ChallengeRecipe(day, step));
   }
   const std::vector<LevelMap> maps = generator.MakeSeries(recipes);
 
@@ -36,7 +36,7 @@ void WriteChallenges(Generator& generator, const fs::path& content) {
   auto table = fmt::output_file((content / "tables/DCLevel.tsv").string());
   table.print("Id\tDay\tStep\tTheme\n");
   for (size_t index = 0; index < maps.size(); ++index) {
-    table.print("{}\t{}\t{}\t{}\n", index + 1, index / kPuzzlesPerDay + 1, index % kPuzzlesPerDay + 1,
+    table.print("{}\t{}\t{}\t{}\n", index + 1, index / PuzzlesPerDay + 1, index % PuzzlesPerDay + 1,
                 maps[index].theme);
   }
 }
@@ -46,18 +46,18 @@ void WriteChallenges(Generator& generator, const fs::path& content) {
 
 int main(int argc, char** argv) {
   std::string content;
-  std::string word_list = levelgen::Lexicon::kSystemList;
+  std::string wordList = levelgen::Lexicon::SystemList;
   std::uint32_t seed = 1;
 
   CLI::App app("Builds the level maps and their tables from the themes.");
   app.add_option("content", content, "The content folder")->required()->check(CLI::ExistingDirectory);
-  app.add_option("--words", word_list, "The words that a player might try")->capture_default_str();
+  app.add_option("--words", wordList, "The words that a player might try")->capture_default_str();
   app.add_option("--seed", seed, "Another seed gives other levels")->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
   try {
     const auto themes = levelgen::ReadThemes(content + "/themes");
-    const auto lexicon = levelgen::Lexicon::Read(word_list);
+    const auto lexicon = levelgen::Lexicon::Read(wordList);
     levelgen::Generator generator(themes, lexicon, seed);
     levelgen::WriteLevels(generator, content);
     levelgen::WriteChallenges(generator, content);

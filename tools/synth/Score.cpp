@@ -17,9 +17,23 @@ double Hertz(const std::string& pitch) {
   if (semitone == std::string::npos || pitch.size() != 2u + isSharp || !std::isdigit(pitch.back())) {
     throw std::runtime_error(fmt::format("expected a pitch such as C5, but found \"{}\"", pitch));
   }
-  constexpr int ConcertA = 4 * 12 + 9;
-  return 440 *
-         std::exp2(((pitch.back() - '0') * 12 + static_cast<int>(semitone) + isSharp - ConcertA) / 12.0);
+  constexpr int SemitonesPerOctave = 12;
+  constexpr int ConcertA = 4 * SemitonesPerOctave + 9;
+  constexpr double ConcertHertz = 440;
+  const int octave = pitch.back() - '0';
+  const int note = octave * SemitonesPerOctave + static_cast<int>(semitone) + (isSharp ? 1 : 0);
+  return ConcertHertz * std::exp2(static_cast<double>(note - ConcertA) / SemitonesPerOctave);
+}
+
+// "C5+E5"; "C5>G5" glides.
+void AddChord(const std::string& text, Score::Note note, Score& score) {
+  std::istringstream chord(text);
+  for (std::string pitch; std::getline(chord, pitch, '+');) {
+    const size_t glide = pitch.find('>');
+    note.fromHertz = Hertz(pitch.substr(0, glide));
+    note.toHertz = glide == pitch.npos ? note.fromHertz : Hertz(pitch.substr(glide + 1));
+    score.notes.push_back(note);
+  }
 }
 
 void ReadPhrase(const std::string& voiceName, std::istream& words, Score& score) {
@@ -28,17 +42,11 @@ void ReadPhrase(const std::string& voiceName, std::istream& words, Score& score)
   if (!voice || !(words >> at >> step >> seconds >> level)) {
     throw std::runtime_error("expected a voice, then start, step, length and level");
   }
-  for (std::string word; words >> word; at += step) {
-    if (word == "." || word == "|") {
-      if (word == "|") at -= step;
-      continue;
-    }
-    std::istringstream chord(word);
-    for (std::string pitch; std::getline(chord, pitch, '+');) {
-      const size_t glide = pitch.find('>');
-      score.notes.push_back(
-          {voice, at, seconds, level, Hertz(pitch.substr(0, glide)), Hertz(pitch.substr(glide + 1))});
-    }
+  constexpr std::string_view Rest = ".", BarLine = "|";
+  for (std::string word; words >> word;) {
+    if (word == BarLine) continue;
+    if (word != Rest) AddChord(word, {voice, at, seconds, level}, score);
+    at += step;
   }
 }
 
@@ -61,8 +69,8 @@ void ReadLine(const std::string& line, std::vector<Score>& scores) {
 
 std::vector<Score> Score::ReadAll(std::istream& text, const std::string& file) {
   std::vector<Score> scores;
-  int number = 0;
-  for (std::string line; ++number, std::getline(text, line);) {
+  std::string line;
+  for (int number = 1; std::getline(text, line); ++number) {
     try {
       ReadLine(line, scores);
     } catch (const std::runtime_error& error) {

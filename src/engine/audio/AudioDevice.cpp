@@ -68,7 +68,11 @@ void AudioDevice::PlayMusic(const Path& file) {
 
 void AudioDevice::AdjustMusic(float volume, bool paused) {
   Mix_VolumeMusic(MixerVolume(volume));
-  paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+  if (paused) {
+    Mix_PauseMusic();
+  } else {
+    Mix_ResumeMusic();
+  }
 }
 
 }  // namespace engine

@@ -64,29 +64,41 @@ class Expander {
   // `given` is what the user of a piece hands on to its top element.
   void Add(const Element& element, const Scope& scope, Elements& out, const Element* given = nullptr) const {
     if (element.tag == "Piece") return;
-    Element plain{element.tag, element.source};
-    for (const auto& [name, text] : element.attributes) {
-      std::string value = Substitute(text, scope, element);
-      const bool holds = !value.empty() && value != "false";
-      if ((name == "if" && !holds) || (name == "unless" && holds)) return;
-      if (name != "if" && name != "unless") plain.attributes.emplace_back(name, std::move(value));
-    }
+    std::optional<Element> plain = Resolve(element, scope);
+    if (!plain) return;
 
     if (element.tag == "Slot") {
       if (scope.slot) out.insert(out.end(), scope.slot->begin(), scope.slot->end());
-    } else if (element.tag == "Repeat") {
-      Repeat(element, plain.ReadAttributes(), scope, out);
-    } else {
-      AddAll(element.children, scope, plain.children);
-      if (given) Merge(*given, plain);
-      const auto local = localPieces_.find(element.tag);
-      const Element* piece = local != localPieces_.end() ? local->second : KitPiece(element.tag);
-      piece ? Use(*piece, std::move(plain), scope.depth + 1, out) : out.push_back(std::move(plain));
+      return;
     }
+    if (element.tag == "Repeat") return Repeat(element, plain->ReadAttributes(), scope, out);
+
+    AddAll(element.children, scope, plain->children);
+    if (given) Merge(*given, *plain);
+    if (const Element* piece = FindPiece(element.tag))
+      return Use(*piece, std::move(*plain), scope.depth + 1, out);
+    out.push_back(std::move(*plain));
   }
 
  private:
   static constexpr int DeepestNesting = 16;
+
+  // The element with its parameters filled in and no children; nothing when `if` or `unless` drops it.
+  static std::optional<Element> Resolve(const Element& element, const Scope& scope) {
+    Element plain{element.tag, element.source};
+    for (const auto& [name, text] : element.attributes) {
+      std::string value = Substitute(text, scope, element);
+      const bool holds = !value.empty() && value != "false";
+      if ((name == "if" && !holds) || (name == "unless" && holds)) return std::nullopt;
+      if (name != "if" && name != "unless") plain.attributes.emplace_back(name, std::move(value));
+    }
+    return plain;
+  }
+
+  const Element* FindPiece(const std::string& name) const {
+    const auto local = localPieces_.find(name);
+    return local != localPieces_.end() ? local->second : KitPiece(name);
+  }
 
   void AddAll(const Elements& elements, const Scope& scope, Elements& out) const {
     for (const Element& element : elements) Add(element, scope, out);

@@ -2,12 +2,14 @@
 
 #include "engine/Engine.h"
 #include "platform/AdNotice.h"
+#include "platform/desktop/StandIn.h"
 
 namespace platform::desktop {
 
 // The placeholder for a full-screen ad. It is modal, and can be watched to its end or skipped.
 class AdSheet : public engine::Script {
  public:
+  enum class Format { Interstitial, Rewarded };
   using Report = std::function<void(AdEvent)>;
 
   // "Desktop.Ads.Answer" says whether there are ads to load; with no network there are none.
@@ -15,10 +17,11 @@ class AdSheet : public engine::Script {
   static bool IsOpen();
   // Reports Opened, Impression, Rewarded if it is a video that was watched, and Closed; or only ShowFailed.
   // "Desktop.AdShow.Answer" can make it fail, or close as if skipped.
-  static void Present(bool isRewarded, Report report);
+  static void Present(Format format, Report report);
 
  private:
-  engine::Task<> Play(bool isRewarded);
+  void Begin(Outcome outcome);
+  engine::Task<> Play();
   void Close();
 
   WIDGET(engine::Text, Kind);
@@ -28,6 +31,7 @@ class AdSheet : public engine::Script {
   WIDGET(engine::Button, OkBtn);
 
   Report report_;
+  bool isRewarded_ = false;
 };
 
 }  // namespace platform::desktop

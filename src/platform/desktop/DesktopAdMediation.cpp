@@ -17,7 +17,7 @@ void DesktopAdMediation::ValidateIntegration() { engine::Log::Info("Ads are plac
 // A test ad, of which the game hears nothing.
 void DesktopAdMediation::LaunchTestSuite() {
   Journal("ads", "testSuite");
-  AdSheet::Present(false, [](AdEvent) {});
+  AdSheet::Present(AdSheet::Format::Interstitial, [](AdEvent) {});
 }
 
 void DesktopAdMediation::Init(const std::string&) {
@@ -42,13 +42,14 @@ void DesktopAdMediation::LoadInterstitial() {
 }
 
 bool DesktopAdMediation::IsRewardedVideoAvailable() { return isInitialised_ && AdSheet::HasFill(); }
-void DesktopAdMediation::ShowInterstitial() { Present(false); }
-void DesktopAdMediation::ShowRewardedVideo() { Present(true); }
+void DesktopAdMediation::ShowInterstitial() { Present(AdSheet::Format::Interstitial); }
+void DesktopAdMediation::ShowRewardedVideo() { Present(AdSheet::Format::Rewarded); }
 
-void DesktopAdMediation::Present(bool isRewarded) {
+void DesktopAdMediation::Present(AdSheet::Format format) {
+  const bool isRewarded = format == AdSheet::Format::Rewarded;
   const ImpressionData impression{Network, "placeholder", isRewarded ? "rewarded_video" : "interstitial",
                                   isRewarded ? VideoRevenue : InterstitialRevenue};
-  AdSheet::Present(isRewarded, [this, isRewarded, impression](AdEvent event) {
+  AdSheet::Present(format, [this, isRewarded, impression](AdEvent event) {
     const AdNotice notice{event, Network, impression.revenue};
     Journal("ads", notice.EventName(), {{"adUnit", impression.adUnit}});
     if (event == AdEvent::Impression) return ImpressionSucceeded.Invoke(&impression);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/IAdMediation.h"
+#include "platform/desktop/AdSheet.h"
 #include "platform/desktop/DesktopBanner.h"
 
 namespace platform::desktop {
@@ -26,7 +27,7 @@ class DesktopAdMediation : public IAdMediation, public engine::Object {
   void DestroyBanner() override { banner_.reset(); }
 
  private:
-  void Present(bool isRewarded);
+  void Present(AdSheet::Format format);
   void AnnounceVideo();
 
   engine::Json setUp_ = engine::Json::object();

@@ -59,7 +59,10 @@ class EventAnalytics : public IEventAnalytics {
   };
 
   string DistinctId() override { return distinctId_; }
-  void Identify(const string& id) override { Journal(Service, "identify", {{"id", distinctId_ = id}}); }
+  void Identify(const string& id) override {
+    distinctId_ = id;
+    Journal(Service, "identify", {{"id", id}});
+  }
   void SetDynamicSuperProperties(std::function<Json()> properties) override {
     superProperties_ = std::move(properties);
   }
@@ -80,8 +83,8 @@ class EventAnalytics : public IEventAnalytics {
              {"properties", merged}});
   }
 
-  void UserSet(const Json& properties) override { Set("userSet", properties, true); }
-  void UserSetOnce(const Json& properties) override { Set("userSetOnce", properties, false); }
+  void UserSet(const Json& properties) override { Set("userSet", properties, /*overwrites=*/true); }
+  void UserSetOnce(const Json& properties) override { Set("userSetOnce", properties, /*overwrites=*/false); }
 
   // The journal gets what took effect. Only the names are kept, so the file changes rarely.
   static void Set(std::string_view call, const Json& properties, bool overwrites) {

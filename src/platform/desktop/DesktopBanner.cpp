@@ -23,11 +23,13 @@ void DesktopBanner::Load(const AdRequest&) { KeepFresh().Detach(); }
 // A failure ends the refreshing: the game then makes a new view.
 Task<> DesktopBanner::KeepFresh() {
   co_await WaitSeconds(Settings::Get<double>("Desktop.Ads.Delay"));
-  while ((hasAd_ = AdSheet::HasFill())) {
+  while (AdSheet::HasFill()) {
+    hasAd_ = true;
     Update();
     Events.Invoke({AdEvent::Loaded, "desktop"});
     co_await WaitSeconds(RefreshSeconds);
   }
+  hasAd_ = false;
   Update();
   Events.Invoke({.event = AdEvent::LoadFailed, .error = "no fill"});
 }

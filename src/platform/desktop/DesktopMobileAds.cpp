@@ -16,7 +16,8 @@ class DesktopFullScreenAd : public IFullScreenAd, public engine::Object {
 
   std::string ResponseInfo() const override { return "placeholder for " + unitId_; }
   void Show() override {
-    AdSheet::Present(isRewarded_, [self = engine::Ref(this)](AdEvent event) {
+    const auto format = isRewarded_ ? AdSheet::Format::Rewarded : AdSheet::Format::Interstitial;
+    AdSheet::Present(format, [self = engine::Ref(this)](AdEvent event) {
       if (self) self->Report(event);
     });
   }

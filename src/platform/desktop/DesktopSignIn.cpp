@@ -68,7 +68,10 @@ class Session {
 
  private:
   std::string File() const { return Strings::Lower(provider_) + "-session"; }
-  void Keep(std::string name) { SaveState(File(), {{"name", name_.emplace(std::move(name))}}); }
+  void Keep(const std::string& name) {
+    name_ = name;
+    SaveState(File(), {{"name", name}});
+  }
 
   std::string service_, provider_;
   std::optional<std::string> name_;

@@ -27,11 +27,15 @@ class Notifications : public INotifications {
 
   int Schedule(const LocalNotification& notification, std::optional<int> id) override {
     Json pending = LoadState(Service);
-    int unused = 1;
-    while (pending.contains(std::to_string(unused))) ++unused;
-    pending[std::to_string(id.value_or(unused))] = ToJson(notification);
+    const int chosen = id.value_or(FirstUnusedId(pending));
+    pending[std::to_string(chosen)] = ToJson(notification);
     SaveState(Service, pending);
-    return id.value_or(unused);
+    return chosen;
+  }
+  static int FirstUnusedId(const Json& pending) {
+    int id = 1;
+    while (pending.contains(std::to_string(id))) ++id;
+    return id;
   }
 
   void CancelAll() override {

@@ -1,11 +1,13 @@
 #include "engine/SceneTest.h"
 #include "engine/system/Settings.h"
+#include "engine/system/ThrowAwayFolder.h"
 
 namespace engine {
 namespace {
 
 TEST(Settings, AnErrorNamesThePlaceThatTheValueCameFrom) {
-  const Path folder = Files::MakeTemporaryFolder();
+  const ThrowAwayFolder scratch;
+  const Path& folder = scratch.Get();
   Files::Write(folder / "usual.json", R"({"Net": {"Port": 1, "Host": "a"}, "Debug": false})");
   Files::Write(folder / "own.json", R"({"Net": {"Port": 2}})");
   Files::Write(folder / "wrong.json", R"({"Debug": "yes"})");
@@ -23,7 +25,6 @@ TEST(Settings, AnErrorNamesThePlaceThatTheValueCameFrom) {
   for (const auto& [step, blame] : cases) {
     EXPECT_THAT(step, testing::ThrowsMessage<Error>(testing::HasSubstr(blame)));
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

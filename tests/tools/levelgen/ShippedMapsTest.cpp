@@ -15,7 +15,7 @@ namespace {
 using nlohmann::json;
 using ::testing::UnorderedElementsAreArray;
 
-const std::filesystem::path kContent = QUILLMERE_SOURCE_DIR "/content";
+const std::filesystem::path Content = QUILLMERE_SOURCE_DIR "/content";
 
 struct ShippedMap : LevelMap {
   std::string name;
@@ -38,8 +38,8 @@ ShippedMap ParseMap(const std::string& line) {
 }
 
 std::vector<ShippedMap> ReadMaps(const std::string& table) {
-  std::ifstream lines(kContent / "levels" / (table + ".jsonl"));
-  std::ifstream rows(kContent / "tables" / (table + ".tsv"));
+  std::ifstream lines(Content / "levels" / (table + ".jsonl"));
+  std::ifstream rows(Content / "tables" / (table + ".tsv"));
   std::vector<ShippedMap> maps;
   std::string line, row;
   std::getline(rows, row);
@@ -53,8 +53,8 @@ std::vector<ShippedMap> ReadMaps(const std::string& table) {
 
 // What a player sees: every run of two or more letters, across and down.
 std::vector<std::string> RunsOnGrid(const Crossword& crossword) {
-  std::vector<std::string> rows(kMaxHeight, std::string(kMaxWidth, ' '));
-  std::vector<std::string> columns(kMaxWidth, std::string(kMaxHeight, ' '));
+  std::vector<std::string> rows(MaxHeight, std::string(MaxWidth, ' '));
+  std::vector<std::string> columns(MaxWidth, std::string(MaxHeight, ' '));
   for (const Word& word : crossword.words) {
     for (int place = 0; place < word.Length(); ++place) {
       rows.at(word.Y(place)).at(word.X(place)) = columns.at(word.X(place)).at(word.Y(place)) =
@@ -133,8 +133,8 @@ TEST_F(ShippedMaps, AreDistinctWellFormedCrosswords) {
 }
 
 TEST_F(ShippedMaps, KeepToTheirThemeAndHaveOneSolution) {
-  const Lexicon lexicon = Lexicon::Read(Lexicon::kSystemList);
-  const std::vector<Theme> themes = ReadThemes(kContent / "themes");
+  const Lexicon lexicon = Lexicon::Read(Lexicon::SystemList);
+  const std::vector<Theme> themes = ReadThemes(Content / "themes");
   EXPECT_GE(themes.size(), 300u);
   for (const ShippedMap& map : All()) {
     SCOPED_TRACE(map.name);
@@ -143,14 +143,14 @@ TEST_F(ShippedMaps, KeepToTheirThemeAndHaveOneSolution) {
     for (const Word& word : map.crossword.words) EXPECT_THAT(theme->words, ::testing::Contains(word.text));
     for (const CellSet& hidden : map.hidden) {
       EXPECT_EQ(Judge(map.crossword, hidden, lexicon, *theme), Verdict::Unique);
-      EXPECT_LE(kLetterCount - std::ranges::count(map.crossword.TrayFor(hidden), 0), 14);
+      EXPECT_LE(LetterCount - std::ranges::count(map.crossword.TrayFor(hidden), 0), 14);
       for (const Word& word : map.crossword.words) EXPECT_TRUE((word.Cells() & hidden).any()) << word.text;
     }
   }
 }
 
 TEST_F(ShippedMaps, GrowHarderAndRestTheirThemes) {
-  std::map<std::string, int> last_seen;
+  std::map<std::string, int> lastSeen;
   for (int level = 1; level <= std::ssize(levels); ++level) {
     const ShippedMap& map = levels[level - 1];
     SCOPED_TRACE(map.name);
@@ -160,7 +160,7 @@ TEST_F(ShippedMaps, GrowHarderAndRestTheirThemes) {
     }
     if (level >= 200)
       EXPECT_THAT(map.crossword.words.size(), ::testing::AllOf(::testing::Ge(8u), ::testing::Le(12u)));
-    if (const int last = std::exchange(last_seen[map.theme], level)) EXPECT_GT(level - last, 50);
+    if (const int last = std::exchange(lastSeen[map.theme], level)) EXPECT_GT(level - last, 50);
   }
   for (const ShippedMap& map : challenges) EXPECT_EQ(map.hidden.size(), 1u) << map.name;
 }
@@ -172,34 +172,34 @@ TEST_F(ShippedMaps, OpenWithWhatTheTutorialPointsAt) {
   }
   const ShippedMap& first = levels[0];
   ASSERT_EQ(first.crossword.words.size(), 2u);
-  std::map<bool, std::vector<int>> gap_distances;
+  std::map<bool, std::vector<int>> gapDistances;
   for (const Word& word : first.crossword.words) {
     for (int place = 0; place < word.Length(); ++place) {
       if (first.hidden[0][word.Cell(place)])
-        gap_distances[word.across].push_back(word.X(place) + word.Y(place));
+        gapDistances[word.across].push_back(word.X(place) + word.Y(place));
     }
   }
-  ASSERT_EQ(gap_distances[true].size(), 1u);
-  ASSERT_EQ(gap_distances[false].size(), 1u);
-  EXPECT_LT(gap_distances[true], gap_distances[false]);
+  ASSERT_EQ(gapDistances[true].size(), 1u);
+  ASSERT_EQ(gapDistances[false].size(), 1u);
+  EXPECT_LT(gapDistances[true], gapDistances[false]);
   EXPECT_GE(std::ranges::max(levels[1].crossword.TrayFor(levels[1].hidden[0])), 2);
   EXPECT_GT(levels[2].hidden[0].count(), 1u);
   EXPECT_GT(levels[3].hidden[0].count(), 3u);
 }
 
 TEST_F(ShippedMaps, HaveBoardsThatCanAllBeBroken) {
-  std::vector<bool> has_two_boards;
+  std::vector<bool> hasTwoBoards;
   for (const ShippedMap& map : All()) {
     for (const json& variant : map.text.at("diff")) {
       ASSERT_EQ(variant.contains("blockIdx"), map.type == LevelType::Board) << map.name;
       if (map.type != LevelType::Board) continue;
       EXPECT_TRUE(BoardsCanBeBroken(map.crossword, variant["blockIdx"])) << map.name;
-      has_two_boards.push_back(variant["blockIdx"].contains("tl"));
+      hasTwoBoards.push_back(variant["blockIdx"].contains("tl"));
     }
   }
   // The guide to single boards shows only on a level with no double ones.
-  EXPECT_GE(std::ranges::find(has_two_boards, true) - has_two_boards.begin(), 4);
-  EXPECT_THAT(has_two_boards, ::testing::Contains(true));
+  EXPECT_GE(std::ranges::find(hasTwoBoards, true) - hasTwoBoards.begin(), 4);
+  EXPECT_THAT(hasTwoBoards, ::testing::Contains(true));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ CellSet CellsAt(std::initializer_list<std::pair<int, int>> places) {
 // C A T
 // O . O
 // W . P
-const Crossword kArch{{{"CAT", 0, 0, true}, {"COW", 0, 0, false}, {"TOP", 2, 0, false}}};
+const Crossword Arch{{{"CAT", 0, 0, true}, {"COW", 0, 0, false}, {"TOP", 2, 0, false}}};
 
 TEST(Solver, FindsASecondSolutionOnlyWhenEveryWordAndTheTrayAllowIt) {
   const CellSet ends = CellsAt({{0, 2}, {2, 2}});
@@ -37,43 +37,43 @@ TEST(Solver, FindsASecondSolutionOnlyWhenEveryWordAndTheTrayAllowIt) {
       {"the crossing word allows the swap", corners, {"TAC", "TOW", "COP"}, {}, Verdict::Ambiguous},
   };
   for (const auto& test : cases) {
-    EXPECT_EQ(Judge(kArch, test.hidden, Lexicon(test.lexicon), {"", test.theme}), test.verdict) << test.why;
+    EXPECT_EQ(Judge(Arch, test.hidden, Lexicon(test.lexicon), {"", test.theme}), test.verdict) << test.why;
   }
 }
 
 bool AnotherPlacementSpellsWords(const Crossword& crossword, const CellSet& hidden, const Lexicon& lexicon) {
-  std::string grid(kCellCount, ' '), answer;
+  std::string grid(CellCount, ' '), answer;
   for (const Word& word : crossword.words) {
     for (int place = 0; place < word.Length(); ++place) grid[word.Cell(place)] = word.text[place];
   }
-  for (int cell = 0; cell < kCellCount; ++cell) {
+  for (int cell = 0; cell < CellCount; ++cell) {
     if (hidden[cell]) answer += grid[cell];
   }
-  const auto is_word = [&](const Word& word) {
+  const auto isWord = [&](const Word& word) {
     std::string text;
     for (int place = 0; place < word.Length(); ++place) text += grid[word.Cell(place)];
     return !lexicon.Matching(text).empty();
   };
   std::string tray = answer;
   for (std::ranges::next_permutation(tray); tray != answer; std::ranges::next_permutation(tray)) {
-    for (int cell = 0, next = 0; cell < kCellCount; ++cell) {
+    for (int cell = 0, next = 0; cell < CellCount; ++cell) {
       if (hidden[cell]) grid[cell] = tray[next++];
     }
-    if (std::ranges::all_of(crossword.words, is_word)) return true;
+    if (std::ranges::all_of(crossword.words, isWord)) return true;
   }
   return false;
 }
 
 TEST(Solver, AgreesWithTryingEveryPlacement) {
-  const Lexicon lexicon = Lexicon::Read(Lexicon::kSystemList);
+  const Lexicon lexicon = Lexicon::Read(Lexicon::SystemList);
   const std::vector<std::pair<int, int>> places = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}};
   for (int choice = 0; choice < 1 << places.size(); ++choice) {
     CellSet hidden;
     for (size_t bit = 0; bit < places.size(); ++bit) {
       if (choice >> bit & 1) hidden |= CellsAt({places[bit]});
     }
-    const bool ambiguous = AnotherPlacementSpellsWords(kArch, hidden, lexicon);
-    EXPECT_EQ(Judge(kArch, hidden, lexicon, {}), ambiguous ? Verdict::Ambiguous : Verdict::Unique) << choice;
+    const bool ambiguous = AnotherPlacementSpellsWords(Arch, hidden, lexicon);
+    EXPECT_EQ(Judge(Arch, hidden, lexicon, {}), ambiguous ? Verdict::Ambiguous : Verdict::Unique) << choice;
   }
 }
 

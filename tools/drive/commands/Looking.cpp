@@ -15,7 +15,7 @@ Json Look(Driver& driver, Arguments&) {
 
 Json Shot(Driver& driver, Arguments& arguments) {
   const std::string file = arguments.Take("a file name");
-  const PixelSize size = arguments.IsEmpty() ? driver.ShotSize() : PixelSize::Parse(arguments.Take("a size"));
+  const ImageSize size = arguments.IsEmpty() ? driver.ShotSize() : ImageSize::Parse(arguments.Take("a size"));
   Screenshot::Save(file, size.width, size.height);
   return nullptr;
 }

@@ -31,7 +31,7 @@ std::optional<int> CommandLine::Parse(std::vector<std::string> arguments) {
 
 std::optional<int> CommandLine::ParseOnly(const std::vector<std::string>& arguments) {
   const auto addOwn = [this](CLI::App& parser) {
-    const auto setSize = [this](const std::string& text) { setup.shotSize = PixelSize::Parse(text); };
+    const auto setSize = [this](const std::string& text) { setup.shotSize = ImageSize::Parse(text); };
     parser.add_option("script", script, "Commands to run; standard input when left out")->type_name("FILE");
     parser.add_option("--now", setup.now, "The local time at launch")->capture_default_str()->take_last();
     parser.add_option("--seed", setup.seed, "Seeds all chance")->capture_default_str()->take_last();

@@ -4,7 +4,10 @@
 namespace pack {
 namespace {
 
-enum Prize { Coins = 1, Package = 4, BadgePoints = 4, ComboPoints = 5 };
+// The two wheels number their prizes alike only up to the boosters.
+enum CommonPrize { Coins = 1, Hint, SuperHint };
+enum LuckyPrize { Package = 4 };
+enum RacePrize { BadgePoints = 4, ComboPoints };
 constexpr int RaceWheelSlots = 8;
 // The first lucky spin shows fixed rows up to the eighth, and lands on the seventh.
 constexpr int FirstSpinRows = 8;
@@ -20,7 +23,7 @@ void CheckFields(const Sheet<Row>& fields) {
 
 void CheckRaceWheel(const Sheet<WeekendLotteryElement>& fields) {
   CheckFields(fields);
-  for (const Prize hidden : {BadgePoints, ComboPoints}) {
+  for (const RacePrize hidden : {BadgePoints, ComboPoints}) {
     const auto shown = fields.Where([&](const auto& field) { return field.RewardType != hidden; });
     fields.Expect(shown.size() == RaceWheelSlots,
                   fmt::format("{} rows besides those of type {}", RaceWheelSlots, int{hidden}));
@@ -34,7 +37,7 @@ void CheckLuckySpin(const Sheet<LuckySpinElement>& fields) {
   for (const LuckySpinElement& field : fields) {
     fields.Expect(field, field.Id != FirstSpinPrize || field.RewardType == Package, "the package in row 7");
     // Coins and the package are each taken in the way of the same number; boosters free or after a video.
-    const bool isBooster = IsBetween(field.RewardType, 2, 3);
+    const bool isBooster = field.RewardType == Hint || field.RewardType == SuperHint;
     fields.Expect(field, isBooster ? IsBetween(field.GetMethod, 2, 3) : field.GetMethod == field.RewardType,
                   "a GetMethod that suits the prize");
   }
