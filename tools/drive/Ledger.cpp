@@ -2,10 +2,20 @@
 
 #include "data/save/PlayerData.h"
 #include "drive/Game.h"
+#include "track/AdEvents.h"
 #include "track/TrackEvent.h"
 #include "track/TrackEventType.h"
 
 namespace drive {
+namespace {
+
+// Both wheels report some prizes twice.
+bool IsSecondReport(const std::string& type, const Json& event) {
+  return type == TrackEventType::LuckySpinCoinOpen ||
+         (type == TrackEventType::RewardedAdReward && event.at("From") == RewardedAdFrom::WeekendLuckySpin);
+}
+
+}  // namespace
 
 Ledger::Ledger() { TrackEvent::Triggered().AddListener(this, &Ledger::Book); }
 
@@ -15,8 +25,7 @@ void Ledger::Book(const Json& event) {
     opening_ = PlayerData::Get().Cash;
     gained_ = spent_ = explained_ = 0;
   }
-  // That one only announces what LuckySpinReward reports.
-  if (type == TrackEventType::LuckySpinCoinOpen) return;
+  if (IsSecondReport(type, event)) return;
 
   const int gain = event.value("AddCash", 0), spend = event.value("SubCash", 0);
   const int reason = event.value("RewardCash", 0) - event.value("CostCash", 0);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int ActionsPerRound = 200;
 constexpr int LevelsPerSitting = 8;
-constexpr int ActionsPerSitting = 40;
+constexpr int ActionsPerErrand = 30;
 // Not half a day, so that the sittings drift through all its hours.
 constexpr double SecondsBetweenSittings = 11 * 60 * 60;
 
@@ -43,13 +43,15 @@ Json Ordeal(Driver& driver, Arguments& arguments) {
   return {{"level", Level()}, {"screens", screens}};
 }
 
-// The monkey between sittings stands for a player's errands: claims, purchases, spins and packs.
+// The monkey between sittings stands for a player's errands: hints, claims, purchases, spins and packs.
 Json Career(Driver& driver, Arguments& arguments) {
   const int last = arguments.TakeInt("a level");
   while (Level() <= last) {
     Advance(driver, std::min(LevelsPerSitting, last + 1 - Level()));
+    Solver::ReachBoard();
+    RunMonkey(driver, ActionsPerErrand);
     Solver::ReachHome();
-    RunMonkey(driver, ActionsPerSitting);
+    RunMonkey(driver, ActionsPerErrand);
     Player::StayAway(SecondsBetweenSittings);
   }
   return {{"level", Level()},
