@@ -7,6 +7,8 @@ namespace {
 
 constexpr float FaintestVisible = 0.05f;
 constexpr float FaintestOpaque = 0.9f;
+// Where on a node a tap is tried, as shares of its size.
+constexpr Vec2 Spots[] = {{0.5f, 0.5f}, {0.5f, 0.95f}, {0.5f, 0.05f}, {0.05f, 0.5f}, {0.95f, 0.5f}};
 const Rect Canvas{-CanvasSize / 2.f, CanvasSize / 2.f};
 
 std::vector<Ref<Node>> ChildrenInOrder(const Node& node) {
@@ -53,6 +55,22 @@ bool Reaches(const NodeRef& node, Vec2 point) {
   return IsWithin(target, node) || IsWithin(node, target) || LiesOnHit(node, point);
 }
 
+// Settles most controls from one walk of the scene, where each real hit test would take another.
+bool IsTarget(const Ref<Node>& control, const std::vector<PlacedGraphic>& scene) {
+  const Rect area = control->CanvasRect().Intersection(Canvas);
+  if (area.IsEmpty()) return false;
+  for (const Vec2 spot : Spots) {
+    const auto hit = std::find_if(scene.rbegin(), scene.rend(), [&](const PlacedGraphic& placed) {
+      return placed.takesTaps && placed.Contains(area.min + area.Size() * spot);
+    });
+    if (hit == scene.rend() || !IsWithin(hit->graphic, control)) continue;
+    Ref<Node> handler = hit->graphic->GetNode();
+    while (!handler->Get<PointerHandler>()) handler = handler->Parent();
+    return handler == control || TapPoint(control);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsWithin(const NodeRef& node, const NodeRef& top) { return node == top || node->IsUnder(top); }
@@ -96,13 +114,13 @@ bool IsControl(const NodeRef& node) {
 
 std::vector<Ref<Node>> Targets() {
   std::vector<Ref<Node>> nodes = ActiveNodes();
-  std::erase_if(nodes, [](const Ref<Node>& node) { return !IsControl(node) || !TapPoint(node); });
+  const std::vector<PlacedGraphic> scene = DrawOrder::Collect();
+  std::erase_if(nodes, [&](const Ref<Node>& node) { return !IsControl(node) || !IsTarget(node, scene); });
   return nodes;
 }
 
 // The edges matter for a backdrop that closes its pop-up, and for a row half out of its list.
 std::optional<Vec2> TapPoint(const NodeRef& node) {
-  constexpr Vec2 Spots[] = {{0.5f, 0.5f}, {0.5f, 0.95f}, {0.5f, 0.05f}, {0.05f, 0.5f}, {0.95f, 0.5f}};
   if (!node->IsActiveInTree()) return std::nullopt;
   const Rect area = node->CanvasRect().Intersection(Canvas);
   if (area.IsEmpty()) return std::nullopt;
