@@ -43,7 +43,7 @@ void OpenChest() {
   const ProgressRewardElement* stage = GetTable<ProgressRewardTable>().GetElement(2);
   if (!stage) return;
   GetModule<MedalBoxGetModule>()->StartModule();
-  GetModule<MedalBoxGetModule>()->Init(0, *stage, 0);
+  GetModule<MedalBoxGetModule>()->Init(MedalBoxGetModule::EventChest, *stage, 0);
 }
 
 constexpr Shortcut Shortcuts[] = {

@@ -58,6 +58,17 @@ void ScreenModuleBase::CloseAtOnce() {
   RunCloseAction();
 }
 
+void ScreenModuleBase::Dismiss() {
+  PlayCloseSound();
+  CloseAtOnce();
+}
+
+void ScreenModuleBase::CloseInBackground() {
+  const Action action = TakeCloseAction();
+  Close();
+  if (action) action();
+}
+
 void ScreenModuleBase::PlayClosing(Action done) {
   if (IsClosing()) return;
   if (*style_.closeClip) Ani()->Play(style_.closeClip);

@@ -32,6 +32,10 @@ class ScreenModuleBase : public IModule {
   void Close();
   // The same with no clip, sound or wait.
   void CloseAtOnce();
+  // With the sound, but no clip or wait.
+  void Dismiss();
+  // As Close, except that the opener goes on while the screen is still fading.
+  void CloseInBackground();
 
   bool IsLoaded() const { return static_cast<bool>(panel_); }
   bool IsOpen() const { return UI::Instance().PanelIsInUI(panel_); }

@@ -34,9 +34,11 @@ void ClearDayData() {
 
   OtherData& other = OtherData::Get();
   other.DailyShowThisDay = false;
-  other.WatchVideoTime = other.LuckSpinOneDayShowCount = other.LastShowCount =
-      other.DCLuckSpinOneDayShowCount = 0;
-  other.LastShowLuckSpinLevel = other.LastShowIndex = other.DCLastShowLuckSpinLevel = -1;
+  other.WatchVideoTime = 0;
+  other.LuckSpinOneDayShowCount = other.DCLuckSpinOneDayShowCount = 0;
+  other.LastShowLuckSpinLevel = other.DCLastShowLuckSpinLevel = -1;
+  other.LastShowIndex = -1;
+  other.LastShowCount = 0;
   other.Save();
 }
 

@@ -14,13 +14,12 @@
 #include "services/notifications/NotificationRules.h"
 #include "services/notifications/NotificationsModule.h"
 #include "shop/ads/AdLogic.h"
-#include "shop/ads/AdMng.h"
+#include "shop/ads/AdRules.h"
 #include "shop/membership/MembershipRules.h"
 #include "shop/membership/SubscriptionUIModule.h"
 #include "track/AdEvents.h"
 #include "track/LiveEvents.h"
 #include "track/ShopEvents.h"
-#include "ui/TSUIManager.h"
 #include "ui/TopCanvasManager.h"
 
 namespace {
@@ -35,6 +34,8 @@ constexpr float SecondsToBurst = 0.6f;
 constexpr float SecondsToReward = 1.65f;
 constexpr float MemberDoublingWait = 3;
 constexpr float VideoDoublingWait = 1;
+constexpr float StampSeconds = 0.5f;
+constexpr float SwellSeconds = 0.15f;
 constexpr Color CoinTextColor = Color::Hex(0xFFF000);
 constexpr Color HintTextColor = Color::Hex(0x895531);
 
@@ -46,7 +47,8 @@ const char* SpriteOf(int type) {
 void Grant(int type, int amount, bool refreshall) {
   PlayerData& player = PlayerData::Get();
   if (type == Coins) return player.AddCash(amount, refreshall);
-  type == SuperHints ? player.AddSuperHint(amount, refreshall) : player.AddHint(amount, refreshall);
+  if (type == SuperHints) return player.AddSuperHint(amount, refreshall);
+  player.AddHint(amount, refreshall);
 }
 
 template <class Event>
@@ -65,8 +67,8 @@ bool IsNotificationPromptDue() {
 }  // namespace
 
 const DailyBonusElement& DailyRewordModule::getDailyBonusElement() {
-  const auto price = static_cast<float>(GameConfig::HintCash()),
-             cash = static_cast<float>(PlayerData::Get().Cash);
+  const auto price = static_cast<float>(GameConfig::HintCash());
+  const auto cash = static_cast<float>(PlayerData::Get().Cash);
   std::vector<const DailyBonusElement*> all, suited;
   for (const DailyBonusElement& row : GetTable<DailyBonusTable>().GetAllElement()) {
     all.push_back(&row);
@@ -172,7 +174,7 @@ void DailyRewordModule::InitRewodPanel() {
 
   const int cashBefore = PlayerData::Get().Cash;
   if (isCoins) BattleData::Instance().OldCash = cashBefore;
-  Grant(aa->Type, reword, true);
+  Grant(aa->Type, reword, /*refreshall=*/true);
   SetCashChange(cashBefore);
   Report(DailyRewardTrackEvent{.YmdDate = DateTimeUtil::Now().DateKey()}, aa->Type, reword);
   GameLogic::SetNowDayToOtherData();
@@ -181,7 +183,8 @@ void DailyRewordModule::InitRewodPanel() {
   View->RewordNum->SetColor(isCoins ? CoinTextColor : HintTextColor);
   View->RewordNum->SetOutlineColor(HintTextColor.WithAlpha(isCoins ? 1 : 0));
   View->CashTextAni->Play("wenzinormal");
-  isMember ? StartDoubling(MemberDoublingWait, {}) : ShowAmount(reword);
+  if (isMember) return StartDoubling(MemberDoublingWait, {});
+  ShowAmount(reword);
 }
 
 void DailyRewordModule::ShowAmount(int amount) { View->RewordNum->SetText(fmt::format("+{}", amount)); }
@@ -198,10 +201,10 @@ Task<> DailyRewordModule::PlayDoubleAni(int amount, float waittime, Action over)
   View->DoubleAni->Play("huodejiangli");
   PlaySound("peng");
 
-  co_await WaitSeconds(0.5);
+  co_await WaitSeconds(StampSeconds);
   View->DoubleAni->Play("huodejiangli");
   View->CashTextAni->Play(aa->Type == Coins ? "wenzidonghua2" : "wenzidonghua");
-  co_await WaitSeconds(0.15);
+  co_await WaitSeconds(SwellSeconds);
   PlaySound("recharge");
   View->textEffect->SetActive(true);
   ShowAmount(amount);
@@ -209,11 +212,7 @@ Task<> DailyRewordModule::PlayDoubleAni(int amount, float waittime, Action over)
 }
 
 Task<> DailyRewordModule::WatchVideo() {
-  if (!IsCanCtrl) co_return;
-  if (!AdMng::Instance().IsRewardedAvailable()) {
-    TSUIManager::Instance().ShowTS(TSUIManager::NetworkProblem, TSType::Plain);
-    co_return;
-  }
+  if (!IsCanCtrl || !GameLogic::RequireVideo()) co_return;
   DailyRewardRVClickTrackEvent{}.Trigger();
   IsCanCtrl = false;
   const DailyBonusElement& gift = *aa;
@@ -223,7 +222,7 @@ Task<> DailyRewordModule::WatchVideo() {
   }
 
   if (gift.Type != Coins) reword = static_cast<int>(gift.Reward);
-  Grant(gift.Type, reword, gift.Type != Coins);
+  Grant(gift.Type, reword, /*refreshall=*/gift.Type != Coins);
   Report(RewardedAdRewardTrackEvent{.From = RewardedAdFrom::DailyRewardDouble}, gift.Type, reword);
   reword *= 2;
   View->WatchToGetBtn->SetActive(false);

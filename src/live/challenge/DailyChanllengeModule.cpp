@@ -144,8 +144,9 @@ void DailyChanllengeModule::BuySelectedDay() {
 }
 
 void DailyChanllengeModule::PlayGetCoin(const NodeRef& start, int cash, Action over) {
-  const int before = BattleData::Instance().OldCash = PlayerData::Get().Cash;
-  PlayerData::Get().AddCash(cash, true);
+  const int before = PlayerData::Get().Cash;
+  BattleData::Instance().OldCash = before;
+  PlayerData::Get().AddCash(cash, /*refreshall=*/true);
   SetCashChange(before);
   View->StartRoutine(FlyChestCoins(start, cash, std::move(over)));
 }
@@ -154,10 +155,7 @@ void DailyChanllengeModule::PlayGetCoin(const NodeRef& start, int cash, Action o
 Task<> DailyChanllengeModule::FlyChestCoins(NodeRef start, int cash, Action over) {
   View->SetShielded(true);
   co_await WaitSeconds(ChestOpeningSeconds);
-  const TaskSource<> landed;
-  TopCanvasManager::Instance().PlayCoinFly(start, View->CoinPos, View->Cash, cash,
-                                           [landed] { landed.SetResult(); });
-  co_await landed.GetTask();
+  co_await TopCanvasManager::Instance().FlyCoins(start, View->CoinPos, View->Cash, cash);
   View->SetShielded(false);
   over();
 }

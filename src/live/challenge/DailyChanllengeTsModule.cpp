@@ -24,14 +24,17 @@ void DailyChanllengeTsModule::OnOpen() {
 
   View->NewGo->OnClick(this, &DailyChanllengeTsModule::Go);
   View->ChallengeGo->OnClick(this, &DailyChanllengeTsModule::Go);
-  View->Close->OnClick(this, [this] { Close(true); });
+  View->Close->OnClick(this, [this] { Close(/*closedByButton=*/true); });
 }
 
 void DailyChanllengeTsModule::Go() {
-  Param == GameLogic::ChallengeReminderTip ? DCRemindClickTrackEvent{}.Trigger()
-                                           : DCNewFeatureClickTrackEvent{}.Trigger();
+  if (Param == GameLogic::ChallengeReminderTip) {
+    DCRemindClickTrackEvent{}.Trigger();
+  } else {
+    DCNewFeatureClickTrackEvent{}.Trigger();
+  }
   GameLogic::EnterCopy(DateTimeUtil::Now().Date());
-  Close(false);
+  Close(/*closedByButton=*/false);
 }
 
 void DailyChanllengeTsModule::Close(bool closedByButton) {

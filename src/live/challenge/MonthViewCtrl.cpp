@@ -39,9 +39,11 @@ void MonthViewCtrl::RefreshGift() {
   int index = 0;
   for (const auto& [days, coins] : GameLogic::GetMonthIndexAndReward(ThisTime)) {
     const bool isTaken = DCData::Get().CheckGiftIsGet(RewoarItemCtrl::KeyOf(ThisTime, index));
-    const State state = starredDays < days ? State::Locked : isTaken ? State::Claimed : State::Claimable;
-    RewardList[index]->Init(coins, days, state, ThisTime, index, this);
-    RewardList[index++]->GetNode()->SetLocalPosition({BarLength * days / ThisMonthCountDay, ChestHeight});
+    const State onceReached = isTaken ? State::Claimed : State::Claimable;
+    const Ref<RewoarItemCtrl>& chest = RewardList[index];
+    chest->Init(coins, days, starredDays < days ? State::Locked : onceReached, ThisTime, index, this);
+    chest->GetNode()->SetLocalPosition({BarLength * days / ThisMonthCountDay, ChestHeight});
+    ++index;
   }
 }
 

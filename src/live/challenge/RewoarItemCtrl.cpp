@@ -46,7 +46,7 @@ void RewoarItemCtrl::Claim(const std::string& key) {
     Log::Info("金币飞完");
     const Ref<GetCardUIModule> reveal = GetModule<GetCardUIModule>();
     reveal->StartModule();
-    reveal->Init(cards, [page] { page->RefreshGift(); }, false, CardSource::CalendarOrPass);
+    reveal->Init(cards, [page] { page->RefreshGift(); }, /*AutoGet=*/false, CardSource::CalendarOrPass);
   });
   DCRewardTrackEvent{.MonthIdx = key, .RewardCash = GetCash}.Trigger();
 }

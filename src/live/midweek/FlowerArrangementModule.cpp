@@ -17,6 +17,7 @@ using GameLogic::MidWeekStageCount;
 constexpr int ShortBar = 3;
 constexpr float BarLength = 750;
 constexpr float LastBoxPosition = 720;
+constexpr float BoxSizeStep = 0.05f;
 constexpr float BarGrowthSeconds = 0.4f;
 // Where in its clip each illustration is complete.
 constexpr float FlowerClipEnd = 0.883f, CakeClipEnd = 0.96f;
@@ -33,7 +34,8 @@ std::string Message() {
   }
   const int score = Record().MindWeekScore;
   int index = 0;
-  const auto* stage = GameLogic::GetRewardElementsByType(GameLogic::MidWeekEventType(), score, index, true);
+  const auto* stage =
+      GameLogic::GetRewardElementsByType(GameLogic::MidWeekEventType(), score, index, /*ismid=*/true);
   const int missing = stage ? stage->TargetNum - score : 0;
   if (missing <= 0) {
     return IsFlowers() ? "Wow! That’s a beautiful flower arrangement!"
@@ -49,7 +51,7 @@ std::string Message() {
 
 void FlowerArrangementModule::OnOpen() {
   const bool celebrates = Param == AfterStage && StagesReached() > 0;
-  const int stagesShown = StagesReached() - celebrates;
+  const int stagesShown = celebrates ? StagesReached() - 1 : StagesReached();
   InitShowData(stagesShown);
   InitProgress(BoxesFor(stagesShown), stagesShown);
 
@@ -62,8 +64,9 @@ void FlowerArrangementModule::OnOpen() {
 }
 
 void FlowerArrangementModule::InitShowData(int stagesShown) {
-  const bool isFlowers = IsFlowers(), isBegun = StagesReached() > 0,
-             isComplete = StagesReached() == MidWeekStageCount;
+  const bool isFlowers = IsFlowers();
+  const bool isBegun = StagesReached() > 0;
+  const bool isComplete = StagesReached() == MidWeekStageCount;
   View->CenterImage->SetSprite(isFlowers ? "FlowerArrangement/FlowerBg" : "FlowerArrangement/CakeBg");
   View->FlowerTitle->SetActive(isFlowers);
   View->FlowerObj->SetActive(isFlowers);
@@ -109,12 +112,11 @@ void FlowerArrangementModule::OnOk() {
 
 Task<> FlowerArrangementModule::CelebrateStage() {
   const int reached = StagesReached();
-  const TaskSource<> chestClosed;
   const Ref<MedalBoxGetModule> chest = GetModule<MedalBoxGetModule>();
   chest->StartModule();
-  chest->Init(MedalBoxGetModule::PlainChest, *GameLogic::GetMidWeekProgressRewards().at(reached - 1), 0);
-  chest->SetAction([chestClosed](auto...) { chestClosed.SetResult(); });
-  co_await chestClosed.GetTask();
+  chest->Init(MedalBoxGetModule::PlainChest, *GameLogic::GetMidWeekProgressRewards().at(reached - 1),
+              /*boxindex=*/0);
+  co_await chest->Closed();
 
   View->OkBtn->SetInteractable(true);
   View->Close->SetInteractable(true);
@@ -139,7 +141,7 @@ void FlowerArrangementModule::InitProgress(int boxes, int opened) {
     const bool isLast = box == rewardlist.back();
     box->Init(*stages[k], k < opened, isLast);
     box->ThisBtn->OnClick(this, [this, box] { ToggleShowReward(box); });
-    box->ThisBtn->GetNode()->SetScale(IsFlowers() ? 1 - 0.05f * (MidWeekStageCount - 1 - k) : 1);
+    box->ThisBtn->GetNode()->SetScale(IsFlowers() ? 1 - BoxSizeStep * (MidWeekStageCount - 1 - k) : 1);
     Tweens::Kill(box);
     box->GetNode()->SetAlpha(1);
     box->GetNode()->SetLocalPosition(

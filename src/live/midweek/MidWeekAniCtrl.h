@@ -14,8 +14,9 @@ class MidWeekAniCtrl : public Script {
 
   // Moves on to the next pose, with its sparks.
   Task<> Grow() {
+    constexpr float PauseSeconds = 0.1f;
     co_await RunToStopMark();
-    co_await WaitSeconds(0.1);
+    co_await WaitSeconds(PauseSeconds);
     ShowEffect->SetRendered(true);
     co_await RunToStopMark();
   }

@@ -1,16 +1,14 @@
 #include "live/midweek/MidWeekRewardItem.h"
 
 #include "data/tables/RewardTables.h"
+#include "live/race/ItemData.h"
 
 void MidWeekRewardItem::Init(const ProgressRewardElement& stage, bool isReached, bool isLast) {
   std::vector<RewardRow::Content> contents;
-  const auto add = [&](const char* sprite, const char* prefix, int amount) {
-    if (amount > 0) contents.push_back({sprite, prefix + std::to_string(amount)});
-  };
-  add("DailyReword/tanchudajinbi", "", stage.CashNum);
-  add("DailyReword/jianglidengpao", "x", stage.HintNum);
-  add("DailyReword/FireIcon", "x", stage.SuperHintNum);
-  add("DailyReword/WeekendCard", "x", stage.TicketNum);
+  for (const auto& [kind, amount] : ItemData::RewardsOf(stage)) {
+    contents.push_back(
+        {ItemData::IconOf(kind), fmt::format("{}{}", kind == ItemData::Coins ? "" : "x", amount)});
+  }
   RewardRow::List(RewardItem, contents);
 
   OpenReward->SetActive(false);

@@ -8,6 +8,7 @@
 #include "data/tables/RewardTables.h"
 #include "live/midweek/MidWeekActivityData.h"
 #include "live/pass/BattlePassLogic.h"
+#include "live/race/RaceRules.h"
 #include "live/race/WeekendActivityData.h"
 #include "track/LiveEvents.h"
 
@@ -34,10 +35,10 @@ void ReportFinish() {
 
 void Grant(const ProgressRewardElement& stage) {
   PlayerData& player = PlayerData::Get();
-  if (stage.CashNum > 0) player.AddCash(stage.CashNum, false);
-  if (stage.HintNum > 0) player.AddHint(stage.HintNum, false);
-  if (stage.SuperHintNum > 0) player.AddSuperHint(stage.SuperHintNum, false);
-  if (stage.TicketNum > 0) WeekendActivityData::Get().AddTicket(stage.TicketNum, false);
+  if (stage.CashNum > 0) player.AddCash(stage.CashNum, /*refreshall=*/false);
+  if (stage.HintNum > 0) player.AddHint(stage.HintNum, /*refreshall=*/false);
+  if (stage.SuperHintNum > 0) player.AddSuperHint(stage.SuperHintNum, /*refreshall=*/false);
+  if (stage.TicketNum > 0) WeekendActivityData::Get().AddTicket(stage.TicketNum, /*refreshall=*/false);
 }
 
 // The pictures count from 1, for no stage reached.
@@ -78,7 +79,7 @@ bool IsInMidWeekRaceTime() {
 
 bool GetMindWeekIsPlaying(int level) {
   GetMidWeekOpenTime();
-  if (level == -1) level = PlayerData::Get().Level;
+  if (level == Race::PlayersLevel) level = PlayerData::Get().Level;
   return level >= GameConfig::MidWeekActivity::OpenLevel && IsInMidWeekRaceTime();
 }
 
@@ -101,11 +102,8 @@ int MidWeekEventType() {
 }
 
 std::vector<const ProgressRewardElement*> GetMidWeekProgressRewards() {
-  std::vector<const ProgressRewardElement*> stages;
-  for (const ProgressRewardElement& row : GetTable<ProgressRewardTable>().GetAllElement()) {
-    if (row.EventType == MidWeekEventType()) stages.push_back(&row);
-  }
-  return stages;
+  return GetTable<ProgressRewardTable>().Where(
+      [](const auto& row) { return row.EventType == MidWeekEventType(); });
 }
 
 bool AddMidWeekRaceScore(int points) {

@@ -16,7 +16,7 @@ void GetMidWeekOpenTime();
 // The first Wednesday, from the day before `date` on, whose event has not yet ended.
 DateTime GetNextWednesday(DateTime date);
 bool IsInMidWeekRaceTime();
-// For a player of that level; -1 stands for the player's own. Moves the record on first.
+// For a player of that level; Race::PlayersLevel stands for their own. Moves the record on first.
 bool GetMindWeekIsPlaying(int level);
 bool CheclMindWeekBtnCanShow();
 // Starts or keeps the count-down; raises the end when no event runs.

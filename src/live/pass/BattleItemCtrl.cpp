@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr Color UnlockedOutline{137 / 255.f, 85 / 255.f, 49 / 255.f, 1};
-constexpr Color LockedOutline{49 / 255.f, 99 / 255.f, 137 / 255.f, 1};
+constexpr Color UnlockedOutline = Color::Hex(0x895531);
+constexpr Color LockedOutline = Color::Hex(0x316389);
 
 }  // namespace
 

@@ -15,21 +15,15 @@ void BattlePassGetRewardUIModule::Init(const std::vector<ItemData>& datalist) {
   View->CloseBtn->OnClick(this, &BattlePassGetRewardUIModule::Collect);
 }
 
-void BattlePassGetRewardUIModule::Collect() {
+Task<> BattlePassGetRewardUIModule::Collect() {
   View->SetShielded(true);
   const auto coins =
       std::ranges::find(RewardList, ItemData::Coins, [](const auto& item) { return item->Data.Type; });
-  if (coins == RewardList.end()) return Dismiss();
+  if (coins == RewardList.end()) co_return Dismiss();
 
-  const int amount = (*coins)->Data.Num;
-  TopCanvasManager::Instance().PlayCoinFly(
-      (*coins)->Icon, View->GoldImage, View->CashText, amount, [this, amount] {
-        GameEventManager::cashChangeAction.Invoke(BattleData::Instance().OldCash += amount);
-        DOTimer::Delay(this, "close", CloseSeconds, [this] { Dismiss(); });
-      });
-}
-
-void BattlePassGetRewardUIModule::Dismiss() {
-  PlayCloseSound();
-  CloseAtOnce();
+  co_await TopCanvasManager::Instance().FlyCoins((*coins)->Icon, View->GoldImage, View->CashText,
+                                                 (*coins)->Data.Num);
+  GameEventManager::cashChangeAction.Invoke(BattleData::Instance().OldCash);
+  co_await WaitSeconds(CloseSeconds);
+  Dismiss();
 }

@@ -22,8 +22,7 @@ class BattlePassGetRewardUIModule : public ScreenModule<BattlePassGetRewardUI> {
   void Init(const std::vector<ItemData>& datalist);
 
  private:
-  void Collect();
-  void Dismiss();
+  Task<> Collect();
 
   std::vector<Ref<MedalBoxItemCtrl>> RewardList;
 };

@@ -4,8 +4,5 @@
 
 void BattlePassHelpModule::OnOpen() {
   View->Icon->SetSprite(BattlePassLogic::Instance().SeasonArt("BattlePassHelp"));
-  View->ThisBtn->OnClick(this, [this] {
-    PlayClosing([this] { RemoveView(); });
-    RunCloseAction();
-  });
+  View->ThisBtn->OnClick(this, &BattlePassHelpModule::CloseInBackground);
 }

@@ -42,18 +42,19 @@ void BattlePassLogic::Grant(const PassEntry& entry, BattlePassRewardTrackEvent& 
     case PassReward::NoAds: BattlePassData::Get().ActivityNoAd = true; return;
     case PassReward::Hint:
       report.HintNum = entry.amount;
-      return PlayerData::Get().AddHint(entry.amount, true);
+      return PlayerData::Get().AddHint(entry.amount, /*refreshall=*/true);
     case PassReward::SuperHint:
       report.SuperHintNum = entry.amount;
-      return PlayerData::Get().AddSuperHint(entry.amount, true);
-    case PassReward::SpinTicket: return WeekendActivityData::Get().AddTicket(entry.amount, true);
+      return PlayerData::Get().AddSuperHint(entry.amount, /*refreshall=*/true);
+    case PassReward::SpinTicket:
+      return WeekendActivityData::Get().AddTicket(entry.amount, /*refreshall=*/true);
     case PassReward::Coins:
       report.RewardCash = entry.amount;
-      return PlayerData::Get().AddCash(entry.amount, false);
-    case PassReward::Card: return CardData::Get().AddCardItemData(entry.amount, true);
+      return PlayerData::Get().AddCash(entry.amount, /*refreshall=*/false);
+    case PassReward::Card: return CardData::Get().AddCardItemData(entry.amount, /*isNew=*/true);
     case PassReward::Points: BattlePassData::Get().GetBadgeNum += entry.amount; return UpNowLevel();
-    case PassReward::DoublePoints: return AddMultipleTime(2, entry.amount, true);
-    case PassReward::QuadruplePoints: return AddMultipleTime(4, entry.amount, true);
+    case PassReward::DoublePoints: return AddMultipleTime(2, entry.amount, /*notrefresh=*/true);
+    case PassReward::QuadruplePoints: return AddMultipleTime(4, entry.amount, /*notrefresh=*/true);
     case PassReward::Nothing: return;
   }
 }

@@ -49,7 +49,7 @@ void BattlePassLogic::AddMultipleTime(int Multiple, int minutes, bool notrefresh
   if (Multiple == 2) Extend(data.DoubleOverTime, minutes);
   if (Multiple == 4) {
     // A running x2 waits for the x4, and loses no time.
-    if (IsAhead(data.DoubleOverTime)) AddMultipleTime(2, minutes, false);
+    if (IsAhead(data.DoubleOverTime)) AddMultipleTime(2, minutes, /*notrefresh=*/false);
     Extend(data.FourOverTime, minutes);
   }
   data.Save();

@@ -23,11 +23,7 @@ BattlePassData& Data() { return BattlePassData::Get(); }
 
 template <class Element>
 std::vector<const Element*> RowsOfSeason(int group) {
-  std::vector<const Element*> rows;
-  for (const Element& row : GetTable<Table<Element>>().GetAllElement()) {
-    if (row.GroupId == group) rows.push_back(&row);
-  }
-  return rows;
+  return GetTable<Table<Element>>().Where([group](const Element& row) { return row.GroupId == group; });
 }
 
 // The claimed ids and the multipliers carry over.

@@ -46,7 +46,8 @@ void BattlePassModule::GetRewardByType(const BattlePassElement& row, PassSide si
 }
 
 void BattlePassModule::OpenChest() {
-  const int cashBefore = BattleData::Instance().OldCash = ShownCash();
+  const int cashBefore = ShownCash();
+  BattleData::Instance().OldCash = cashBefore;
   ShowInPopup(BattlePassLogic::Instance().OpenChest(), [this] { SettleCash(); });
   Init();
   SetCashChange(cashBefore);
@@ -76,7 +77,8 @@ void BattlePassModule::PresentSingle(const PassTrack& track, const NodeRef& icon
                                                       amount, over);
     case PassReward::Card:
       GetModule<GetCardUIModule>()->StartModule();
-      return GetModule<GetCardUIModule>()->Init({{amount, true}}, over, false, CardSource::CalendarOrPass);
+      return GetModule<GetCardUIModule>()->Init({{amount, true}}, over, /*AutoGet=*/false,
+                                                CardSource::CalendarOrPass);
     case PassReward::Points:
       return FlyEffect(icon, View->LevelBadgeImage, [=, this] { PlaySliderAni(amount, over); });
     case PassReward::DoublePoints:

@@ -35,11 +35,6 @@ void BattlePassModule::SetAction(Action action) {
   });
 }
 
-void BattlePassModule::Leave() {
-  PlayClosing([this] { RemoveView(); });
-  RunCloseAction();
-}
-
 bool BattlePassModule::IsInFront() const { return IsInView() && UI::Instance().GetTopUI() == View; }
 
 void BattlePassModule::UpdateModule() {
@@ -79,8 +74,12 @@ void BattlePassModule::InitRows() {
     chestRow_ = WidgetOn<PassChestRow>(nodes.back());
   }
   for (size_t i = 0; i < rows.size(); ++i) {
-    // The unlock animation has the locks to itself.
-    IsCanCtrl ? itemlist[i]->Init(*rows[i]) : itemlist[i]->InitRewards();
+    if (IsCanCtrl) {
+      itemlist[i]->Init(*rows[i]);
+    } else {
+      // The unlock animation has the locks to itself.
+      itemlist[i]->InitRewards();
+    }
   }
   chestRow_->Init();
 }
@@ -121,7 +120,7 @@ void BattlePassModule::AddLisner() {
   };
   bind(*View->DescBtn, [] { GetModule<BattlePassHelpModule>()->StartModule(); });
   bind(*View->BuyGoldenTicketBtn, [] { GetModule<BattlepassBuyUIModule>()->StartModule(); });
-  bind(*View->BackBtn, [this] { Leave(); });
+  bind(*View->BackBtn, [this] { CloseInBackground(); });
 }
 
 void BattlePassModule::InitShowTime() {

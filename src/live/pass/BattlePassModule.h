@@ -36,7 +36,6 @@ class BattlePassModule : public ScreenModule<BattlePassView> {
 
  private:
   void OnOpen() override;
-  void Leave();
   bool IsInView() const { return IsOpen() && !IsClosing(); }
   // No pop-up, such as that of another claim, lies over it.
   bool IsInFront() const;

@@ -27,6 +27,11 @@ const std::map<PassReward, Look> Looks{
     {PassReward::QuadruplePoints, {"gold2", "Bpleaf4"}},
 };
 
+float ScaleOf(const std::vector<PassEntry>& entries) {
+  if (entries.size() != 1) return ChestScale;
+  return entries.front().type == PassReward::NoAds ? 1 : UsualScale;
+}
+
 }  // namespace
 
 Sprite Load(std::string_view name) { return Sprite::Load(fmt::format("BattlePass/{}", name)); }
@@ -43,8 +48,7 @@ void Show(Image& image, Text& amount, const Sprite& icon, const std::vector<Pass
 
   image.SetSprite(icon);
   image.SetNativeSize();
-  const bool isNoAds = isSingle && entries.front().type == PassReward::NoAds;
-  image.GetNode()->SetScale(isNoAds ? 1 : isSingle ? UsualScale : ChestScale);
+  image.GetNode()->SetScale(ScaleOf(entries));
   image.GetNode()->SetAnchoredPosition(text.empty() ? IconAlone : IconOverAmount);
 }
 

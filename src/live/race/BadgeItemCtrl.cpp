@@ -12,7 +12,8 @@ void BadgeItemCtrl::Init(const BadgeItemData& data) {
   CanvasGroup->SetActive(data.IsPlayer());
   CanvasGroup->SetAlpha(1);
   Slid->SetActive(!data.IsPlayer() && !data.Name.empty());
-  data.IsPlayer() ? ShowPlayer(data) : ShowDivider(data.Name);
+  if (!data.IsPlayer()) return ShowDivider(data.Name);
+  ShowPlayer(data);
 }
 
 void BadgeItemCtrl::ShowDivider(const std::string& picture) {

@@ -1,6 +1,5 @@
 #include "live/race/MedalBoxGetModule.h"
 
-#include "data/tables/RewardTables.h"
 #include "live/race/WeekendActivityData.h"
 #include "play/BattleData.h"
 #include "play/settlement/SettlementModule.h"
@@ -11,15 +10,6 @@ namespace {
 constexpr float MoveSeconds = 0.5f;
 constexpr float Dimness = 0.95f;
 
-std::vector<ItemData> RewardsOf(const ProgressRewardElement& stage) {
-  std::vector<ItemData> rewards{{ItemData::Coins, stage.CashNum},
-                                {ItemData::Hints, stage.HintNum},
-                                {ItemData::SuperHints, stage.SuperHintNum},
-                                {ItemData::Tickets, stage.TicketNum}};
-  std::erase_if(rewards, [](const ItemData& reward) { return reward.Num <= 0; });
-  return rewards;
-}
-
 }  // namespace
 
 void MedalBoxGetModule::OnLoaded() {
@@ -27,17 +17,17 @@ void MedalBoxGetModule::OnLoaded() {
   View->CloseBtn->OnClick(this, &MedalBoxGetModule::Collect);
 }
 
-void MedalBoxGetModule::Init(int type, const ProgressRewardElement& data, int boxindex) {
+void MedalBoxGetModule::Init(Entrance type, const ProgressRewardElement& data, int boxindex) {
   const bool isBadgeRace = WeekendActivityData::Get().IsBadgeRace();
   View->TitleImage->SetSprite(isBadgeRace ? "MedalBoxGet/boxgetMedalRace" : "MedalBoxGet/boxgetCombMaster");
   View->TitleText->SetText(isBadgeRace ? "Badge Race" : "Combo Master");
   View->TitleGroup->SetActive(type != PlainChest);
   View->BoxBottomGroup->SetActive(true);
-  InitRewardList(RewardsOf(data));
+  InitRewardList(ItemData::RewardsOf(data));
   Present(type, boxindex + 1);
 }
 
-void MedalBoxGetModule::Init(int type, std::vector<ItemData> rewardlist, int boxindex) {
+void MedalBoxGetModule::Init(Entrance type, const std::vector<ItemData>& rewardlist, int boxindex) {
   View->TitleGroup->SetActive(false);
   View->BoxBottomGroup->SetActive(false);
   InitRewardList(rewardlist);
@@ -52,7 +42,7 @@ void MedalBoxGetModule::InitRewardList(const std::vector<ItemData>& rewards) {
   }
 }
 
-void MedalBoxGetModule::Present(int type, int boxNumber) {
+void MedalBoxGetModule::Present(Entrance type, int boxNumber) {
   View->BoxBottom->SetSprite(fmt::format("MedalBoxGet/MedalBoxGetb{}", boxNumber));
   View->BoxHead->SetSprite(fmt::format("MedalBoxGet/MedalBoxGet{}", boxNumber));
   SetCashText(BattleData::Instance().OldCash);
@@ -65,7 +55,7 @@ void MedalBoxGetModule::Present(int type, int boxNumber) {
   PlayBoxMove(type);
 }
 
-void MedalBoxGetModule::PlayBoxMove(int type) {
+void MedalBoxGetModule::PlayBoxMove(Entrance type) {
   const Ref<SettlementModule> levelEnd = GetModule<SettlementModule>();
   const bool fliesIn = type != PlainChest && levelEnd->IsOpen();
   Tweens::Kill(View->BoxItem);
@@ -96,24 +86,16 @@ void MedalBoxGetModule::MoveToFly() {
   }
 }
 
-void MedalBoxGetModule::Collect() {
-  if (!std::exchange(CanCtrl, false)) return;
+Task<> MedalBoxGetModule::Collect() {
+  if (!std::exchange(CanCtrl, false)) co_return;
   const auto coins =
       std::ranges::find(RewardList, ItemData::Coins, [](const auto& item) { return item->Data.Type; });
-  if (coins == RewardList.end()) return Dismiss();
-  const int amount = (*coins)->Data.Num;
-  TopCanvasManager::Instance().PlayCoinFly((*coins)->Icon, View->GoldImage, View->CashText, amount,
-                                           [this, amount] { FinishCounting(amount); });
-}
+  if (coins == RewardList.end()) co_return Dismiss();
 
-void MedalBoxGetModule::FinishCounting(int coins) {
-  BattleData::Instance().OldCash += coins;
+  co_await TopCanvasManager::Instance().FlyCoins((*coins)->Icon, View->GoldImage, View->CashText,
+                                                 (*coins)->Data.Num);
   const Ref<SettlementModule> levelEnd = GetModule<SettlementModule>();
   if (levelEnd->IsLoaded()) levelEnd->SetCashText(BattleData::Instance().OldCash);
-  DOTimer::Delay(this, "close", CloseSeconds, [this] { Dismiss(); });
-}
-
-void MedalBoxGetModule::Dismiss() {
-  PlayCloseSound();
-  CloseAtOnce();
+  co_await WaitSeconds(CloseSeconds);
+  Dismiss();
 }

@@ -28,28 +28,26 @@ class MedalBoxGetView : public UIPanel {
 // Call StartModule, then one of the two Init.
 class MedalBoxGetModule : public ScreenModule<MedalBoxGetView> {
  public:
-  // As `type`. An event's chest has a title, and flies in from the race button of level end.
+  // An event's chest has a title, and flies in from the race button of level end.
   enum Entrance { EventChest, PlainChest };
 
   MedalBoxGetModule() : ScreenModule("UI/MedalBoxGet", {.openClip = "", .playsOpenSound = false}) {}
 
   // `boxindex` is the stage's position from 0.
-  void Init(int type, const ProgressRewardElement& data, int boxindex);
+  void Init(Entrance type, const ProgressRewardElement& data, int boxindex);
   // `boxindex` is the number of the chest's picture, 0 to 3.
-  void Init(int type, std::vector<ItemData> rewardlist, int boxindex);
+  void Init(Entrance type, const std::vector<ItemData>& rewardlist, int boxindex);
   void SetCashText(int cashnum) { View->CashText->SetText(cashnum); }
 
  private:
   void OnLoaded() override;
   void OnOpen() override { CanCtrl = false; }
 
-  void Present(int type, int boxNumber);
+  void Present(Entrance type, int boxNumber);
   void InitRewardList(const std::vector<ItemData>& rewards);
-  void PlayBoxMove(int type);
+  void PlayBoxMove(Entrance type);
   void MoveToFly();
-  void Collect();
-  void FinishCounting(int coins);
-  void Dismiss();
+  Task<> Collect();
 
   std::vector<Ref<MedalBoxItemCtrl>> RewardList;
   bool CanCtrl = false;

@@ -13,6 +13,8 @@ constexpr float PinOverhang = 6;
 // A climb of this many rows no longer fits in sight.
 constexpr int ScrollingClimb = 5;
 constexpr float ClimbMargin = 200;
+constexpr int SlowClimb = 4;
+constexpr float SlowClimbSeconds = 1, QuickClimbSeconds = 0.5f;
 
 // The own row's index before and after a merge.
 struct Move {
@@ -110,8 +112,9 @@ Task<> MedalRaceModule::MoveToSetIndex2(int from, int to) {
   StopUpdatePos = false;
   const Rows rows = RowsBeforeClimb(from, to);
   DrawRows(rows);
-  const Ref<BadgeItemCtrl> gap = ItemCtrlList[to], oldPlace = ItemCtrlList[from + 1],
-                           floating = View->nowshouitem;
+  const Ref<BadgeItemCtrl> gap = ItemCtrlList[to];
+  const Ref<BadgeItemCtrl> oldPlace = ItemCtrlList[from + 1];
+  const Ref<BadgeItemCtrl> floating = View->nowshouitem;
   gap->SetHeight(0);
   oldPlace->CanvasGroup->SetAlpha(0);
   View->SpanObjTool->UpdatePos();
@@ -119,7 +122,7 @@ Task<> MedalRaceModule::MoveToSetIndex2(int from, int to) {
       View->SpanObjTool->GetItemPosByIndex(from + 1, View->ListArea->Size().y - RowHeight);
   View->ItemParent->SetOffset(std::min(oldOffset, View->ItemParent->MaxOffset()));
 
-  const float seconds = from - to > 3 ? 1 : 0.5f;
+  const float seconds = from - to >= SlowClimb ? SlowClimbSeconds : QuickClimbSeconds;
   floating->SetActive(true);
   floating->GetNode()->SetLocalPosition({0, HeightInView(oldPlace)});
   Tweens::LocalMoveY(floating, StartClimbScroll(from, to, seconds), seconds);

@@ -41,7 +41,8 @@ void MedalRaceModule::InitRewardList() {
   }
 
   ShowLeague(race.League);
-  GameLogic::CheckActivityCanShow() ? RefreshPanelRect() : OnRaceEnded();
+  if (!GameLogic::CheckActivityCanShow()) return OnRaceEnded();
+  RefreshPanelRect();
 }
 
 void MedalRaceModule::ShowLeague(int league) {
@@ -80,10 +81,10 @@ void MedalRaceModule::RefreshPanelRect() {
     WeekendActivityData::Get().IsFirst = false;
     WeekendActivityData::Get().Save();
   } else if (state == ResultsNotJoined) {
-    ShowWaiting("This weekend event is not open yet.", false);
+    ShowWaiting("This weekend event is not open yet.", /*withCountDown=*/false);
   } else if (state == NotStarted) {
     RefreshAllItem();
-    ShowWaiting("The event will start", true);
+    ShowWaiting("The event will start", /*withCountDown=*/true);
   }
 }
 
@@ -99,9 +100,12 @@ void MedalRaceModule::RefreshSpinBtn() {
 
 // The list takes up the room that the panel leaves.
 void MedalRaceModule::ShowProgressPanel(bool shown) {
+  constexpr float TitleHeight = 312, PanelRoom = 150;
+  constexpr Vec2 ListSize{980, 1030};
+  const Vec2 freed{0, shown ? 0 : PanelRoom};
   View->TopBg->SetActive(shown);
-  View->MedalTitle->Parent()->SetLocalPosition({0, shown ? 312 : 462});
-  View->ListArea->SetSize({980, shown ? 1030 : 1180});
+  View->MedalTitle->Parent()->SetLocalPosition(Vec2(0, TitleHeight) + freed);
+  View->ListArea->SetSize(ListSize + freed);
 }
 
 void MedalRaceModule::ShowWaiting(const char* message, bool withCountDown) {

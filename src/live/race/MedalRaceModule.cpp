@@ -26,10 +26,12 @@ void MedalRaceModule::OnLoaded() {
 }
 
 void MedalRaceModule::OnOpen() {
+  constexpr float LockedSeconds = 1;
   ListenToRace();
   SetIsCanCtrl(false);
-  if (Param == 0)
-    unlockTimer_ = DOTimer::Delay(this, "dailybuttoncanctrl", 1, [this] { SetIsCanCtrl(true); });
+  if (Param != FromPopups) {
+    unlockTimer_ = DOTimer::Delay(this, "dailybuttoncanctrl", LockedSeconds, [this] { SetIsCanCtrl(true); });
+  }
   NowShowItemCtrl = nullptr;
   StopUpdatePos = false;
   // The last opening may have been left in the middle of a climb.
@@ -90,27 +92,11 @@ void MedalRaceModule::CloseShowReward() {
   if (const auto chest = std::exchange(NowShowItemCtrl, nullptr)) chest->SetBubbleOpen(false);
 }
 
-void MedalRaceModule::ShowTicketDisMsg() {
-  constexpr float ShownSeconds = 5;
-  DOTimer::Cancel(ShowTicketMsgTimer);
-  View->ShowMsgbg->SetActive(!View->ShowMsgbg->IsActive());
-  ShowTicketMsgTimer =
-      DOTimer::Delay(this, "waitcloseticketmsg", ShownSeconds, [this] { View->ShowMsgbg->SetActive(false); });
-}
-
+// Coming back from the background can bring the next season.
 void MedalRaceModule::UpdateModule() {
-  if (!IsOpen()) return;
-  HideTicketMsgOnTap();
-  // Coming back from the background can bring the next season.
-  if (shownSeason_ == WeekendActivityData::Get().Times) return;
+  if (!IsOpen() || shownSeason_ == WeekendActivityData::Get().Times) return;
   ShowSeason();
   RefreshAllItem();
-}
-
-void MedalRaceModule::HideTicketMsgOnTap() {
-  if (!Input::IsAnyInputDown() || !View->ShowMsgbg->IsActive()) return;
-  DOTimer::Cancel(ShowTicketMsgTimer);
-  ShowTicketMsgTimer = DOTimer::Delay(this, "z", 0.1f, [this] { View->ShowMsgbg->SetActive(false); });
 }
 
 void MedalRaceModule::PlayGetMedalAni(const NodeRef& start, int order, Action over) {

@@ -45,8 +45,7 @@ class MedalRaceModule : public ScreenModule<MedalRaceView> {
   void Play();
   void Spin();
   void Explain(int topic);
-  void ShowTicketDisMsg();
-  void HideTicketMsgOnTap();
+  void ShowTicketDisMsg() { View->ShowMsgbg->Toggle(View->SpinBtn, "waitcloseticketmsg"); }
 
   // ---- Panels ----
   void ShowSeason();
@@ -86,7 +85,6 @@ class MedalRaceModule : public ScreenModule<MedalRaceView> {
   AnyTask guides_;
   AnyTask climb_;
   Ref<DOTimer> unlockTimer_;
-  Ref<DOTimer> ShowTicketMsgTimer;
   int shownSeason_ = 0;
   // Paid by the wheel's stages, but not yet on the counters.
   int cashInChests_ = 0;

@@ -20,7 +20,8 @@ int MedalRaceResultModule::SetLeagueData() {
   WeekendActivityData& race = WeekendActivityData::Get();
   if (race.IsLevelUp != 0) return race.IsLevelUp;
   const int league = std::clamp(race.League + GameLogic::GetLeagueType(race.Rank), 1, Race::Leagues);
-  race.IsLevelUp = league - std::exchange(race.League, league);
+  race.IsLevelUp = league - race.League;
+  race.League = league;
   race.Save();
   return race.IsLevelUp;
 }

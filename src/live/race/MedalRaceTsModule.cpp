@@ -24,7 +24,7 @@ class LegausItem : public Script {
 }  // namespace
 
 void MedalRaceTsModule::OnOpen() {
-  View->ThisBtn->OnClick(this, &MedalRaceTsModule::Dismiss);
+  View->ThisBtn->OnClick(this, &MedalRaceTsModule::CloseInBackground);
   View->Combomaster->SetActive(Param == ComboRules);
   View->MedalRace->SetActive(Param == BadgeRules);
   View->LegausPanel->SetActive(Param == Leagues);
@@ -38,10 +38,4 @@ NodeRef MedalRaceTsModule::MakeLeague(int position) const {
       View->LeagueList->NewItem<LegausItem>(league == WeekendActivityData::Get().League ? "Item2" : "Item1");
   item->Init(league);
   return item;
-}
-
-// The opener goes on while the pop-up is still fading.
-void MedalRaceTsModule::Dismiss() {
-  PlayClosing([this] { RemoveView(); });
-  RunCloseAction();
 }

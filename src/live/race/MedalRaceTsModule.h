@@ -25,5 +25,4 @@ class MedalRaceTsModule : public ScreenModule<MedalRaceTsView> {
  private:
   void OnOpen() override;
   NodeRef MakeLeague(int position) const;
-  void Dismiss();
 };

@@ -2,6 +2,7 @@
 
 #include "live/race/BadgeItemCtrl.h"
 #include "live/race/MedalRewardItemCtrl.h"
+#include "live/race/TicketTip.h"
 #include "ui/SpanObjTool.h"
 #include "ui/UIPanel.h"
 
@@ -50,7 +51,7 @@ class MedalRaceView : public UIPanel {
   WIDGET(Button, SpinBtn);
   WIDGET(Text, ShowTicketNum);
   WIDGET(Node, SpinCanUse);
-  WIDGET(Node, ShowMsgbg);
+  WIDGET(TicketTip, ShowMsgbg);
 
   Signal<> Stepped;
 

@@ -1,6 +1,7 @@
 #include "live/race/MedalRewardItemCtrl.h"
 
 #include "data/tables/RewardTables.h"
+#include "live/race/ItemData.h"
 #include "live/race/MedalRaceModule.h"
 
 void MedalRewardItemCtrl::Init(const ProgressRewardElement& data, State iscanget) {
@@ -19,7 +20,7 @@ void MedalRewardItemCtrl::Init(const ProgressRewardElement& data, State iscanget
   bubble_ = hasHints || data.SuperHintNum > 0 ? TwoGiftPanel : OneGiftPanel;
   OneCashText->SetText(data.CashNum);
   CashText->SetText(data.CashNum);
-  HintImage->SetSprite(hasHints ? "DailyReword/jianglidengpao" : "DailyReword/FireIcon");
+  HintImage->SetSprite(ItemData::IconOf(hasHints ? ItemData::Hints : ItemData::SuperHints));
   HintNumText->SetText(fmt::format("x{}", hasHints ? data.HintNum : data.SuperHintNum));
 }
 

@@ -17,8 +17,13 @@ void SetHonorData(WeekendActivityData& race, bool hasMedal) {
   if (!race.BestHonorData || merit(honor) > merit(*race.BestHonorData)) race.BestHonorData = honor;
 }
 
-void ReportFinish(const WeekendActivityData& race) {
+WeekendActivityLeagueChange ChangeOf(int move) {
   using enum WeekendActivityLeagueChange;
+  if (move == 0) return NoChange;
+  return move > 0 ? Up : Down;
+}
+
+void ReportFinish(const WeekendActivityData& race) {
   const bool hasPlayedLevels = race.ActivityOpenStartLevel != -1;
   WeekendActivityFinishTrackEvent{
       .WeekendActivityType = race.Type,
@@ -28,9 +33,7 @@ void ReportFinish(const WeekendActivityData& race) {
       .Score = race.Score,
       .Rank = race.Rank,
       .RewardStage = race.GetRewardIndex + 1,
-      .LeagueChange = race.IsLevelUp > 0   ? Up
-                      : race.IsLevelUp < 0 ? Down
-                                           : NoChange,
+      .LeagueChange = ChangeOf(race.IsLevelUp),
       .LevelNum = hasPlayedLevels ? PlayerData::Get().Level - race.ActivityOpenStartLevel : 0,
       .SpinTicketNum = race.UseTicketNum,
       .SpinRVNum = race.AllWatchVideoNum}
@@ -47,7 +50,7 @@ RaceResult PayRaceResult() {
     result.medalType = reward->MedalType;
   }
 
-  PlayerData::Get().AddCash(result.coins, true);
+  PlayerData::Get().AddCash(result.coins, /*refreshall=*/true);
   BattleData::Instance().OldCash = PlayerData::Get().Cash;
   SetHonorData(race, result.HasMedal());
   race.IsGetReward = true;

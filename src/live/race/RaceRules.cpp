@@ -32,6 +32,12 @@ double WholeSecondsUntil(const DateTime& time) {
   return std::floor((time - DateTimeUtil::Now()).TotalSeconds());
 }
 
+int PrizePictureOf(int rank) {
+  constexpr int PlainestMedal = 4, CardOnly = 5, CoinsOnly = 6;
+  if (rank > Race::LastRankWithCard) return CoinsOnly;
+  return rank > Race::LastRankWithMedal ? CardOnly : std::clamp(rank, 1, PlainestMedal);
+}
+
 RaceState StateByTheClock() {
   if (!CheckActivityInOpenTime()) {
     if (DateTimeUtil::Now() < Record().BeginTime) return RaceState::NotStarted;
@@ -121,11 +127,8 @@ const RankRewardElement* GetRankRewardData(WeekendActivityType Type, int Rank) {
 }
 
 std::pair<std::string, int> GetRankGoldData(WeekendActivityType Type, int Rank) {
-  const int picture = Rank > Race::LastRankWithCard    ? 6
-                      : Rank > Race::LastRankWithMedal ? 5
-                                                       : std::clamp(Rank, 1, 4);
   const RankRewardElement* reward = GetRankRewardData(Type, Rank);
-  return {fmt::format("badgejinbi{}", picture), reward ? reward->CashNum : 0};
+  return {fmt::format("badgejinbi{}", PrizePictureOf(Rank)), reward ? reward->CashNum : 0};
 }
 
 std::vector<const ProgressRewardElement*> GetRewardElementsByType(WeekendActivityType Type) {

@@ -10,9 +10,9 @@ bool GameLogic::PayRaceStage(const ProgressRewardElement& stage, int index) {
   if (race.GetRewardIndex >= index || race.Score < stage.TargetNum) return false;
 
   PlayerData& player = PlayerData::Get();
-  if (stage.CashNum > 0) player.AddCash(stage.CashNum, false);
-  if (stage.HintNum > 0) player.AddHint(stage.HintNum, true);
-  if (stage.SuperHintNum > 0) player.AddSuperHint(stage.SuperHintNum, true);
+  if (stage.CashNum > 0) player.AddCash(stage.CashNum, /*refreshall=*/false);
+  if (stage.HintNum > 0) player.AddHint(stage.HintNum, /*refreshall=*/true);
+  if (stage.SuperHintNum > 0) player.AddSuperHint(stage.SuperHintNum, /*refreshall=*/true);
   race.GetRewardIndex = index;
   race.Save();
   WeekendActivityStageRewardTrackEvent{.RewardCash = stage.CashNum,

@@ -23,7 +23,7 @@ std::string HonorItemData::GetShowTime() const {
 }
 
 void WeekendActivityData::AddHonorData(HonorItemData honor, bool refresh) {
-  ChangeGetNewNonorType(true, refresh);
+  ChangeGetNewNonorType(/*isNew=*/true, refresh);
   HonorItemList.push_back(honor);
   Save();
 }

@@ -12,7 +12,7 @@
 
 void LuckSpinRewardGetUIModule::InitUI(const LuckySpinElement& row) {
   BattleData::Instance().OldCash = PlayerData::Get().Cash;
-  PlayerData::Get().AddCash(row.RewardNum, true);
+  PlayerData::Get().AddCash(row.RewardNum, /*refreshall=*/true);
   Show(row.RewardNum, row.Times);
   LuckySpinCoinOpenTrackEvent{.LuckySpinId = row.Id, .RewardCash = row.RewardNum, .RVMultiple = row.Times}
       .Trigger();
@@ -58,7 +58,7 @@ Task<> LuckSpinRewardGetUIModule::Multiply() {
   }
   const int extra = coins_ * (times_ - 1);
   coins_ += extra;
-  PlayerData::Get().AddCash(extra, true);
+  PlayerData::Get().AddCash(extra, /*refreshall=*/true);
   LuckySpinCoinRVClickTrackEvent{}.Trigger();
   RewardedAdRewardTrackEvent{.From = RewardedAdFrom::LuckySpinCoin, .RewardCash = extra}.Trigger();
 

@@ -2,6 +2,7 @@
 
 #include "data/tables/GameTable.h"
 #include "data/tables/RewardTables.h"
+#include "live/race/RaceRules.h"
 #include "live/race/RaceStage.h"
 #include "live/race/WeekendActivityData.h"
 #include "live/wheels/WheelRules.h"
@@ -32,8 +33,8 @@ WeekendLottery::WeekendLottery() {
 WeekendTicketSpinBtnType WeekendLottery::CheckSpinBtnType() {
   const WeekendActivityData& race = WeekendActivityData::Get();
   if (race.TicketNum > 0) return WeekendTicketSpinBtnType::ShowTicket;
-  return race.WatchVideoNum < VideosPerDay ? WeekendTicketSpinBtnType::ShowWatchVideo
-                                           : WeekendTicketSpinBtnType::Close;
+  return race.WatchVideoNum < Race::VideoSpinsPerDay ? WeekendTicketSpinBtnType::ShowWatchVideo
+                                                     : WeekendTicketSpinBtnType::Close;
 }
 
 std::string WeekendLottery::PictureOf(const WeekendLotteryElement& row) {
@@ -68,9 +69,9 @@ void WeekendLottery::AddData(const WeekendLotteryElement& row, bool isForVideo) 
   const auto amountOf = [&row](Prize prize) { return row.RewardType == prize ? row.RewardNum : 0; };
   const int cash = amountOf(Coins), hints = amountOf(Hints), superHints = amountOf(SuperHints);
   // The counters learn of the coins when they are collected.
-  if (cash > 0) PlayerData::Get().AddCash(cash, false);
-  if (hints > 0) PlayerData::Get().AddHint(hints, true);
-  if (superHints > 0) PlayerData::Get().AddSuperHint(superHints, true);
+  if (cash > 0) PlayerData::Get().AddCash(cash, /*refreshall=*/false);
+  if (hints > 0) PlayerData::Get().AddHint(hints, /*refreshall=*/true);
+  if (superHints > 0) PlayerData::Get().AddSuperHint(superHints, /*refreshall=*/true);
   if (const int points = amountOf(BadgePoints) + amountOf(ComboPoints); points > 0) {
     AddScoreCheckCanGetReward(points);
   }
@@ -90,7 +91,7 @@ void WeekendLottery::AddScoreCheckCanGetReward(int points) {
   WeekendActivityData& race = WeekendActivityData::Get();
   int index = 0;
   const auto* stage =
-      GameLogic::GetRewardElementsByType(static_cast<int>(race.Type), race.Score, index, false);
+      GameLogic::GetRewardElementsByType(static_cast<int>(race.Type), race.Score, index, /*ismid=*/false);
   race.Score += points;
   GetALLRaceNum += points;
   UploadScore().Detach();

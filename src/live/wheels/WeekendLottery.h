@@ -12,7 +12,6 @@ enum class WeekendTicketSpinBtnType { Close, ShowTicket, ShowWatchVideo };
 class WeekendLottery {
  public:
   enum Prize { Coins = 1, Hints, SuperHints, BadgePoints, ComboPoints };
-  static constexpr int VideosPerDay = 5;
 
   // Takes the table's rows, less the points of the other kind of race.
   WeekendLottery();

@@ -26,7 +26,6 @@ constexpr int RoundNum = 5;
 constexpr float MoveTime = 2;
 constexpr float PauseBeforePrize = 0.3f;
 constexpr float FadeSeconds = 0.3f;
-constexpr float HelpSeconds = 5;
 constexpr Color SpinText = Color::Hex(0xFFFCDE), SpinOutline = Color::Hex(0x4EA130, 130 / 255.f);
 constexpr Color SpentText = Color::Hex(0x828282);
 
@@ -50,19 +49,23 @@ void WeekendTicketModule::OnOpen() {
   GameEventManager::TicketChangeAction.Subscribe(this, &WeekendTicketModule::RefreshTicketNum);
   RefreshTicketNum(WeekendActivityData::Get().TicketNum);
   RefreshBtnType();
+  AddListeners();
+  IsCanCtrl = true;
+}
 
-  const auto bind = [this](const Ref<Button>& button, auto handler) {
-    button->OnClick(this, [this, handler] {
-      if (IsCanCtrl) std::invoke(handler, this);
+void WeekendTicketModule::AddListeners() {
+  const auto bind = [this](Button& button, Action action) {
+    button.OnClick(this, [this, action = std::move(action)] {
+      if (IsCanCtrl) action();
     });
   };
-  bind(View->CollectBtn, [](WeekendTicketModule* self) { self->step_ = self->Collect(); });
-  bind(View->WatchToGetBtn, [](WeekendTicketModule* self) { self->step_ = self->Multiply(); });
-  bind(View->Close, &WeekendTicketModule::OnClosePressed);
-  bind(View->AddTickeyBtn, &WeekendTicketModule::BuyTickets);
-  bind(View->TicketHelpBtn, &WeekendTicketModule::ToggleTicketHelp);
+  bind(*View->CollectBtn, [this] { step_ = Collect(); });
+  bind(*View->WatchToGetBtn, [this] { step_ = Multiply(); });
+  bind(*View->Close, [this] { OnClosePressed(); });
+  bind(*View->AddTickeyBtn, [this] { BuyTickets(); });
+  bind(*View->TicketHelpBtn,
+       [this] { View->ShowTicketHelpMsg->Toggle(View->TicketHelpBtn, "waihelpclose"); });
   View->TapStop->OnClick(this, &WeekendTicketModule::OnSpinPressed);
-  IsCanCtrl = true;
 }
 
 void WeekendTicketModule::InitShowList() {
@@ -83,7 +86,7 @@ void WeekendTicketModule::RefreshTicketNum(int value) {
 }
 
 void WeekendTicketModule::RefreshBtnType() {
-  const int videosLeft = std::max(WeekendLottery::VideosPerDay - WeekendActivityData::Get().WatchVideoNum, 0);
+  const int videosLeft = std::max(Race::VideoSpinsPerDay - WeekendActivityData::Get().WatchVideoNum, 0);
   View->ShowLastCanWatchNum->SetText(fmt::format("There are <color=#4EA130>{}</color> more {} today.",
                                                  videosLeft, videosLeft == 1 ? "chance" : "chances"));
   const Payment payment = WeekendLottery::CheckSpinBtnType();
@@ -98,7 +101,7 @@ void WeekendTicketModule::RefreshBtnType() {
 }
 
 void WeekendTicketModule::OnSpinPressed() {
-  if (!GameLogic::CheckActivityCanShow(Race::PlayersLevel, false)) return Leave(0);
+  if (!GameLogic::CheckActivityCanShow()) return Leave(0);
   if (IsCanCtrl) step_ = StartMoveSpin();
 }
 
@@ -160,7 +163,7 @@ Task<> WeekendTicketModule::Multiply() {
     const int extra = rewardElement->RewardNum * (rewardElement->Times - 1);
     uncollectedCash_ += extra;
     View->ShowDis->SetText(uncollectedCash_);
-    PlayerData::Get().AddCash(extra, false);
+    PlayerData::Get().AddCash(extra, /*refreshall=*/false);
     WeekendActivitySpinCoinRVClickTrackEvent{}.Trigger();
     RewardedAdRewardTrackEvent{.From = RewardedAdFrom::WeekendLuckySpinCoin, .RewardCash = extra}.Trigger();
     co_await Collect();
@@ -187,8 +190,7 @@ void WeekendTicketModule::Leave(int cashToReplay) {
                                                   : PlayerData::Get().Cash - cashToReplay;
   uncollectedCash_ = 0;
   GameEventManager::cashChangeAction.Invoke(shown);
-  PlayCloseSound();
-  CloseAtOnce();
+  Dismiss();
 }
 
 void WeekendTicketModule::BuyTickets() {
@@ -199,19 +201,4 @@ void WeekendTicketModule::BuyTickets() {
     RefreshTicketNum(WeekendActivityData::Get().TicketNum);
     RefreshBtnType();
   });
-}
-
-void WeekendTicketModule::ToggleTicketHelp() {
-  const Ref<Node> tip = View->ShowTicketHelpMsg;
-  tip->SetActive(!tip->IsActive());
-  DOTimer::Cancel(ShowTicketMsgTimer);
-  ShowTicketMsgTimer = DOTimer::Delay(this, "waihelpclose", HelpSeconds, [tip] { tip->SetActive(false); });
-}
-
-// A press on the tip's own button is left to that button, which would otherwise show it again.
-void WeekendTicketModule::UpdateModule() {
-  if (!Input::IsAnyInputDown() || !View || !View->ShowTicketHelpMsg->IsActive()) return;
-  if (Input::TouchCount() > 0 && UI::MouseHit(View->TicketHelpBtn)) return;
-  DOTimer::Cancel(ShowTicketMsgTimer);
-  ShowTicketMsgTimer = DOTimer::Delay(this, "z", 0.1f, [this] { View->ShowTicketHelpMsg->SetActive(false); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "live/race/TicketTip.h"
 #include "live/wheels/WeekendLottery.h"
 #include "live/wheels/Wheel.h"
 #include "ui/ScreenModule.h"
@@ -20,7 +21,7 @@ class WeekendTicketView : public UIPanel {
   WIDGET(Text, TicketNum);
   WIDGET(Button, AddTickeyBtn);
   WIDGET(Button, TicketHelpBtn);
-  WIDGET(Node, ShowTicketHelpMsg);
+  WIDGET(TicketTip, ShowTicketHelpMsg);
 
   WIDGET(Node, BlackImage);
   WIDGET(Node, RewardPanel);
@@ -36,10 +37,9 @@ class WeekendTicketModule : public ScreenModule<WeekendTicketView> {
  public:
   WeekendTicketModule() : ScreenModule("UI/WeekendTicketUI") {}
 
-  void UpdateModule() override;
-
  private:
   void OnOpen() override;
+  void AddListeners();
   void InitShowList();
   void RefreshTicketNum(int value);
   void RefreshBtnType();
@@ -53,13 +53,11 @@ class WeekendTicketModule : public ScreenModule<WeekendTicketView> {
   // The race screen is still to count up `cashToReplay`, from the chests of the stages reached here.
   void Leave(int cashToReplay);
   void BuyTickets();
-  void ToggleTicketHelp();
 
   std::optional<WeekendLottery> lottery_;
   const WeekendLotteryElement* rewardElement = nullptr;
   // Granted, but not yet on the counters.
   int uncollectedCash_ = 0;
   Task<> step_;
-  Ref<DOTimer> ShowTicketMsgTimer;
   bool IsCanCtrl = false;
 };

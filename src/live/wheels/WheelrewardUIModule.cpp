@@ -32,7 +32,7 @@ constexpr char StopCaption[] = "Tap To Stop";
 void WheelrewardUIModule::OnOpen() {
   View->Close->OnClick(this, &WheelrewardUIModule::OnClosePressed);
   View->TapStop->OnClick(this, &WheelrewardUIModule::Stop);
-  View->ShowButton(StopCaption, true);
+  View->ShowButton(StopCaption, /*isInteractable=*/true);
   View->BlackImage->SetActive(false);
   View->LimitedSimpePanel->SetActive(false);
   View->RewardPanel->SetActive(false);
@@ -58,7 +58,7 @@ void WheelrewardUIModule::InitShowList() {
 Task<> WheelrewardUIModule::Stop() {
   IsCanCtrl = false;
   LuckySpinStopTrackEvent{}.Trigger();
-  View->ShowButton(StopCaption, false);
+  View->ShowButton(StopCaption, /*isInteractable=*/false);
   const float seconds = std::sqrt(2 * View->wheel->DegreesTo(spin_.RandomIndex, TurnsToStop) / Deceleration);
   DOTimer::Drive(this, "lightmove", seconds + LightsAfterStop,
                  [this](float progress) { View->wheel->SetLightSpeed(1 - progress); });
@@ -74,7 +74,7 @@ void WheelrewardUIModule::OnAniOver() {
   PlaySound("wheelreward");
   if (row.GetMethod == LuckySpin::CoinPopup) {
     Leave();
-    GetModule<LuckSpinRewardGetUIModule>()->StartModule(1);
+    GetModule<LuckSpinRewardGetUIModule>()->StartModule();
     GetModule<LuckSpinRewardGetUIModule>()->InitUI(row);
     return;
   }
@@ -86,7 +86,7 @@ void WheelrewardUIModule::OnAniOver() {
                                 .IsSuperHint = row.RewardType == LuckySpin::SuperHint}
         .Trigger();
   }
-  View->ShowButton("Tap To Claim", true);
+  View->ShowButton("Tap To Claim", /*isInteractable=*/true);
   View->TapStop->OnClick(this, &WheelrewardUIModule::Claim);
   ShowPrize();
 }
@@ -114,8 +114,9 @@ void WheelrewardUIModule::UseOnBoard() {
   Leave();
   GameLogicCtrl& board = GameLogicCtrl::Get();
   if (!board.IsOpen() || !board.GamePlaying) return;
-  if (spin_.Result().RewardType == LuckySpin::SuperHint) board.UseSuperHint(false, 0);
-  if (spin_.Result().RewardType == LuckySpin::Hint) board.UseHint(false, 0);
+  if (spin_.Result().RewardType == LuckySpin::SuperHint)
+    board.UseSuperHint(/*isusecash=*/false, /*usecashnum=*/0);
+  if (spin_.Result().RewardType == LuckySpin::Hint) board.UseHint(/*isusecash=*/false, /*usecashnum=*/0);
 }
 
 Task<> WheelrewardUIModule::ClaimForVideo() {
@@ -158,6 +159,5 @@ void WheelrewardUIModule::OnClosePressed() {
 void WheelrewardUIModule::Leave() {
   IsCanCtrl = false;
   View->wheel->Reset(0);
-  PlayCloseSound();
-  CloseAtOnce();
+  Dismiss();
 }

@@ -101,7 +101,11 @@ WordDayLogic::Statuses WordDayLogic::submitWord(const std::string& word, int ind
 }
 
 void WordDayLogic::gameOverAtLine(bool win, int index) const {
-  win ? WordDayData::Get().GameWinAt(index) : WordDayData::Get().GameLose();
+  if (win) {
+    WordDayData::Get().GameWinAt(index);
+  } else {
+    WordDayData::Get().GameLose();
+  }
   WordDayLevelFinishTrackEvent{.WordDayLevelId = aIndex,
                                .YmdDate = DateTimeUtil::Now().DateKey(),
                                .IsSucc = win,
@@ -120,4 +124,4 @@ std::string WordDayLogic::ShareText() const {
   return text;
 }
 
-void WordDayLogic::onShare() const { NativeShare::Share("Quillmere", ShareText(), false); }
+void WordDayLogic::onShare() const { NativeShare::Share("Quillmere", ShareText(), /*screenShot=*/false); }

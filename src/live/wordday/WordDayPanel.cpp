@@ -36,7 +36,7 @@ void WordDayPanel::loadedFillWordList() {
     const WordDayLogic::Statuses statuses = logic.checkWordStatus(guess);
     if (statuses.empty() || !currentWord) continue;
     wordNode[*currentWord]->setWord(guess);
-    ShowVerdict(statuses, false);
+    ShowVerdict(statuses, /*isAnim=*/false);
   }
   if (currentWord) wordNode[*currentWord]->setWord(logic.getFillWordStr());
 }
@@ -62,7 +62,7 @@ void WordDayPanel::Submit() {
   if (row.getWordStr().size() < logic.getAnswerStr().size()) return;
   const WordDayLogic::Statuses statuses =
       logic.submitWord(row.getWordStr(), *currentWord, wordNode.size() - 1);
-  if (!statuses.empty()) return ShowVerdict(statuses, true);
+  if (!statuses.empty()) return ShowVerdict(statuses, /*isAnim=*/true);
   tips->showTips("Not in word list");
   row.playWrongAnim();
 }

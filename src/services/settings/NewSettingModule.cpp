@@ -81,8 +81,7 @@ void NewSettingModule::OpenOtherUI(Action handler) {
   // Playing it anew would bring the half-closed menu back.
   if (Ani()->State() != CloseClip) Ani()->Play(CloseClip);
   ZanTimer::RegisterOnceTime(this, SlideOutSeconds, [this, handler] {
-    PlayCloseSound();
-    CloseAtOnce();
+    Dismiss();
     if (handler) handler();
   });
 }

@@ -54,8 +54,7 @@ void PausedModule::OpenSettings() {
 }
 
 void PausedModule::OpenHelp() {
-  PlayCloseSound();
-  CloseAtOnce();
+  Dismiss();
   GetModule<HelpModule>()->StartModule();
 }
 
