@@ -14,7 +14,8 @@ const ProgressRewardElement* GetRewardElementsByType(int Type, int nowsource, in
   const ProgressRewardElement* stage = nullptr;
   index = -1;
   for (const ProgressRewardElement& row : GetTable<ProgressRewardTable>().GetAllElement()) {
-    if (row.EventType != Type || (!ismid && row.LeagueType != WeekendActivityData::Get().League)) continue;
+    const bool isOfLeague = ismid || row.LeagueType == WeekendActivityData::Get().League;
+if (row.EventType != Type || !isOfLeague) continue;
     stage = &row;
     ++index;
     if (row.TargetNum > nowsource) break;

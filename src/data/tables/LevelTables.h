@@ -19,6 +19,8 @@ struct ChapterElement : ElementBase {
   int Reward = 0;
   int CardNum = 0;
   MEMBERS(ChapterElement, Id, BeginLevel, EndLevel, Reward, CardNum);
+
+bool Holds(int level) const { return BeginLevel <= level && level <= EndLevel; }
 };
 using ChapterTable = Table<ChapterElement>;
 

@@ -46,14 +46,18 @@ std::optional<Aid::Payment> Aid::Pay() const {
     return Payment{.usesCash = true};
   }
   const std::optional<Payment> payment = Charge();
-  if (payment && HasFreeUses()) isSuper_ ? Cards().UseSuperHineOnceHint() : Cards().UseOnceHint();
-  return payment;
+  if (payment && HasFreeUses()) CountUse();
+return payment;
 }
+
+void Aid::CountUse() const { return isSuper_ ? Cards().UseSuperHineOnceHint() : Cards().UseOnceHint(); }
+
+void Aid::TakeFromStock() const { return isSuper_ ? PlayerData::Get().SubSuperHint(1) : PlayerData::Get().SubHint(1); }
 
 std::optional<Aid::Payment> Aid::Charge() const {
   if (Stock() > 0) {
-    isSuper_ ? PlayerData::Get().SubSuperHint(1) : PlayerData::Get().SubHint(1);
-    return Payment{};
+TakeFromStock();
+return Payment{};
   }
   const int price = Price();
   if (PlayerData::Get().Cash < price) return std::nullopt;

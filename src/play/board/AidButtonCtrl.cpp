@@ -28,7 +28,8 @@ void AidButtonCtrl::Show(const Aid& aid) {
   Lights->SetActive(hasLights);
   ShowLights(hasLights ? aid.CountedUses() : 0);
 
-  const bool isFree = aid.IsNextFree(), readsFree = isFree && hasLights;
+  const bool isFree = aid.IsNextFree();
+const bool readsFree = isFree && hasLights;
   Price->SetActive(!readsFree);
   PriceGold->SetActive(!readsFree);
   UseFree->SetActive(readsFree);
@@ -44,7 +45,11 @@ void AidButtonCtrl::ShowLights(int lit) {
     EffectLightList[i]->SetAlpha(0);
     const bool isLit = std::cmp_less(i, lit);
     if (isLit == LightList[i]->IsActive()) continue;
-    isLit || wereAllLit ? FlashLight(i, isLit) : LightList[i]->SetActive(false);
+    if (isLit || wereAllLit) {
+FlashLight(i, isLit);
+} else {
+LightList[i]->SetActive(false);
+}
   }
 }
 

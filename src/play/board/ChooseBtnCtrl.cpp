@@ -14,13 +14,13 @@ void ChooseBtnCtrl::Init(std::string letter, int count) {
   OwnNode().SetName("Letter" + Strings::Upper(ThisWord));
   NormalAni();
   SetType();
-  ThisBtn->OnClick(this, [this] { OutWord(true); });
+  ThisBtn->OnClick(this, [this] { OutWord(/*playani=*/true); });
 }
 
 void ChooseBtnCtrl::OutWord(bool playani) {
   if (NumCount <= 0) return;
   const auto onAnswer = [this](bool isTaken) {
-    if (isTaken) UseThisWordOnce(false);
+    if (isTaken) UseThisWordOnce(/*play=*/false);
   };
   GameLogicCtrl::Get().EnterWord(this, onAnswer, playani);
 }

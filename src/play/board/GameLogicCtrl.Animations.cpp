@@ -14,6 +14,7 @@ constexpr float MedalGatherSeconds = 1;
 constexpr float ComboRiseSeconds = 1.2f;
 constexpr float ComboRiseHeight = 150;
 constexpr float TokenFlightSeconds = 0.4f;
+constexpr float TokenFlightSwell = 1.4f;
 constexpr float MedalEffectSeconds = 4;
 constexpr float CakeSliceShare = 0.7f;
 
@@ -44,8 +45,9 @@ Task<> GameLogicCtrl::PlayWordSuccessAni(Words words, Action over) {
   for (const std::string& word : words) {
     const Cells cells = CellsOf(word);
     const int base = UpSortLayer != 0 ? UpSortLayer : boardOrder;
-    for (int i = 0; i < std::ssize(cells); ++i)
-      Run(cells[i]->PlaySuccessAni(base + i + 1, i * DelayPerLetter));
+    for (int i = 0; i < std::ssize(cells); ++i) {
+Run(cells[i]->PlaySuccessAni(base + i + 1, i * DelayPerLetter));
+}
     if (IsLevelOf(LevelType::Boardlevel)) ShowWordSuccessAniToGet(word);
     if (FeedsCake()) Run(FlyCakeAni(word));
     co_await WaitSeconds(WordSeconds(word));
@@ -58,7 +60,8 @@ Task<> GameLogicCtrl::PlayWordSuccessAni(Words words, Action over) {
 void GameLogicCtrl::CelebrateWord(const std::string& word) {
   WrongCount = 0;
   ++allOkNum;
-  const int combo = std::min(++ContinuouNum, HighestCombo);
+  ++ContinuouNum;
+const int combo = std::min(ContinuouNum, HighestCombo);
   if (CountsForRace()) Run(FlyMedalAni(word, combo));
   GetModule<ContinuousSuccessModule>()->StartModule(combo);
 }
@@ -73,7 +76,8 @@ Task<> GameLogicCtrl::GameOverAni(float time, Action callback) {
   const int lastDiagonal = Map().width + Map().height - 2;
   for (const Vec2 place : SerchOverAniMatrix(Map().width - 1, Map().height - 1)) {
     if (const Cell cell = GetWordItemCtrlByPos({place.x, -place.y})) {
-      Run(cell->PlayOverAni((lastDiagonal - place.x - place.y + 1) * DelayPerDiagonal));
+      const float diagonalsBefore = lastDiagonal - (place.x + place.y);
+Run(cell->PlayOverAni((diagonalsBefore + 1) * DelayPerDiagonal));
     }
   }
   co_await WaitSeconds((lastDiagonal + DiagonalsAfterWave) * DelayPerDiagonal);
@@ -100,12 +104,13 @@ Task<> GameLogicCtrl::FlyMedalAni(std::string word, int combo) {
   co_await WaitSeconds(isBadge ? MedalGatherSeconds : ComboRiseSeconds);
 
   const Vec2 button = View->MedalIcon->GetNode()->WorldPosition();
-  Tweens::Scale(token, 1.4f, TokenFlightSeconds / 2)->SetLoops(2, true);
+  Tweens::Scale(token, TokenFlightSwell, TokenFlightSeconds / 2)->SetLoops(2, /*yoyo=*/true);
   co_await Tweens::WorldMove(token, button, TokenFlightSeconds)->Finished();
   token->Destroy();
   DailyDestory::After(Launch(View->MedalEffect, button, 1), MedalEffectSeconds);
   PlaySound("collectmedal");
-  RefresMedalBtn(ShowRaceGetNum += isBadge ? 1 : combo);
+  ShowRaceGetNum += isBadge ? 1 : combo;
+RefresMedalBtn(ShowRaceGetNum);
 }
 
 // A small medal rises from each letter, and they melt into one at the middle of the word.
@@ -147,5 +152,6 @@ Task<> GameLogicCtrl::FlyCakeAni(std::string word) {
   }
   co_await WaitSeconds(WordSeconds(word));
   PlaySound("collectmedal");
-  RefresMidWeekCakelBtn(ShowMidWeekGetNum += static_cast<int>(word.size()));
+  ShowMidWeekGetNum += static_cast<int>(word.size());
+RefresMidWeekCakelBtn(ShowMidWeekGetNum);
 }

@@ -47,18 +47,16 @@ void GameLogicCtrl::Restore() {
   DataContinuouNum = archive.DataContinuouNum;
   AdoptEventKinds();
 
-  SelectWordItemCtrl(GetWordItemCtrlByPos(*board.selected), true);
+  SelectWordItemCtrl(GetWordItemCtrlByPos(*board.selected));
   JudgeRestoredBoard();
 }
 
 void GameLogicCtrl::JudgeRestoredBoard() {
-  const bool isFilledIn = std::ranges::all_of(
-      Map().wordInfosList, [this](const WordInfo& word) { return CheckSuccessInWord(word.w); });
-  if (isFilledIn) return CheckWordsOK(false);
+  if (IsFilledIn()) return CheckWordsOK(/*checkall=*/false);
 
   if (BattleData::Instance().IsDailyChallenge() || !HasOpenSelection()) ChangeChoosePos();
   if (!NowSeleWordCtrl) FintFirstChoose();
-  CheckWordsOK(true);
+  CheckWordsOK(/*checkall=*/true);
   allOkNum = static_cast<int>(RightList.size());
 }
 

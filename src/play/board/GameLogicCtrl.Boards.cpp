@@ -36,7 +36,7 @@ GameLogicCtrl::Cells GameLogicCtrl::GetLockBoard(OrderedMap<std::string, int>& b
 }
 
 void GameLogicCtrl::LockBoard() {
-  for (const Cell& cell : GetLockBoard(BoardNumDic)) cell->Decorate(LevelType::Boardlevel, false);
+  for (const Cell& cell : GetLockBoard(BoardNumDic)) cell->Decorate(LevelType::Boardlevel);
 }
 
 GameLogicCtrl::Cells GameLogicCtrl::GetNowLockBoard() const {
@@ -57,7 +57,7 @@ void GameLogicCtrl::CloseLockBoard() {
 
 void GameLogicCtrl::OpenLockBoard() {
   for (const Cell& cell : GetNowLockBoard()) {
-    cell->ChangeBGByType(true, false);
+    cell->ChangeBGByType(/*isright=*/true, /*playani=*/false);
     cell->SetIcon(cell->NowWord());
   }
 }
@@ -78,14 +78,16 @@ void GameLogicCtrl::RemoveBoardsAcross(const std::string& word) {
 void GameLogicCtrl::ShowWordSuccessAniToGet(const std::string& word) {
   for (const auto& [index, crossing] : GetThisWordConnectWord(word)) {
     const float delay = index * BreakDelayPerLetter;
-    bool breaksAny = false, breaksChain = false;
+    bool breaksAny = false;
+bool breaksChain = false;
     for (const Cell& cell : CellsOf(crossing)) {
       const auto pending = std::ranges::find(OpenLockAniList, cell->Data->Pos, &OpenLockData::pos);
       if (pending == OpenLockAniList.end()) continue;
       const int boards = pending->Type--;
-      if (boards > 0) Run(cell->BorkenBoard(delay, boards == WordItemData::ChainedBoards));
-      breaksAny = true;
-      breaksChain |= boards == WordItemData::ChainedBoards;
+      const bool isChain = boards == WordItemData::ChainedBoards;
+if (boards > 0) Run(cell->BorkenBoard(delay, isChain));
+breaksAny = true;
+breaksChain |= isChain;
     }
     if (breaksAny) Run(PlaySoundAfter(delay, breaksChain ? "chain" : "wood_crash"));
   }

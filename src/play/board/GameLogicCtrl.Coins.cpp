@@ -36,7 +36,7 @@ void GameLogicCtrl::ChooseGoldReward() {
   for (int i = 0; i < GoldCells; ++i) {
     const Cells candidates = GetOneGoldItem(words, i % static_cast<int>(words.size()));
     if (candidates.empty()) return;
-    Pick(R, candidates)->Decorate(LevelType::Goldlevel, false);
+    Pick(R, candidates)->Decorate(LevelType::Goldlevel);
   }
 }
 
@@ -58,8 +58,9 @@ Cells GameLogicCtrl::GetOneGoldItem(const std::vector<WordInfo>& words, int inde
 // Answers the coins held before, which the counter goes on showing until the flight arrives.
 int GameLogicCtrl::AddCellCoins(int amount) {
   PlayerData& player = PlayerData::Get();
-  const int before = BattleData::Instance().OldCash = player.Cash;
-  player.AddCash(amount, true);
+  const int before = player.Cash;
+BattleData::Instance().OldCash = before;
+  player.AddCash(amount, /*refreshall=*/true);
   SetCashChange(before);
   return before;
 }
@@ -73,12 +74,15 @@ void GameLogicCtrl::PayGold(const std::string& word) {
   const int before = AddCellCoins(total);
   for (const Cell& cell : gold) {
     CoinRewardTrackEvent{.RewardCash = reward}.Trigger();
-    cell->Decorate(LevelType::Normal, true);
-    const bool isLast = cell == gold.back();
-    TopCanvasManager::Instance().PlayCoinFly(cell, View->GoldItem, View->CashText, isLast ? total : 0, {}, 1,
-                                             before);
-    CreateShowGoldEffect(cell->GetNode()->WorldPosition());
+    cell->Decorate(LevelType::Normal);
+    // The counter moves once, when the last coin lands.
+FlyCellCoin(cell, cell == gold.back() ? total : 0, before);
   }
+}
+
+void GameLogicCtrl::FlyCellCoin(const Cell& cell, int amount, int before) {
+TopCanvasManager::Instance().PlayCoinFly(cell, View->GoldItem, View->CashText, amount, /*over=*/{}, /*coinnum=*/1, before);
+CreateShowGoldEffect(cell->GetNode()->WorldPosition());
 }
 
 void GameLogicCtrl::CreateShowGoldEffect(Vec2 worldPosition) {
@@ -95,8 +99,7 @@ void GameLogicCtrl::PayButterFly(const std::string& word) {
   const int reward = CardMngLogic::Instance().BackButterFlyReward(CoinsPerButterFly);
   const int before = AddCellCoins(reward);
   ButterflyRewardTrackEvent{.RewardCash = reward}.Trigger();
-  TopCanvasManager::Instance().PlayCoinFly(cell, View->GoldItem, View->CashText, reward, {}, 1, before);
-  CreateShowGoldEffect(cell->GetNode()->WorldPosition());
+  FlyCellCoin(cell, reward, before);
   ChooseButtFly((word.size() - 1) * TakeOffDelayPerLetter + TakeOffDelay);
 }
 
@@ -108,17 +111,17 @@ Cell GameLogicCtrl::GetNextButterFlyPos() {
     if (!tier.empty()) return Pick(R, tier);
   }
   if (const Cell last = std::exchange(NowButtFlySeleWordCtrl, nullptr))
-    last->Decorate(LevelType::Normal, true);
+    last->Decorate(LevelType::Normal);
   return nullptr;
 }
 
 void GameLogicCtrl::ChooseButtFly(float waittime) {
-  if (const Cell next = GetNextButterFlyPos()) Run(FlyBuuter(next, false, waittime));
+  if (const Cell next = GetNextButterFlyPos()) Run(FlyBuuter(next, /*isfirst=*/false, waittime));
 }
 
 Task<> GameLogicCtrl::FlyBuuter(Cell cell, bool isfirst, float waitime) {
   ButerFlyEnd = false;
-  if (!isfirst) NowButtFlySeleWordCtrl->Decorate(LevelType::Normal, true);
+  if (!isfirst) NowButtFlySeleWordCtrl->Decorate(LevelType::Normal);
   NowButtFlySeleWordCtrl = cell;
   cell->Data->Type = LevelType::ButterFly;
   cell->IsplayingBorken = true;
@@ -132,7 +135,7 @@ Task<> GameLogicCtrl::FlyBuuter(Cell cell, bool isfirst, float waitime) {
 }
 
 void GameLogicCtrl::FlyEnd() {
-  if (NowButtFlySeleWordCtrl) NowButtFlySeleWordCtrl->ChangeBGByType(true, true);
+  if (NowButtFlySeleWordCtrl) NowButtFlySeleWordCtrl->Redraw();
   ButerFlyEnd = true;
 }
 

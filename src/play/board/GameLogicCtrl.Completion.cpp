@@ -20,7 +20,7 @@
 #include "track/LevelEvents.h"
 
 bool GameLogicCtrl::CountsForRace() const {
-  return GameLogic::CheckActivityCanShow(Nowlevel, false) && CountsForEvents();
+  return GameLogic::CheckActivityCanShow(Nowlevel) && CountsForEvents();
 }
 
 bool GameLogicCtrl::CountsForMidWeek() const {
@@ -49,7 +49,7 @@ void GameLogicCtrl::CompleteLevel() {
 
   GamePlaying = false;
   NowSelectWords.clear();
-  SelectWordItemCtrl(nullptr, true);
+  SelectWordItemCtrl(nullptr);
 }
 
 void GameLogicCtrl::GrantEventPoints() {
@@ -99,7 +99,7 @@ void GameLogicCtrl::GrantChapterReward() {
   BattleData& battle = BattleData::Instance();
   GetCard = CardMngLogic::Instance().GetChapterCards();
   battle.ThisGetCash = PlayerData::GetReword(battle.NowChallengeChapter->Reward, CashRewardKind::Chapter);
-  PlayerData::Get().AddCash(battle.ThisGetCash, true);
+  PlayerData::Get().AddCash(battle.ThisGetCash, /*refreshall=*/true);
   ChapterRewardTrackEvent{.Chapter = battle.NowChallengeChapter->Id, .RewardCash = battle.ThisGetCash}
       .Trigger();
 }

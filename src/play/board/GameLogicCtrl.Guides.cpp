@@ -24,14 +24,15 @@ void GameLogicCtrl::StartAniOverFunc() {
   }
   if (IsLevelOf(LevelType::ButterFly)) Run(IntroduceButterFly());
   if (IsLevelOf(LevelType::Boardlevel)) IntroduceBoards();
-  if (IsLevelOf(LevelType::Goldlevel) && GameLogic::CheckGoldLevelGuideCanshow())
-    OpenGuide(GuideKind::GoldLevel);
+  if (IsLevelOf(LevelType::Goldlevel) && GameLogic::CheckGoldLevelGuideCanshow()) {
+OpenGuide(GuideKind::GoldLevel);
+}
   if (GameLogic::CheckGuideMedalGameUICanShow() && CountsForRace()) IntroduceRace();
 }
 
 Task<> GameLogicCtrl::IntroduceButterFly() {
   if (!IsLevelArchive && NowButtFlySeleWordCtrl) {
-    Run(FlyBuuter(NowButtFlySeleWordCtrl, true, FirstFlightDelay));
+    Run(FlyBuuter(NowButtFlySeleWordCtrl, /*isfirst=*/true, FirstFlightDelay));
     co_await WaitSeconds(ButterFlyGuideDelay);
   }
   if (GameLogic::CheckButterFlyGuideCanshow()) OpenGuide(GuideKind::ButterFly);

@@ -36,12 +36,14 @@ bool GameLogicCtrl::HasOpenSelection() const { return NowSeleWordCtrl && NowSele
 void GameLogicCtrl::OnHintPressed() {
   if (!HasOpenSelection()) return;
   const std::optional<Aid::Payment> paid = UseRemindHint();
-  paid ? UseHint(paid->usesCash, paid->coins) : OpenShopForHint();
+if (!paid) return OpenShopForHint();
+UseHint(paid->usesCash, paid->coins);
 }
 
 void GameLogicCtrl::OnSuperHintPressed() {
   const std::optional<Aid::Payment> paid = UseFireHint();
-  paid ? UseSuperHint(paid->usesCash, paid->coins) : OpenShopForHint();
+  if (!paid) return OpenShopForHint();
+UseSuperHint(paid->usesCash, paid->coins);
 }
 
 std::optional<Aid::Payment> GameLogicCtrl::UseRemindHint() {
@@ -77,7 +79,7 @@ Task<> GameLogicCtrl::PlayHint(Cell cell, Aid::Payment payment) {
 
   iscan = true;
   const auto isRight = [this](const std::string& word) { return CheckSuccessInWord(word); };
-  if (wasEmpty || std::ranges::any_of(cell->Data->OwnWords, isRight)) CheckWordsOK(false);
+  if (wasEmpty || std::ranges::any_of(cell->Data->OwnWords, isRight)) CheckWordsOK(/*checkall=*/false);
   ChangeChoosePos();
   RefreshItemType();
   SaveThisLevelArchive();
@@ -102,8 +104,8 @@ void GameLogicCtrl::Reveal(const Cell& cell) {
   if (cell->IsEmpty() || cell->GetNowType() == CellState::Wrong) {
     const Ref<ChooseBtnCtrl> button = ChooseItemCtrlsList.at(cell->Data->Word);
     if (button->NumCount <= 0) ReclaimLetter(button);
-    if (!cell->IsEmpty()) ChooseItemCtrlsList.at(cell->NowWord())->BackWord(true);
-    button->UseThisWordOnce(true);
+    if (!cell->IsEmpty()) ChooseItemCtrlsList.at(cell->NowWord())->BackWord(/*istsback=*/true);
+    button->UseThisWordOnce(/*play=*/true);
   }
   cell->LockThisWord();
 }
@@ -120,7 +122,7 @@ void GameLogicCtrl::UseSuperHint(bool isusecash, int usecashnum) {
   if (!View) return;
   PlaySound("huojian");
   ShakeOfferButtons();
-  Run(Remindtest(false, isusecash, usecashnum));
+  Run(Remindtest(/*IsGm=*/false, isusecash, usecashnum));
 }
 
 Task<> GameLogicCtrl::Remindtest(bool IsGm, bool isusecash, int usecashnum) {
@@ -136,7 +138,7 @@ Task<> GameLogicCtrl::Remindtest(bool IsGm, bool isusecash, int usecashnum) {
   if (!IsGm) event.Trigger();
 
   co_await WaitSeconds(SparkFlightSeconds + SparkLandingSeconds + SuperHintCheckDelay);
-  CheckWordsOK(false, [this] {
+  CheckWordsOK(/*checkall=*/false, [this] {
     ChangeChoosePos();
     SaveThisLevelArchive();
     iscan = true;
@@ -154,10 +156,9 @@ Cells GameLogicCtrl::ChooseSuperHintCells(bool all) const {
   const int count = SuperHintLetters();
   if (all || count >= std::ssize(candidates)) return candidates;
 
-  Cells chosen;
-  for (const int index : RandomHelper::GetRandomList(std::vector(candidates.size(), 1), count)) {
-    chosen.push_back(candidates[index]);
-  }
+  const std::vector<int> evenWeights(candidates.size(), 1);
+Cells chosen;
+for (const int index : RandomHelper::GetRandomList(evenWeights, count)) chosen.push_back(candidates[index]);
   return chosen;
 }
 

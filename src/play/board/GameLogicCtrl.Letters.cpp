@@ -38,7 +38,7 @@ void GameLogicCtrl::EnterWord(const Ref<ChooseBtnCtrl>& button, const std::funct
 
 void GameLogicCtrl::PlaceLetter(const Cell& cell, const std::string& letter) {
   const std::string displaced = cell->NowWord();
-  if (!displaced.empty()) ChooseItemCtrlsList.at(displaced)->BackWord(true);
+  if (!displaced.empty()) ChooseItemCtrlsList.at(displaced)->BackWord(/*istsback=*/true);
   cell->EnterWord(letter);
   RemoveErrorWord(NowSelectWords);
   FillInLetterTrackEvent{.FillInLetter = letter,
@@ -48,7 +48,7 @@ void GameLogicCtrl::PlaceLetter(const Cell& cell, const std::string& letter) {
                          .OtherWord = cell->Data->SecondWord()}
       .Trigger();
   iscan = true;
-  CheckWordsOK(false);
+  CheckWordsOK(/*checkall=*/false);
   ChangeChoosePos();
   SaveThisLevelArchive();
 }
@@ -65,14 +65,18 @@ void GameLogicCtrl::BackToChoosList(const std::string& letter, Vec2 pos, bool pl
 
   const Ref<ChooseBtnCtrl> button = ChooseItemCtrlsList.at(letter);
   const auto land = [this, button] {
-    button->BackWord(false);
+    button->BackWord(/*istsback=*/false);
     SaveThisLevelArchive();
     iscan = true;
   };
-  playAni ? FlyLetter(letter, cell, button, land) : land();
+  if (playAni) {
+FlyLetter(letter, cell, button, land);
+} else {
+land();
+}
 
   RefreshItemType();
-  SelectWordItemCtrl(cell, true, [this, pos] { ClearErrorWordCheck(pos); });
+  SelectWordItemCtrl(cell, /*playAni=*/true, [this, pos] { ClearErrorWordCheck(pos); });
   CheckThisWordOwnWord();
 }
 
@@ -86,7 +90,7 @@ void GameLogicCtrl::ClearErrorWordCheck(Vec2 pos) {
     if (!remaining.empty()) continue;
     RemoveErrorWord(word);
     if (const Cell gap = GetWordsListFirstNull(word)) {
-      SelectWordItemCtrl(gap, true);
+      SelectWordItemCtrl(gap);
       hasRestarted = true;
     }
   }
@@ -97,14 +101,16 @@ void GameLogicCtrl::ClearErrorWordCheck(Vec2 pos) {
 // The wrong words that still list the cell. Those that the player began to clear and then left are forgotten.
 GameLogicCtrl::Words GameLogicCtrl::GetwordOnWordsList(Vec2 pos) {
   const Cell cell = GetWordItemCtrlByPos(pos);
-  Words through, abandoned;
+  Words through;
   for (const std::string& word : cell->Data->OwnWords) {
     if (ErrorItemDatas.contains(word) && std::ranges::count(ErrorItemDatas.at(word), cell) > 0) {
       through.push_back(word);
     }
   }
-  for (auto entry = ErrorItemDatas.begin(); entry != ErrorItemDatas.end(); ++entry) {
-    Cells& remaining = entry.value() = Where(entry.value(), &WordItemCtrl::CheckIsCanEnter);
+  Words abandoned;
+for (auto entry = ErrorItemDatas.begin(); entry != ErrorItemDatas.end(); ++entry) {
+    Cells& remaining = entry.value();
+remaining = Where(remaining, &WordItemCtrl::CheckIsCanEnter);
     const bool isPartlyCleared = remaining.size() < GetEnterWordListByName(entry.key()).size();
     if (isPartlyCleared && std::ranges::count(through, entry.key()) == 0) abandoned.push_back(entry.key());
   }

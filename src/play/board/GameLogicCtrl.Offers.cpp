@@ -5,7 +5,6 @@
 #include "data/tables/LevelTables.h"
 #include "play/Entries.h"
 #include "play/PlayRules.h"
-#include "progression/cards/CardMngLogic.h"
 #include "shop/ads/AdLogic.h"
 #include "shop/ads/AdRules.h"
 #include "shop/ads/RewodVideoModule.h"
@@ -35,13 +34,7 @@ void GameLogicCtrl::OpenVideoOffer() {
   video.StartModule();
 }
 
-void GameLogicCtrl::ShowVideoBonus() {
-  CardMngLogic& cards = CardMngLogic::Instance();
-  int percent = 0;
-  cards.BackRvReward(0, &percent);
-  View->ShowMoreCash->SetText(fmt::format("+{}%", percent));
-  View->ShowMoreCash->Parent()->SetActive(cards.CheckRvMoreReward());
-}
+
 
 void GameLogicCtrl::CheckWatchVideoBtnShow() {
   if (View) View->Movie->SetActive(AdLogic::Instance().CanWatchRVInGame());

@@ -83,7 +83,7 @@ Cell GameLogicCtrl::ChangeChoosePos() {
     next = NearestUnfinishedCell();
     NowSelectWords.clear();
   }
-  if (next) SelectWordItemCtrl(next, true);
+  if (next) SelectWordItemCtrl(next);
   return next;
 }
 
@@ -118,7 +118,7 @@ Cell GameLogicCtrl::NearestUnfinishedCell() const {
 void GameLogicCtrl::FintFirstChoose() {
   if (NowButtFlySeleWordCtrl) {
     NowButtFlySeleWordCtrl->Data->Type = LevelType::ButterFly;
-    return SelectWordItemCtrl(NextAtButterFly(), false);
+    return SelectWordItemCtrl(NextAtButterFly(), /*playAni=*/false);
   }
   const Cells open = Where(
       WordItemCtrlList, [](const WordItemCtrl& cell) { return cell.CheckIsCanEnter() && !cell.IsCovered(); });
@@ -126,5 +126,5 @@ void GameLogicCtrl::FintFirstChoose() {
     const Vec2 pos = cell->Data->Pos;
     return std::pair(std::abs(pos.x) + std::abs(pos.y), -pos.x);
   };
-  if (!open.empty()) SelectWordItemCtrl(std::ranges::min(open, {}, fromTopLeft), false);
+  if (!open.empty()) SelectWordItemCtrl(std::ranges::min(open, {}, fromTopLeft), /*playAni=*/false);
 }

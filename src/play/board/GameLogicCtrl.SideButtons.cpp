@@ -50,7 +50,7 @@ void GameLogicCtrl::RefresMidWeekCakelBtn(int num) {
   View->CakeShowCount->Parent()->SetActive(FeedsCake());
   View->CakeSlider->Parent()->SetActive(!FeedsCake());
   ShowAtNativeSize(View->CakeIcon,
-                   FeedsCake() ? Sprite::Load("BattleUI/CakeShow") : GameLogic::GetFlowerBtnImage(0));
+                   FeedsCake() ? Sprite::Load("BattleUI/CakeShow") : GameLogic::GetFlowerBtnImage(/*islevelup=*/0));
   View->CakeIcon->GetNode()->SetScale(FeedsCake() ? 1 : FlowerIconScale);
   if (!FeedsCake()) ShowFlowerProgress();
 }
@@ -59,7 +59,7 @@ void GameLogicCtrl::ShowFlowerProgress() {
   const MidWeekActivityData& activity = MidWeekActivityData::Get();
   const int eventType = GameLogic::MidWeekEventType();
   int index = 0;
-  const auto* stage = GameLogic::GetRewardElementsByType(eventType, activity.MindWeekScore, index, true);
+  const auto* stage = GameLogic::GetRewardElementsByType(eventType, activity.MindWeekScore, index, /*ismid=*/true);
   if (!stage) return;
   const int target = stage->TargetNum;
   View->CakeSlider->SetFillAmount(static_cast<float>(activity.MindWeekScore) / target);
@@ -81,7 +81,7 @@ void GameLogicCtrl::ParkSideButtons() {
 
 void GameLogicCtrl::ShowLuckSpinBtn(bool is3wrong) {
   View->LuckSpin->GetNode()->SetScale(1);
-  SlideSideButtons(true);
+  SlideSideButtons(/*showsLuckySpin=*/true);
   LuckySpinButtonAppearTrackEvent{.WrongType = is3wrong ? LuckySpinLevelWrongType::Consequent
                                                         : LuckySpinLevelWrongType::Total}
       .Trigger();
@@ -99,7 +99,7 @@ void GameLogicCtrl::OpenLuckySpin() {
 }
 
 void GameLogicCtrl::LuckBackAni() {
-  SlideSideButtons(false);
+  SlideSideButtons(/*showsLuckySpin=*/false);
   Tweens::Kill(View->LuckRound);
 }
 

@@ -29,20 +29,7 @@ void GameLogicCtrl::CheckWordsOK(bool checkall, Action over) {
   if (!GamePlaying) return;
   if (!checkall) MarkChallengeStarted();
 
-  Words fresh;
-  size_t dataalloknum = 0;
-  for (const std::string& word : InJudgingOrder(RefreshItemType())) {
-    if (!CheckSuccessInWord(word)) {
-      RejectWord(word, checkall);
-      continue;
-    }
-    if (!IsJudgedRight(word)) {
-      RightList.push_back(word);
-      if (!checkall) AcceptWord(fresh.emplace_back(word));
-    }
-    RemoveErrorWord(word);
-    ++dataalloknum;
-  }
+  const Words fresh = JudgeFullWords(checkall);
   ExplainWrongWord();
   for (const std::string& word : fresh) PayOut(word);
   // Not before: a word saved as solved without its payout would leave its neighbours boarded up for good.
@@ -51,11 +38,33 @@ void GameLogicCtrl::CheckWordsOK(bool checkall, Action over) {
 
   Run(PlayWordSuccessAni(fresh, [this, over] {
     if (over) over();
-    if (allOkNum != std::ssize(Map().wordInfosList)) return;
-    Log::Info("游戏结束，通关！！！！");
-    Run(GameOverAni(PauseBeforeClosingWave, [] { GetModule<SettlementModule>()->StartModule(); }));
-  }));
-  if (dataalloknum == Map().wordInfosList.size()) CompleteLevel();
+    EndIfAllCelebrated();
+}));
+if (IsFilledIn()) CompleteLevel();
+}
+
+// Answers the words that the player has just solved.
+GameLogicCtrl::Words GameLogicCtrl::JudgeFullWords(bool checkall) {
+Words fresh;
+for (const std::string& word : InJudgingOrder(RefreshItemType())) {
+if (!CheckSuccessInWord(word)) {
+RejectWord(word, checkall);
+continue;
+}
+RemoveErrorWord(word);
+if (IsJudgedRight(word)) continue;
+RightList.push_back(word);
+if (checkall) continue;
+fresh.push_back(word);
+AcceptWord(word);
+}
+return fresh;
+}
+
+void GameLogicCtrl::EndIfAllCelebrated() {
+if (allOkNum != std::ssize(Map().wordInfosList)) return;
+Log::Info("游戏结束，通关！！！！");
+Run(GameOverAni(PauseBeforeClosingWave, [] { GetModule<SettlementModule>()->StartModule(); }));
 }
 
 int GameLogicCtrl::CheckWordsOK(Vec2) {
@@ -72,7 +81,7 @@ GameLogicCtrl::Words GameLogicCtrl::RefreshItemType() {
   }
   for (const Cell& cell : WordItemCtrlList) {
     const auto holdsCell = [&](const std::string& word) { return cell->Data->BelongsTo(word); };
-    if (std::ranges::none_of(full, holdsCell)) cell->ChangeBGByType(true, true);
+    if (std::ranges::none_of(full, holdsCell)) cell->Redraw();
   }
   return full;
 }
@@ -96,7 +105,8 @@ GameLogicCtrl::Words GameLogicCtrl::InJudgingOrder(const Words& full) const {
 void GameLogicCtrl::AcceptWord(const std::string& word) {
   for (const Cell& cell : CellsOf(word)) cell->Data->IsLock = true;
   RightWordTrackEvent{.RightWord = word}.Trigger();
-  TaskComboScoreTrackEvent{.ComboNum = ++DataContinuouNum}.Trigger();
+  ++DataContinuouNum;
+TaskComboScoreTrackEvent{.ComboNum = DataContinuouNum}.Trigger();
   if (FeedsCake()) MidWeekGetNum += static_cast<int>(word.size());
   RaceGetNum += IsBadgeRace() ? 1 : std::min(DataContinuouNum, HighestCombo);
 }
@@ -105,7 +115,7 @@ void GameLogicCtrl::RejectWord(const std::string& word, bool checkall) {
   ErrorItemDatas.emplace(word, CellsOf(word));
   if (NowSelectWords.empty()) return;
   if (checkall) {
-    for (const Cell& cell : CellsOf(word)) cell->ChangeBGByType(false, true);
+    for (const Cell& cell : CellsOf(word)) cell->MarkWrong();
   } else if (NowSeleWordCtrl && NowSeleWordCtrl->Data->BelongsTo(word)) {
     PunishWrongWord(word);
   }
@@ -142,10 +152,12 @@ void GameLogicCtrl::BreakCombo() {
 
 void GameLogicCtrl::OfferLuckySpin() {
   const bool isForTotal = NoClearWrongCount >= WrongWordsInAllForSpin;
-  if ((!isForTotal && WrongCount < WrongWordsInARowForSpin) || !CountsForEvents()) return;
+  const bool isDue = isForTotal || WrongCount >= WrongWordsInARowForSpin;
+if (!isDue || !CountsForEvents()) return;
   if (isForTotal) NoClearWrongCount = 0;
-  if (GameLogic::CheckLuckySpinCansShow(BattleData::Instance().IsDailyChallenge()))
-    ShowLuckSpinBtn(!isForTotal);
+  if (GameLogic::CheckLuckySpinCansShow(BattleData::Instance().IsDailyChallenge())) {
+ShowLuckSpinBtn(/*is3wrong=*/!isForTotal);
+}
 }
 
 void GameLogicCtrl::PayOut(const std::string& word) {

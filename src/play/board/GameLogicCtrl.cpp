@@ -9,6 +9,7 @@
 #include "play/home/MainUIModule.h"
 #include "progression/cards/CardMngLogic.h"
 #include "progression/tutorial/TutorialRules.h"
+#include "shop/ads/AdRules.h"
 #include "track/LevelEvents.h"
 #include "ui/PopupOrderManager.h"
 #include "ui/TSUIManager.h"
@@ -92,7 +93,11 @@ void GameLogicCtrl::InitGame() {
   ShowCash(View->CashText);
 
   IsLevelArchive = CanRestore();
-  IsLevelArchive ? Restore() : StartFresh();
+  if (IsLevelArchive) {
+Restore();
+} else {
+StartFresh();
+}
   ContinuouNum = DataContinuouNum;
   ShowRaceGetNum = RaceGetNum;
   ShowMidWeekGetNum = MidWeekGetNum;
@@ -133,7 +138,7 @@ void GameLogicCtrl::ResetView() {
   }
   StopMarker();
   RefreshRedStatus();
-  ShowVideoBonus();
+  GameLogic::ShowVideoBonus(View->ShowMoreCash);
   View->ani->Play("StartAni");
   View->ChooseFly->SetScale(UpdataStartPointPos());
   ParkSideButtons();
@@ -164,7 +169,8 @@ void GameLogicCtrl::StartFresh() {
   AdoptEventKinds();
   InitWordMatrix();
   InitCHooseMatrix();
-  if (!IsRegularLevel(FreeChoiceLevel) || !GameLogic::CheckGuideCanShow(FreeChoiceLevel)) {
+  const bool isFreeChoice = IsRegularLevel(FreeChoiceLevel) && GameLogic::CheckGuideCanShow(FreeChoiceLevel);
+if (!isFreeChoice) {
     if (IsLevelOf(LevelType::Goldlevel)) ChooseGoldReward();
     if (IsLevelOf(LevelType::Boardlevel)) LockBoard();
     if (IsLevelOf(LevelType::ButterFly)) NowButtFlySeleWordCtrl = GetNextButterFlyPos();
@@ -175,7 +181,7 @@ void GameLogicCtrl::StartFresh() {
 }
 
 void GameLogicCtrl::InitComboSave() {
-  SaveCombo = CardMngLogic::Instance().CheckCanContinue();
+  SaveCombo = CardMngLogic::Instance().CheckCanContinue() ? 1 : 0;
   if (GamePlaying) SaveThisLevelArchive();
 }
 

@@ -54,7 +54,7 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
 
   // ---- Selection and letters ----
   // `action` runs once the marker rests on the cell, unless the cell is marked without a glide.
-  void SelectWordItemCtrl(const Cell& cell, bool playAni, Action action = {});
+  void SelectWordItemCtrl(const Cell& cell, bool playAni = true, Action action = {});
   void EnterWord(const Ref<ChooseBtnCtrl>& button, const std::function<void(bool)>& callback, bool playAni);
   void BackToChoosList(const std::string& letter, Vec2 pos, bool playAni);
 
@@ -171,7 +171,9 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
     std::erase_if(cells, [&](const Cell& cell) { return !std::invoke(predicate, *cell); });
     return cells;
   }
-  int IndexIn(const std::string& word, const Cell& cell) const;
+  // Every word is right.
+bool IsFilledIn() const;
+int IndexIn(const std::string& word, const Cell& cell) const;
   int GetWordsListUpIndexNum(const std::string& word, int start) const;
   Cells GetWordsListnullList(const std::string& word, int start) const;
   Cells GetEnterWordListByName(const std::string& word) const { return GetWordsListnullList(word, 0); }
@@ -197,7 +199,9 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   Words GetwordOnWordsList(Vec2 pos);
 
   // ---- Word check ----
-  Words RefreshItemType();
+  Words JudgeFullWords(bool checkall);
+void EndIfAllCelebrated();
+Words RefreshItemType();
   Words InJudgingOrder(const Words& full) const;
   bool IsJudgedRight(const std::string& word) const { return std::ranges::count(RightList, word) > 0; }
   void AcceptWord(const std::string& word);
@@ -237,6 +241,7 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   void PayGold(const std::string& word);
   void PayButterFly(const std::string& word);
   int AddCellCoins(int amount);
+void FlyCellCoin(const Cell& cell, int amount, int before);
   void CreateShowGoldEffect(Vec2 worldPosition);
   Cell GetNextButterFlyPos();
   void ChooseButtFly(float waittime);
@@ -266,8 +271,9 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
 
   // ---- Side buttons ----
   void OpenMenu();
+  
   void OpenRace();
-  void OpenMidWeek();
+void OpenMidWeek();
   void OpenLuckySpin();
   void RefresMidWeekCakelBtn(int num);
   void ShowFlowerProgress();
@@ -281,7 +287,7 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   void OpenShopForHint();
   void OpenVideoOffer();
   void OpenLimitedSale();
-  void ShowVideoBonus();
+  
   Task<> CheckWatchVideoUpdate();
   void RefreshScaleCanShow();
   void ShowOfferTime(const std::string& text);
@@ -296,7 +302,8 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   AnyTask ShowRemindFlashTime;
   float Widthandpadding = 0;
   // The x of the first and of the second side-button slot.
-  float onepos = 0, twopo = 0;
+  float onepos = 0;
+float twopo = 0;
   bool iscan = false;
   bool ButerFlyEnd = true;
   bool IsLevelArchive = false;

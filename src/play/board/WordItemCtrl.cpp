@@ -49,7 +49,7 @@ void WordItemCtrl::LockThisWord() {
 void WordItemCtrl::ShowLetter(std::string letter) {
   Data->NowWord = std::move(letter);
   SetIcon(Data->NowWord);
-  ChangeBGByType(true, true);
+  Redraw();
 }
 
 void WordItemCtrl::OnTap() {
@@ -67,13 +67,13 @@ void WordItemCtrl::OnTap() {
                          .OtherWord = Data->SecondWord()}
         .Trigger();
   }
-  board.SelectWordItemCtrl(this, true);
+  board.SelectWordItemCtrl(this);
 }
 
 void WordItemCtrl::OutWord() {
   const std::string letter = NowWord();
   SetNull();
-  GameLogicCtrl::Get().BackToChoosList(letter, Data->Pos, true);
+  GameLogicCtrl::Get().BackToChoosList(letter, Data->Pos, /*playAni=*/true);
 }
 
 std::string_view WordItemCtrl::Background() const {
@@ -97,9 +97,9 @@ void WordItemCtrl::ChangeBGByType(bool isright, bool playani) {
   if (ButterFlyAni->IsActive()) PlaceDecoration(ButterFlyAni->Parent(), IsEmpty(), playani);
 }
 
-void WordItemCtrl::Decorate(LevelType type, bool playani) {
+void WordItemCtrl::Decorate(LevelType type) {
   Data->Type = type;
-  ChangeBGByType(true, playani);
+  ChangeBGByType(/*isright=*/true, /*playani=*/false);
 }
 
 // A decoration makes way for a letter by moving to the corner.
@@ -126,13 +126,13 @@ void WordItemCtrl::RefreshButterFly() {
 void WordItemCtrl::LandButterFly() {
   ButterFlyAni->SetActive(true);
   ButterFlyAni->Play("hudiechuxiandonghua");
-  PlaceDecoration(ButterFlyAni->Parent(), true, false);
+  PlaceDecoration(ButterFlyAni->Parent(), /*inCentre=*/true, /*playani=*/false);
   IsplayingBorken = false;
 }
 
 void WordItemCtrl::PlayErrorAni() {
   ani->Play("WordError");
-  ChangeBGByType(false, true);
+  MarkWrong();
 }
 
 Task<> WordItemCtrl::PlaySuccessAni(int order, float delay) {
@@ -140,7 +140,7 @@ Task<> WordItemCtrl::PlaySuccessAni(int order, float delay) {
   OwnNode().SetSortingOrder(order);
   if (delay > 0) co_await WaitSeconds(delay);
   ani->Play("WordSuccess");
-  ChangeBGByType(true, true);
+  Redraw();
 }
 
 void WordItemCtrl::SuccessAniOver() {
@@ -155,8 +155,12 @@ Task<> WordItemCtrl::PlayOverAni(float delay) {
 Task<> WordItemCtrl::BorkenBoard(float delay, bool ischain) {
   IsplayingBorken = true;
   co_await WaitSeconds(delay);
-  ischain ? ChainAni->Play("suoliandonghua2") : BoardAni->Play("Borken");
+  if (ischain) {
+ChainAni->Play("suoliandonghua2");
+} else {
+BoardAni->Play("Borken");
+}
   co_await WaitSeconds(ischain ? ChainBreakSeconds : BoardBreakSeconds);
   IsplayingBorken = false;
-  ChangeBGByType(isAllright, true);
+  ChangeBGByType(isAllright, /*playani=*/true);
 }

@@ -27,7 +27,9 @@ class WordItemCtrl : public LetterTile {
 
   // Redraws the background and the decorations.
   void ChangeBGByType(bool isright, bool playani);
-  void Decorate(LevelType type, bool playani);
+  void Redraw() { ChangeBGByType(/*isright=*/true, /*playani=*/true); }
+void MarkWrong() { ChangeBGByType(/*isright=*/false, /*playani=*/true); }
+void Decorate(LevelType type);
   void RefreshButterFly();
   void LandButterFly();
 

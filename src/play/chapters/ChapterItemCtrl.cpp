@@ -17,7 +17,7 @@ constexpr float LevelPitch = 126;
 }  // namespace
 
 bool ChapterItemCtrl::CheckIsHaveThisLevel(const ChapterElement& chapter, int level) {
-  return chapter.BeginLevel <= level && level <= chapter.EndLevel;
+  return chapter.Holds(level);
 }
 
 void ChapterItemCtrl::Init(std::shared_ptr<const ChapterElement> data, int index) {

@@ -19,8 +19,9 @@ std::shared_ptr<const ChapterElement> ChooseCopyMoDule::CheckThisCopyIsChapter(c
   const InfinityLogic& infinity = InfinityLogic::Instance();
   if (infinity.isInfinity(level.Id)) return infinity.getInfinityLevelByLevelElement(level);
   for (const ChapterElement& chapter : GetTable<ChapterTable>().GetAllElement()) {
-    if (ChapterItemCtrl::CheckIsHaveThisLevel(chapter, level.Id))
-      return std::make_shared<ChapterElement>(chapter);
+    if (ChapterItemCtrl::CheckIsHaveThisLevel(chapter, level.Id)) {
+return std::make_shared<ChapterElement>(chapter);
+}
   }
   return nullptr;
 }
@@ -50,9 +51,9 @@ NodeRef ChooseCopyMoDule::OmGetItemByIndex(int index) {
 }
 
 void ChooseCopyMoDule::ChangeNowSelectChapter(ChapterItemCtrl& item) {
-  if (const auto open = View->ChapterList->ShownItem<ChapterItemCtrl>(index_)) open->ChangeCopyItem(false);
+  if (const auto open = View->ChapterList->ShownItem<ChapterItemCtrl>(index_)) open->ChangeCopyItem(/*active=*/false);
   index_ = IsUnfolded(item.Index()) ? NoChapter : item.Index();
-  if (index_ != NoChapter) item.ChangeCopyItem(true);
+  if (index_ != NoChapter) item.ChangeCopyItem(/*active=*/true);
 }
 
 // A closed chooser fills its rows when it opens.

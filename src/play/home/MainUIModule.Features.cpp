@@ -25,7 +25,7 @@ struct RaceLook {
 constexpr RaceLook BadgeLook{"MainUI/huizhangda", "MainUI/huizhanghuise", Color::Hex(0xFFF000)};
 constexpr RaceLook TrophyLook{"MainUI/jiangbeida", "MainUI/jiangbeihuise", Color::Hex(0xFFFCDE)};
 constexpr Color RankOutline = Color::Hex(0x895531);
-constexpr int LastMidWeekStage = 4;
+constexpr int LastMidWeekStage = GameLogic::MidWeekStageCount - 1;
 
 // Each listener belongs to its widget, and so is there only once however often this is called.
 void Follow(GameEvent<const std::string&>& countDown, const Ref<Text>& text) {
@@ -123,7 +123,7 @@ void MainUIModule::InitMidWeek() {
   const MidWeekActivityData& activity = MidWeekActivityData::Get();
   const bool isFlowers = activity.MidWeekType == MidWeekKind::Flower;
   WidgetOn<Image>(View->MidWeekRaceBtn)
-      ->SetSprite(isFlowers ? GameLogic::GetFlowerBtnImage(0) : GameLogic::GetCakeBtnImage(0));
+      ->SetSprite(isFlowers ? GameLogic::GetFlowerBtnImage(/*islevelup=*/0) : GameLogic::GetCakeBtnImage(/*islevelup=*/0));
   const bool isComplete = activity.MindWeekRewardIndex == LastMidWeekStage;
   View->ClockImage->SetActive(!isComplete);
   View->MidWeekShowResults->SetActive(isComplete);

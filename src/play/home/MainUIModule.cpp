@@ -106,16 +106,18 @@ void MainUIModule::ShowUpdateRewardsUI(bool isFirstOpen) {
 void MainUIModule::CloseUpdateUIHandler(bool isFirstOpen) {
   const bool isAmazon = Util::GetIapProvider() == IapProvider::Amazon;
   const bool entersAtOnce = isAmazon ? GameConfig::IsEnterGameWhenFirstOpen() : isFirstOpen;
-  entersAtOnce ? EnterNowLevel() : GoLive();
+  if (entersAtOnce) return EnterNowLevel();
+GoLive();
 }
 
 void MainUIModule::checkPopTracking() {
-  AllowTrackingLogic::Instance().checkPopAllowTracking() ? onTrackingClick() : checkPopTrackingReward();
+  if (AllowTrackingLogic::Instance().checkPopAllowTracking()) return onTrackingClick();
+checkPopTrackingReward();
 }
 
 void MainUIModule::checkPopTrackingReward() {
-  if (AllowTrackingLogic::Instance().checkPopAllowTrackingReward())
-    GetModule<TrackRewardUIModule>()->StartModule();
+  if (!AllowTrackingLogic::Instance().checkPopAllowTrackingReward()) return;
+GetModule<TrackRewardUIModule>()->StartModule();
 }
 
 void MainUIModule::onTrackingClick() {

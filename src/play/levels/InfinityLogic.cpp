@@ -32,7 +32,7 @@ void InfinityLogic::Init() {
 
 bool InfinityLogic::isInfinity(int level) const {
   const bool isInitialised = maxLevel_ > 0;
-  return isInitialised && (level < 0 ? PlayerData::Get().Level : level) > maxLevel_;
+  return isInitialised && (level <= PlayersLevel ? PlayerData::Get().Level : level) > maxLevel_;
 }
 
 int InfinityLogic::getLevelIdByInfinityLevel(int infinityLevel) const {
@@ -57,7 +57,8 @@ std::shared_ptr<const LevelElement> InfinityLogic::GetLevelElement(int level) co
 std::shared_ptr<const ChapterElement> InfinityLogic::getInfinityChapterElement(int chapterIndex) const {
   if (!isInfinityChapter(chapterIndex)) return CopyOfRow<ChapterElement>(chapterIndex);
   const int beyond = chapterIndex - maxChapter_ - 1;
-  const int loop = beyond / infinityChapterLoopCount_, place = beyond % infinityChapterLoopCount_ + 1;
+  const int loop = beyond / infinityChapterLoopCount_;
+const int place = beyond % infinityChapterLoopCount_ + 1;
   const InfinityChapterElement* model = GetTable<InfinityChapterTable>().GetElement(place);
   if (!model) return nullptr;
   const int offset = maxLevel_ + infinityChapterLoopLevelCount_ * loop;
@@ -74,8 +75,8 @@ std::shared_ptr<const ChapterElement> InfinityLogic::getInfinityLevelByLevelElem
     const LevelElement& level) const {
   if (level.Id <= maxLevel_) return nullptr;
   const int beyond = level.Id - maxLevel_ - 1;
-  const int loop = beyond / infinityChapterLoopLevelCount_,
-            place = beyond % infinityChapterLoopLevelCount_ + 1;
+  const int loop = beyond / infinityChapterLoopLevelCount_;
+const int place = beyond % infinityChapterLoopLevelCount_ + 1;
   for (const InfinityChapterElement& model : GetTable<InfinityChapterTable>().GetAllElement()) {
     if (model.BeginLevel <= place && place <= model.EndLevel) {
       return getInfinityChapterElement(maxChapter_ + infinityChapterLoopCount_ * loop + model.Id);

@@ -55,13 +55,15 @@ void LevelDiffAutoAdaptor::Init() {
 }
 
 void LevelDiffAutoAdaptor::SetDefaultLevelDiff() {
-  const int stored = GetLevelDiff(), level = PlayerData::Get().Level;
+  const int stored = GetLevelDiff();
+const int level = PlayerData::Get().Level;
   if (stored == NeverSet) {
     const bool isSeasoned = level > Config().StartLevel && CalcHinNum() >= Config().UpHintNum;
     return SetLevelDiff(isSeasoned ? MinLevelDiff + 1 : MinLevelDiff, level);
   }
   const int inRange = std::clamp(stored, MinLevelDiff, MaxLevelDiff);
-  inRange == stored ? LogState() : SetLevelDiff(inRange, level);
+  if (inRange == stored) return LogState();
+SetLevelDiff(inRange, level);
 }
 
 void LevelDiffAutoAdaptor::RegisterEvents() {
@@ -125,7 +127,7 @@ bool LevelDiffAutoAdaptor::CanUpLevelDiff() const {
   const int window = Config().UpCheckLevelNum;
   return Holds(GetLevelDiff() < MaxLevelDiff, "a harder variant") &&
          Holds(CalcLevelNumFromLevelDiffChange() >= window, "enough levels to go up") &&
-         Holds(CalcSatisfyHintNumRatio(window, Config().UpHintNum, true) >= RequiredShare,
+         Holds(CalcSatisfyHintNumRatio(window, Config().UpHintNum, /*isBigger=*/true) >= RequiredShare,
                "a large usual stock") &&
          Holds(CalcHinNum() >= Config().UpHintNum, "a large stock now") &&
          Holds(CalcHintUseRatio(window) < Config().UpHintUsePerLevel, "sparing use of hints");
@@ -135,7 +137,7 @@ bool LevelDiffAutoAdaptor::CanDownLevelDiff() const {
   const int window = Config().DownCheckLevelNum;
   return Holds(GetLevelDiff() > MinLevelDiff, "an easier variant") &&
          Holds(CalcLevelNumFromLevelDiffChange() >= window, "enough levels to go down") &&
-         Holds(CalcSatisfyHintNumRatio(window, Config().DownHintNum, false) >= RequiredShare,
+         Holds(CalcSatisfyHintNumRatio(window, Config().DownHintNum, /*isBigger=*/false) >= RequiredShare,
                "a small usual stock") &&
          Holds(CalcHinNum() <= Config().DownHintNum, "a small stock now");
 }

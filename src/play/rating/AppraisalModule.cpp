@@ -32,7 +32,8 @@ void AppraisalModule::OnOpen() {
   View->CloseBtn->OnClick(this, &AppraisalModule::Close);
   ShowCash(View->cashText);
   NativeUtil::PrepareRate();
-  offersCoins ? ShowOffer() : ShowRating();
+  if (offersCoins) return ShowOffer();
+ShowRating();
 }
 
 void AppraisalModule::ShowRating() {
@@ -97,8 +98,9 @@ void AppraisalModule::Collect() {
   constexpr int Reward = GameConfig::Rate::Cash;
   View->SetShielded(true);
   PlayerData& player = PlayerData::Get();
-  const int before = BattleData::Instance().OldCash = player.Cash;
-  player.AddCash(Reward, true);
+  const int before = player.Cash;
+BattleData::Instance().OldCash = before;
+  player.AddCash(Reward, /*refreshall=*/true);
   SetCashChange(before);
   TopCanvasManager::Instance().PlayCoinFly(View->RewordCashNum, View->GoldImage, View->cashText, Reward,
                                            [this] { Close(); });

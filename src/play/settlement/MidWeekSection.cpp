@@ -6,6 +6,12 @@
 #include "play/board/GameLogicCtrl.h"
 #include "play/settlement/SettlementView.h"
 
+namespace {
+
+constexpr float NewStagePictureDelay = 1;
+
+}  // namespace
+
 MidWeekSection::MidWeekSection(SettlementView& view, int gained)
     : StageSection(view.MidWeekBar(), {.eventType = GameLogic::MidWeekEventType(),
                                        .isMidWeek = true,
@@ -28,11 +34,11 @@ void MidWeekSection::InitMidWeekRaceType(bool islevelup) {
 
 Task<> MidWeekSection::Play() {
   if (isCake_) {
-    co_await Fly({view_.ShowCakeAddScore->GetNode(), view_.CakeMove, view_.LittleCake, 0.8f, 0.3f});
+    co_await Fly({.badge = view_.ShowCakeAddScore->GetNode(), .mover = view_.CakeMove, .icon = view_.LittleCake});
     view_.CakeEnterEffect->SetActive(true);
   }
   co_await FillBar();
-  DOTimer::Delay(this, "waitforrefresh", 1, [this] { InitMidWeekRaceType(false); });
+  DOTimer::Delay(this, "waitforrefresh", NewStagePictureDelay, [this] { InitMidWeekRaceType(/*islevelup=*/false); });
   cantapRace = true;
   if (!CrossedStageNow() || !GameLogicCtrl::Get().CountsForEvents()) co_return;
 

@@ -19,15 +19,8 @@ struct RaceLook {
   float rankHeight;
   Color progressOutline;
 };
-constexpr RaceLook BadgeLook{
-    "Settlement/huizhang3", "Settlement/lanxiaojindutiao", "Settlement/Medaladd", Color::Hex(0xFFF000), 5,
-    Color::Hex(0x003F94)};
-constexpr RaceLook ComboLook{"Settlement/Commbo3",
-                             "Settlement/Commbolanxiaojindutiao",
-                             "Settlement/Commboadd",
-                             Color::Hex(0xFFFCDE),
-                             20,
-                             Color::Hex(0x4EA130)};
+constexpr RaceLook BadgeLook{.button = "Settlement/huizhang3", .bar = "Settlement/lanxiaojindutiao", .badge = "Settlement/Medaladd", .rank = Color::Hex(0xFFF000), .rankHeight = 5, .progressOutline = Color::Hex(0x003F94)};
+constexpr RaceLook ComboLook{.button = "Settlement/Commbo3", .bar = "Settlement/Commbolanxiaojindutiao", .badge = "Settlement/Commboadd", .rank = Color::Hex(0xFFFCDE), .rankHeight = 20, .progressOutline = Color::Hex(0x4EA130)};
 
 }  // namespace
 
@@ -62,8 +55,11 @@ void RaceSection::InitRaceType() {
 
 Task<> RaceSection::Play() {
   const Ref<Node> badge = view_.ShowAddScore->GetNode();
-  co_await Fly(isBadgeRace_ ? Flight{badge, view_.MedalMove, view_.LittleMedal, 0.8f, 0.3f}
-                            : Flight{badge, view_.ComboMove, view_.LittleCombo, 1, 0.4f});
+  if (isBadgeRace_) {
+co_await Fly({.badge = badge, .mover = view_.MedalMove, .icon = view_.LittleMedal});
+} else {
+co_await Fly({.badge = badge, .mover = view_.ComboMove, .icon = view_.LittleCombo, .startScale = 1, .endScale = 0.4f});
+}
   view_.MedalEnterEffect->SetActive(true);
   co_await FillBar();
   if (upload_.IsDone()) ShowRank();
@@ -90,7 +86,7 @@ void RaceSection::ShowRank() {
   view_.Rank->SetText(WeekendActivityData::Get().Rank);
   view_.Rank->SetActive(true);
   view_.Rank->GetNode()->SetScale(1);
-  Tweens::PunchScale(view_.Rank, 0.3f, 0.5f, 2);
+  Tweens::PunchScale(view_.Rank, /*punch=*/0.3f, /*seconds=*/0.5f, /*vibrato=*/2);
 }
 
 void RaceSection::OpenRaceScreen() {

@@ -32,11 +32,9 @@ void SettlementModule::CheckWatchVideoBtnShow() {
   if (!canWatch) return;
 
   const int videoCash = GameLogic::GetRewordVideoCash(OfferedKind());
-  int percent = 0;
-  WatchVideoGetCash = CardMngLogic::Instance().BackRvReward(videoCash + battle.ThisGetCash, &percent);
+  WatchVideoGetCash = CardMngLogic::Instance().BackRvReward(videoCash + battle.ThisGetCash);
   View->ContinueBtnGold->SetText(fmt::format("+{}", WatchVideoGetCash));
-  View->ShowMoreCash->SetText(fmt::format("+{}%", percent));
-  View->ShowMoreCash->Parent()->SetActive(CardMngLogic::Instance().CheckRvMoreReward());
+  GameLogic::ShowVideoBonus(View->ShowMoreCash);
 }
 
 void SettlementModule::OnWatchPressed() {
@@ -59,6 +57,6 @@ void SettlementModule::PayVideo() {
   const RewardedAdFrom from = ReportedKind();
   const int alreadyPaid = from == RewardedAdFrom::ChapterClear ? BattleData::Instance().ThisGetCash : 0;
   const int cash = WatchVideoGetCash - alreadyPaid;
-  PlayerData::Get().AddCash(cash, true);
+  PlayerData::Get().AddCash(cash, /*refreshall=*/true);
   RewardedAdRewardTrackEvent{.From = from, .RewardCash = cash}.Trigger();
 }

@@ -42,7 +42,11 @@ void SettlementModule::OnOpen() {
   PlaySound("level_clear");
 
   getitemdatalist.clear();
-  BattleData::Instance().IsDailyChallenge() ? InitDC() : InitNormal();
+  if (BattleData::Instance().IsDailyChallenge()) {
+InitDC();
+} else {
+InitNormal();
+}
   InitSections();
   CheckWatchVideoBtnShow();
 
@@ -73,8 +77,8 @@ void SettlementModule::InitNormal() {
     return;
   }
   const ChapterElement& chapter = *battle.NowChallengeChapter;
-  View->ShowChapter(chapter, CheckCanShowReword() ? GetNowLevelInChapterIndex(chapter, *battle.NowLevelData)
-                                                  : std::numeric_limits<int>::max());
+  constexpr int AllSolved = std::numeric_limits<int>::max();
+View->ShowChapter(chapter, CheckCanShowReword() ? GetNowLevelInChapterIndex(chapter, *battle.NowLevelData) : AllSolved);
 }
 
 void SettlementModule::InitDC() {
@@ -104,9 +108,9 @@ bool SettlementModule::CheckCanShowReword() {
   const std::shared_ptr<const LevelElement> level = BattleData::Instance().NowLevelData;
   const auto chapter = level ? ChooseCopyMoDule::CheckThisCopyIsChapter(*level) : nullptr;
   const int finishedLast = PlayerData::Get().Level - 1;
-  return chapter && finishedLast >= chapter->BeginLevel && finishedLast <= chapter->EndLevel;
+  return chapter && chapter->Holds(finishedLast);
 }
 
 int SettlementModule::GetNowLevelInChapterIndex(const ChapterElement& chapter, const LevelElement& level) {
-  return level.Id >= chapter.BeginLevel && level.Id <= chapter.EndLevel ? level.Id - chapter.BeginLevel : -1;
+  return chapter.Holds(level.Id) ? level.Id - chapter.BeginLevel : -1;
 }

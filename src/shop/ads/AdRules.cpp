@@ -3,6 +3,7 @@
 #include "core/GameConfig.h"
 #include "data/save/OtherData.h"
 #include "data/save/PlayerData.h"
+#include "progression/cards/CardMngLogic.h"
 #include "shop/ads/AdMng.h"
 #include "ui/TSUIManager.h"
 
@@ -35,6 +36,14 @@ int GetGameWatchVideoCash() { return Video::GameCash(); }
 int GetRewordVideoCash(ClearKind type) {
   if (type == ClearKind::DailyChallenge) return Video::DCCash();
   return type == ClearKind::Chapter ? Video::ChapterCash() : Video::LevelClearCash();
+}
+
+void ShowVideoBonus(const Ref<Text>& label) {
+CardMngLogic& cards = CardMngLogic::Instance();
+int percent = 0;
+cards.BackRvReward(0, &percent);
+label->SetText(fmt::format("+{}%", percent));
+label->Parent()->SetActive(cards.CheckRvMoreReward());
 }
 
 }  // namespace GameLogic

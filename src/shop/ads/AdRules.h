@@ -16,4 +16,7 @@ int GetGameWatchVideoCash();
 int GetRewordVideoCash(ClearKind type);
 inline bool CheckCanShowX3Video() { return false; }
 
+// Writes what the cards add to a video's coins, and hides the label's badge when they add nothing.
+void ShowVideoBonus(const Ref<Text>& label);
+
 }  // namespace GameLogic

@@ -42,13 +42,8 @@ void RewodVideoModule::WorkOutCoins() {
 }
 
 void RewodVideoModule::ShowCardBonus() {
-  const CardMngLogic& cards = CardMngLogic::Instance();
-  int percent = 0;
-  cards.BackRvReward(0, &percent);
-  for (const Ref<Text>& text : {Ref(View->ShowMoreCash), Ref(View->ShowMoreGetOverCash)}) {
-    text->SetText(fmt::format("+{}%", percent));
-    text->Parent()->SetActive(cards.CheckRvMoreReward());
-  }
+  GameLogic::ShowVideoBonus(View->ShowMoreCash);
+GameLogic::ShowVideoBonus(View->ShowMoreGetOverCash);
 }
 
 void RewodVideoModule::Init() {
