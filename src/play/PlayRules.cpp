@@ -15,7 +15,7 @@ const ProgressRewardElement* GetRewardElementsByType(int Type, int nowsource, in
   index = -1;
   for (const ProgressRewardElement& row : GetTable<ProgressRewardTable>().GetAllElement()) {
     const bool isOfLeague = ismid || row.LeagueType == WeekendActivityData::Get().League;
-if (row.EventType != Type || !isOfLeague) continue;
+    if (row.EventType != Type || !isOfLeague) continue;
     stage = &row;
     ++index;
     if (row.TargetNum > nowsource) break;

@@ -17,8 +17,6 @@ bool CheckNowLevelIsLastLevel();
 // The player's coins, plus the price of the hints in stock.
 int GetCashValueCount();
 
-
-
 // Fills in the day and the step of a level event, if a daily challenge is in play.
 template <class Event>
 void DescribeChallenge(Event& event) {

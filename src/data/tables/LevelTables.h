@@ -20,7 +20,7 @@ struct ChapterElement : ElementBase {
   int CardNum = 0;
   MEMBERS(ChapterElement, Id, BeginLevel, EndLevel, Reward, CardNum);
 
-bool Holds(int level) const { return BeginLevel <= level && level <= EndLevel; }
+  bool Holds(int level) const { return BeginLevel <= level && level <= EndLevel; }
 };
 using ChapterTable = Table<ChapterElement>;
 

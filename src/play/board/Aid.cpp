@@ -47,17 +47,19 @@ std::optional<Aid::Payment> Aid::Pay() const {
   }
   const std::optional<Payment> payment = Charge();
   if (payment && HasFreeUses()) CountUse();
-return payment;
+  return payment;
 }
 
 void Aid::CountUse() const { return isSuper_ ? Cards().UseSuperHineOnceHint() : Cards().UseOnceHint(); }
 
-void Aid::TakeFromStock() const { return isSuper_ ? PlayerData::Get().SubSuperHint(1) : PlayerData::Get().SubHint(1); }
+void Aid::TakeFromStock() const {
+  return isSuper_ ? PlayerData::Get().SubSuperHint(1) : PlayerData::Get().SubHint(1);
+}
 
 std::optional<Aid::Payment> Aid::Charge() const {
   if (Stock() > 0) {
-TakeFromStock();
-return Payment{};
+    TakeFromStock();
+    return Payment{};
   }
   const int price = Price();
   if (PlayerData::Get().Cash < price) return std::nullopt;

@@ -29,8 +29,8 @@ class Aid {
 
  private:
   int& UseCounter() const;
-void CountUse() const;
-void TakeFromStock() const;
+  void CountUse() const;
+  void TakeFromStock() const;
   std::optional<Payment> Charge() const;
 
   bool isSuper_;

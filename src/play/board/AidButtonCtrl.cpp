@@ -29,7 +29,7 @@ void AidButtonCtrl::Show(const Aid& aid) {
   ShowLights(hasLights ? aid.CountedUses() : 0);
 
   const bool isFree = aid.IsNextFree();
-const bool readsFree = isFree && hasLights;
+  const bool readsFree = isFree && hasLights;
   Price->SetActive(!readsFree);
   PriceGold->SetActive(!readsFree);
   UseFree->SetActive(readsFree);
@@ -46,10 +46,10 @@ void AidButtonCtrl::ShowLights(int lit) {
     const bool isLit = std::cmp_less(i, lit);
     if (isLit == LightList[i]->IsActive()) continue;
     if (isLit || wereAllLit) {
-FlashLight(i, isLit);
-} else {
-LightList[i]->SetActive(false);
-}
+      FlashLight(i, isLit);
+    } else {
+      LightList[i]->SetActive(false);
+    }
   }
 }
 

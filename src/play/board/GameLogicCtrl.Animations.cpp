@@ -46,8 +46,8 @@ Task<> GameLogicCtrl::PlayWordSuccessAni(Words words, Action over) {
     const Cells cells = CellsOf(word);
     const int base = UpSortLayer != 0 ? UpSortLayer : boardOrder;
     for (int i = 0; i < std::ssize(cells); ++i) {
-Run(cells[i]->PlaySuccessAni(base + i + 1, i * DelayPerLetter));
-}
+      Run(cells[i]->PlaySuccessAni(base + i + 1, i * DelayPerLetter));
+    }
     if (IsLevelOf(LevelType::Boardlevel)) ShowWordSuccessAniToGet(word);
     if (FeedsCake()) Run(FlyCakeAni(word));
     co_await WaitSeconds(WordSeconds(word));
@@ -61,7 +61,7 @@ void GameLogicCtrl::CelebrateWord(const std::string& word) {
   WrongCount = 0;
   ++allOkNum;
   ++ContinuouNum;
-const int combo = std::min(ContinuouNum, HighestCombo);
+  const int combo = std::min(ContinuouNum, HighestCombo);
   if (CountsForRace()) Run(FlyMedalAni(word, combo));
   GetModule<ContinuousSuccessModule>()->StartModule(combo);
 }
@@ -77,7 +77,7 @@ Task<> GameLogicCtrl::GameOverAni(float time, Action callback) {
   for (const Vec2 place : SerchOverAniMatrix(Map().width - 1, Map().height - 1)) {
     if (const Cell cell = GetWordItemCtrlByPos({place.x, -place.y})) {
       const float diagonalsBefore = lastDiagonal - (place.x + place.y);
-Run(cell->PlayOverAni((diagonalsBefore + 1) * DelayPerDiagonal));
+      Run(cell->PlayOverAni((diagonalsBefore + 1) * DelayPerDiagonal));
     }
   }
   co_await WaitSeconds((lastDiagonal + DiagonalsAfterWave) * DelayPerDiagonal);
@@ -110,7 +110,7 @@ Task<> GameLogicCtrl::FlyMedalAni(std::string word, int combo) {
   DailyDestory::After(Launch(View->MedalEffect, button, 1), MedalEffectSeconds);
   PlaySound("collectmedal");
   ShowRaceGetNum += isBadge ? 1 : combo;
-RefresMedalBtn(ShowRaceGetNum);
+  RefresMedalBtn(ShowRaceGetNum);
 }
 
 // A small medal rises from each letter, and they melt into one at the middle of the word.
@@ -153,5 +153,5 @@ Task<> GameLogicCtrl::FlyCakeAni(std::string word) {
   co_await WaitSeconds(WordSeconds(word));
   PlaySound("collectmedal");
   ShowMidWeekGetNum += static_cast<int>(word.size());
-RefresMidWeekCakelBtn(ShowMidWeekGetNum);
+  RefresMidWeekCakelBtn(ShowMidWeekGetNum);
 }

@@ -79,15 +79,15 @@ void GameLogicCtrl::ShowWordSuccessAniToGet(const std::string& word) {
   for (const auto& [index, crossing] : GetThisWordConnectWord(word)) {
     const float delay = index * BreakDelayPerLetter;
     bool breaksAny = false;
-bool breaksChain = false;
+    bool breaksChain = false;
     for (const Cell& cell : CellsOf(crossing)) {
       const auto pending = std::ranges::find(OpenLockAniList, cell->Data->Pos, &OpenLockData::pos);
       if (pending == OpenLockAniList.end()) continue;
       const int boards = pending->Type--;
       const bool isChain = boards == WordItemData::ChainedBoards;
-if (boards > 0) Run(cell->BorkenBoard(delay, isChain));
-breaksAny = true;
-breaksChain |= isChain;
+      if (boards > 0) Run(cell->BorkenBoard(delay, isChain));
+      breaksAny = true;
+      breaksChain |= isChain;
     }
     if (breaksAny) Run(PlaySoundAfter(delay, breaksChain ? "chain" : "wood_crash"));
   }

@@ -51,7 +51,8 @@ bool GameLogicCtrl::CheckSuccessInWord(const std::string& word) const {
 }
 
 bool GameLogicCtrl::IsFilledIn() const {
-return std::ranges::all_of(Map().wordInfosList, [this](const WordInfo& word) { return CheckSuccessInWord(word.w); });
+  return std::ranges::all_of(Map().wordInfosList,
+                             [this](const WordInfo& word) { return CheckSuccessInWord(word.w); });
 }
 
 bool GameLogicCtrl::CheckThisWordIsLock(const std::string& word) const {

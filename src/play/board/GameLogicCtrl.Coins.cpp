@@ -59,7 +59,7 @@ Cells GameLogicCtrl::GetOneGoldItem(const std::vector<WordInfo>& words, int inde
 int GameLogicCtrl::AddCellCoins(int amount) {
   PlayerData& player = PlayerData::Get();
   const int before = player.Cash;
-BattleData::Instance().OldCash = before;
+  BattleData::Instance().OldCash = before;
   player.AddCash(amount, /*refreshall=*/true);
   SetCashChange(before);
   return before;
@@ -76,13 +76,14 @@ void GameLogicCtrl::PayGold(const std::string& word) {
     CoinRewardTrackEvent{.RewardCash = reward}.Trigger();
     cell->Decorate(LevelType::Normal);
     // The counter moves once, when the last coin lands.
-FlyCellCoin(cell, cell == gold.back() ? total : 0, before);
+    FlyCellCoin(cell, cell == gold.back() ? total : 0, before);
   }
 }
 
 void GameLogicCtrl::FlyCellCoin(const Cell& cell, int amount, int before) {
-TopCanvasManager::Instance().PlayCoinFly(cell, View->GoldItem, View->CashText, amount, /*over=*/{}, /*coinnum=*/1, before);
-CreateShowGoldEffect(cell->GetNode()->WorldPosition());
+  TopCanvasManager::Instance().PlayCoinFly(cell, View->GoldItem, View->CashText, amount, /*over=*/{},
+                                           /*coinnum=*/1, before);
+  CreateShowGoldEffect(cell->GetNode()->WorldPosition());
 }
 
 void GameLogicCtrl::CreateShowGoldEffect(Vec2 worldPosition) {
@@ -110,8 +111,7 @@ Cell GameLogicCtrl::GetNextButterFlyPos() {
   for (const Cells& tier : {Where(single, &WordItemCtrl::IsEmpty), single, open}) {
     if (!tier.empty()) return Pick(R, tier);
   }
-  if (const Cell last = std::exchange(NowButtFlySeleWordCtrl, nullptr))
-    last->Decorate(LevelType::Normal);
+  if (const Cell last = std::exchange(NowButtFlySeleWordCtrl, nullptr)) last->Decorate(LevelType::Normal);
   return nullptr;
 }
 

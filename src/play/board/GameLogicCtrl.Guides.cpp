@@ -25,8 +25,8 @@ void GameLogicCtrl::StartAniOverFunc() {
   if (IsLevelOf(LevelType::ButterFly)) Run(IntroduceButterFly());
   if (IsLevelOf(LevelType::Boardlevel)) IntroduceBoards();
   if (IsLevelOf(LevelType::Goldlevel) && GameLogic::CheckGoldLevelGuideCanshow()) {
-OpenGuide(GuideKind::GoldLevel);
-}
+    OpenGuide(GuideKind::GoldLevel);
+  }
   if (GameLogic::CheckGuideMedalGameUICanShow() && CountsForRace()) IntroduceRace();
 }
 

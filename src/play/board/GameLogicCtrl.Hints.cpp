@@ -36,14 +36,14 @@ bool GameLogicCtrl::HasOpenSelection() const { return NowSeleWordCtrl && NowSele
 void GameLogicCtrl::OnHintPressed() {
   if (!HasOpenSelection()) return;
   const std::optional<Aid::Payment> paid = UseRemindHint();
-if (!paid) return OpenShopForHint();
-UseHint(paid->usesCash, paid->coins);
+  if (!paid) return OpenShopForHint();
+  UseHint(paid->usesCash, paid->coins);
 }
 
 void GameLogicCtrl::OnSuperHintPressed() {
   const std::optional<Aid::Payment> paid = UseFireHint();
   if (!paid) return OpenShopForHint();
-UseSuperHint(paid->usesCash, paid->coins);
+  UseSuperHint(paid->usesCash, paid->coins);
 }
 
 std::optional<Aid::Payment> GameLogicCtrl::UseRemindHint() {
@@ -157,8 +157,8 @@ Cells GameLogicCtrl::ChooseSuperHintCells(bool all) const {
   if (all || count >= std::ssize(candidates)) return candidates;
 
   const std::vector<int> evenWeights(candidates.size(), 1);
-Cells chosen;
-for (const int index : RandomHelper::GetRandomList(evenWeights, count)) chosen.push_back(candidates[index]);
+  Cells chosen;
+  for (const int index : RandomHelper::GetRandomList(evenWeights, count)) chosen.push_back(candidates[index]);
   return chosen;
 }
 

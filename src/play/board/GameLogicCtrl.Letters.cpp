@@ -70,10 +70,10 @@ void GameLogicCtrl::BackToChoosList(const std::string& letter, Vec2 pos, bool pl
     iscan = true;
   };
   if (playAni) {
-FlyLetter(letter, cell, button, land);
-} else {
-land();
-}
+    FlyLetter(letter, cell, button, land);
+  } else {
+    land();
+  }
 
   RefreshItemType();
   SelectWordItemCtrl(cell, /*playAni=*/true, [this, pos] { ClearErrorWordCheck(pos); });
@@ -108,9 +108,9 @@ GameLogicCtrl::Words GameLogicCtrl::GetwordOnWordsList(Vec2 pos) {
     }
   }
   Words abandoned;
-for (auto entry = ErrorItemDatas.begin(); entry != ErrorItemDatas.end(); ++entry) {
+  for (auto entry = ErrorItemDatas.begin(); entry != ErrorItemDatas.end(); ++entry) {
     Cells& remaining = entry.value();
-remaining = Where(remaining, &WordItemCtrl::CheckIsCanEnter);
+    remaining = Where(remaining, &WordItemCtrl::CheckIsCanEnter);
     const bool isPartlyCleared = remaining.size() < GetEnterWordListByName(entry.key()).size();
     if (isPartlyCleared && std::ranges::count(through, entry.key()) == 0) abandoned.push_back(entry.key());
   }

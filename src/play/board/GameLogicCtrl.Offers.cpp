@@ -34,8 +34,6 @@ void GameLogicCtrl::OpenVideoOffer() {
   video.StartModule();
 }
 
-
-
 void GameLogicCtrl::CheckWatchVideoBtnShow() {
   if (View) View->Movie->SetActive(AdLogic::Instance().CanWatchRVInGame());
 }

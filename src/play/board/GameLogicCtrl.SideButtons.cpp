@@ -49,8 +49,8 @@ void GameLogicCtrl::RefresMidWeekCakelBtn(int num) {
 
   View->CakeShowCount->Parent()->SetActive(FeedsCake());
   View->CakeSlider->Parent()->SetActive(!FeedsCake());
-  ShowAtNativeSize(View->CakeIcon,
-                   FeedsCake() ? Sprite::Load("BattleUI/CakeShow") : GameLogic::GetFlowerBtnImage(/*islevelup=*/0));
+  ShowAtNativeSize(View->CakeIcon, FeedsCake() ? Sprite::Load("BattleUI/CakeShow")
+                                               : GameLogic::GetFlowerBtnImage(/*islevelup=*/0));
   View->CakeIcon->GetNode()->SetScale(FeedsCake() ? 1 : FlowerIconScale);
   if (!FeedsCake()) ShowFlowerProgress();
 }
@@ -59,7 +59,8 @@ void GameLogicCtrl::ShowFlowerProgress() {
   const MidWeekActivityData& activity = MidWeekActivityData::Get();
   const int eventType = GameLogic::MidWeekEventType();
   int index = 0;
-  const auto* stage = GameLogic::GetRewardElementsByType(eventType, activity.MindWeekScore, index, /*ismid=*/true);
+  const auto* stage =
+      GameLogic::GetRewardElementsByType(eventType, activity.MindWeekScore, index, /*ismid=*/true);
   if (!stage) return;
   const int target = stage->TargetNum;
   View->CakeSlider->SetFillAmount(static_cast<float>(activity.MindWeekScore) / target);

@@ -39,32 +39,32 @@ void GameLogicCtrl::CheckWordsOK(bool checkall, Action over) {
   Run(PlayWordSuccessAni(fresh, [this, over] {
     if (over) over();
     EndIfAllCelebrated();
-}));
-if (IsFilledIn()) CompleteLevel();
+  }));
+  if (IsFilledIn()) CompleteLevel();
 }
 
 // Answers the words that the player has just solved.
 GameLogicCtrl::Words GameLogicCtrl::JudgeFullWords(bool checkall) {
-Words fresh;
-for (const std::string& word : InJudgingOrder(RefreshItemType())) {
-if (!CheckSuccessInWord(word)) {
-RejectWord(word, checkall);
-continue;
-}
-RemoveErrorWord(word);
-if (IsJudgedRight(word)) continue;
-RightList.push_back(word);
-if (checkall) continue;
-fresh.push_back(word);
-AcceptWord(word);
-}
-return fresh;
+  Words fresh;
+  for (const std::string& word : InJudgingOrder(RefreshItemType())) {
+    if (!CheckSuccessInWord(word)) {
+      RejectWord(word, checkall);
+      continue;
+    }
+    RemoveErrorWord(word);
+    if (IsJudgedRight(word)) continue;
+    RightList.push_back(word);
+    if (checkall) continue;
+    fresh.push_back(word);
+    AcceptWord(word);
+  }
+  return fresh;
 }
 
 void GameLogicCtrl::EndIfAllCelebrated() {
-if (allOkNum != std::ssize(Map().wordInfosList)) return;
-Log::Info("游戏结束，通关！！！！");
-Run(GameOverAni(PauseBeforeClosingWave, [] { GetModule<SettlementModule>()->StartModule(); }));
+  if (allOkNum != std::ssize(Map().wordInfosList)) return;
+  Log::Info("游戏结束，通关！！！！");
+  Run(GameOverAni(PauseBeforeClosingWave, [] { GetModule<SettlementModule>()->StartModule(); }));
 }
 
 int GameLogicCtrl::CheckWordsOK(Vec2) {
@@ -106,7 +106,7 @@ void GameLogicCtrl::AcceptWord(const std::string& word) {
   for (const Cell& cell : CellsOf(word)) cell->Data->IsLock = true;
   RightWordTrackEvent{.RightWord = word}.Trigger();
   ++DataContinuouNum;
-TaskComboScoreTrackEvent{.ComboNum = DataContinuouNum}.Trigger();
+  TaskComboScoreTrackEvent{.ComboNum = DataContinuouNum}.Trigger();
   if (FeedsCake()) MidWeekGetNum += static_cast<int>(word.size());
   RaceGetNum += IsBadgeRace() ? 1 : std::min(DataContinuouNum, HighestCombo);
 }
@@ -153,11 +153,11 @@ void GameLogicCtrl::BreakCombo() {
 void GameLogicCtrl::OfferLuckySpin() {
   const bool isForTotal = NoClearWrongCount >= WrongWordsInAllForSpin;
   const bool isDue = isForTotal || WrongCount >= WrongWordsInARowForSpin;
-if (!isDue || !CountsForEvents()) return;
+  if (!isDue || !CountsForEvents()) return;
   if (isForTotal) NoClearWrongCount = 0;
   if (GameLogic::CheckLuckySpinCansShow(BattleData::Instance().IsDailyChallenge())) {
-ShowLuckSpinBtn(/*is3wrong=*/!isForTotal);
-}
+    ShowLuckSpinBtn(/*is3wrong=*/!isForTotal);
+  }
 }
 
 void GameLogicCtrl::PayOut(const std::string& word) {

@@ -94,10 +94,10 @@ void GameLogicCtrl::InitGame() {
 
   IsLevelArchive = CanRestore();
   if (IsLevelArchive) {
-Restore();
-} else {
-StartFresh();
-}
+    Restore();
+  } else {
+    StartFresh();
+  }
   ContinuouNum = DataContinuouNum;
   ShowRaceGetNum = RaceGetNum;
   ShowMidWeekGetNum = MidWeekGetNum;
@@ -170,7 +170,7 @@ void GameLogicCtrl::StartFresh() {
   InitWordMatrix();
   InitCHooseMatrix();
   const bool isFreeChoice = IsRegularLevel(FreeChoiceLevel) && GameLogic::CheckGuideCanShow(FreeChoiceLevel);
-if (!isFreeChoice) {
+  if (!isFreeChoice) {
     if (IsLevelOf(LevelType::Goldlevel)) ChooseGoldReward();
     if (IsLevelOf(LevelType::Boardlevel)) LockBoard();
     if (IsLevelOf(LevelType::ButterFly)) NowButtFlySeleWordCtrl = GetNextButterFlyPos();

@@ -172,8 +172,8 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
     return cells;
   }
   // Every word is right.
-bool IsFilledIn() const;
-int IndexIn(const std::string& word, const Cell& cell) const;
+  bool IsFilledIn() const;
+  int IndexIn(const std::string& word, const Cell& cell) const;
   int GetWordsListUpIndexNum(const std::string& word, int start) const;
   Cells GetWordsListnullList(const std::string& word, int start) const;
   Cells GetEnterWordListByName(const std::string& word) const { return GetWordsListnullList(word, 0); }
@@ -200,8 +200,8 @@ int IndexIn(const std::string& word, const Cell& cell) const;
 
   // ---- Word check ----
   Words JudgeFullWords(bool checkall);
-void EndIfAllCelebrated();
-Words RefreshItemType();
+  void EndIfAllCelebrated();
+  Words RefreshItemType();
   Words InJudgingOrder(const Words& full) const;
   bool IsJudgedRight(const std::string& word) const { return std::ranges::count(RightList, word) > 0; }
   void AcceptWord(const std::string& word);
@@ -241,7 +241,7 @@ Words RefreshItemType();
   void PayGold(const std::string& word);
   void PayButterFly(const std::string& word);
   int AddCellCoins(int amount);
-void FlyCellCoin(const Cell& cell, int amount, int before);
+  void FlyCellCoin(const Cell& cell, int amount, int before);
   void CreateShowGoldEffect(Vec2 worldPosition);
   Cell GetNextButterFlyPos();
   void ChooseButtFly(float waittime);
@@ -271,9 +271,9 @@ void FlyCellCoin(const Cell& cell, int amount, int before);
 
   // ---- Side buttons ----
   void OpenMenu();
-  
+
   void OpenRace();
-void OpenMidWeek();
+  void OpenMidWeek();
   void OpenLuckySpin();
   void RefresMidWeekCakelBtn(int num);
   void ShowFlowerProgress();
@@ -287,7 +287,7 @@ void OpenMidWeek();
   void OpenShopForHint();
   void OpenVideoOffer();
   void OpenLimitedSale();
-  
+
   Task<> CheckWatchVideoUpdate();
   void RefreshScaleCanShow();
   void ShowOfferTime(const std::string& text);
@@ -303,7 +303,7 @@ void OpenMidWeek();
   float Widthandpadding = 0;
   // The x of the first and of the second side-button slot.
   float onepos = 0;
-float twopo = 0;
+  float twopo = 0;
   bool iscan = false;
   bool ButerFlyEnd = true;
   bool IsLevelArchive = false;

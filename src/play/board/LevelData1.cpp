@@ -30,15 +30,15 @@ WordInfo ReadWord(const Json& object) {
 void ReadVariant(const Json& variant, LevelData1& level) {
   std::vector<wordpos>& shown = level.Prelist.emplace_back();
   for (const Json& position : json::Elements(Required(variant, "pre"))) {
-shown.push_back(ReadPosition(position));
-}
+    shown.push_back(ReadPosition(position));
+  }
 
   auto& covered = level.blockMultiIdxes.emplace_back();
   const Json* blocks = json::Member(variant, "blockIdx");
   if (!blocks) return;
   for (const auto& [key, indexes] : json::Members(*blocks)) {
     const int boards = key == "tl" ? WordItemData::ChainedBoards : 1;
-std::vector<int>& words = covered[boards];
+    std::vector<int>& words = covered[boards];
     for (const Json& index : json::Elements(indexes)) words.push_back(ReadInt(index));
   }
 }

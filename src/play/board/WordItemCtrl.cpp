@@ -156,10 +156,10 @@ Task<> WordItemCtrl::BorkenBoard(float delay, bool ischain) {
   IsplayingBorken = true;
   co_await WaitSeconds(delay);
   if (ischain) {
-ChainAni->Play("suoliandonghua2");
-} else {
-BoardAni->Play("Borken");
-}
+    ChainAni->Play("suoliandonghua2");
+  } else {
+    BoardAni->Play("Borken");
+  }
   co_await WaitSeconds(ischain ? ChainBreakSeconds : BoardBreakSeconds);
   IsplayingBorken = false;
   ChangeBGByType(isAllright, /*playani=*/true);

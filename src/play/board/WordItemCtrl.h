@@ -28,8 +28,8 @@ class WordItemCtrl : public LetterTile {
   // Redraws the background and the decorations.
   void ChangeBGByType(bool isright, bool playani);
   void Redraw() { ChangeBGByType(/*isright=*/true, /*playani=*/true); }
-void MarkWrong() { ChangeBGByType(/*isright=*/false, /*playani=*/true); }
-void Decorate(LevelType type);
+  void MarkWrong() { ChangeBGByType(/*isright=*/false, /*playani=*/true); }
+  void Decorate(LevelType type);
   void RefreshButterFly();
   void LandButterFly();
 

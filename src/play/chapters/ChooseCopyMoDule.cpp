@@ -20,8 +20,8 @@ std::shared_ptr<const ChapterElement> ChooseCopyMoDule::CheckThisCopyIsChapter(c
   if (infinity.isInfinity(level.Id)) return infinity.getInfinityLevelByLevelElement(level);
   for (const ChapterElement& chapter : GetTable<ChapterTable>().GetAllElement()) {
     if (ChapterItemCtrl::CheckIsHaveThisLevel(chapter, level.Id)) {
-return std::make_shared<ChapterElement>(chapter);
-}
+      return std::make_shared<ChapterElement>(chapter);
+    }
   }
   return nullptr;
 }
@@ -51,7 +51,8 @@ NodeRef ChooseCopyMoDule::OmGetItemByIndex(int index) {
 }
 
 void ChooseCopyMoDule::ChangeNowSelectChapter(ChapterItemCtrl& item) {
-  if (const auto open = View->ChapterList->ShownItem<ChapterItemCtrl>(index_)) open->ChangeCopyItem(/*active=*/false);
+  if (const auto open = View->ChapterList->ShownItem<ChapterItemCtrl>(index_))
+    open->ChangeCopyItem(/*active=*/false);
   index_ = IsUnfolded(item.Index()) ? NoChapter : item.Index();
   if (index_ != NoChapter) item.ChangeCopyItem(/*active=*/true);
 }

@@ -123,7 +123,8 @@ void MainUIModule::InitMidWeek() {
   const MidWeekActivityData& activity = MidWeekActivityData::Get();
   const bool isFlowers = activity.MidWeekType == MidWeekKind::Flower;
   WidgetOn<Image>(View->MidWeekRaceBtn)
-      ->SetSprite(isFlowers ? GameLogic::GetFlowerBtnImage(/*islevelup=*/0) : GameLogic::GetCakeBtnImage(/*islevelup=*/0));
+      ->SetSprite(isFlowers ? GameLogic::GetFlowerBtnImage(/*islevelup=*/0)
+                            : GameLogic::GetCakeBtnImage(/*islevelup=*/0));
   const bool isComplete = activity.MindWeekRewardIndex == LastMidWeekStage;
   View->ClockImage->SetActive(!isComplete);
   View->MidWeekShowResults->SetActive(isComplete);

@@ -107,17 +107,17 @@ void MainUIModule::CloseUpdateUIHandler(bool isFirstOpen) {
   const bool isAmazon = Util::GetIapProvider() == IapProvider::Amazon;
   const bool entersAtOnce = isAmazon ? GameConfig::IsEnterGameWhenFirstOpen() : isFirstOpen;
   if (entersAtOnce) return EnterNowLevel();
-GoLive();
+  GoLive();
 }
 
 void MainUIModule::checkPopTracking() {
   if (AllowTrackingLogic::Instance().checkPopAllowTracking()) return onTrackingClick();
-checkPopTrackingReward();
+  checkPopTrackingReward();
 }
 
 void MainUIModule::checkPopTrackingReward() {
   if (!AllowTrackingLogic::Instance().checkPopAllowTrackingReward()) return;
-GetModule<TrackRewardUIModule>()->StartModule();
+  GetModule<TrackRewardUIModule>()->StartModule();
 }
 
 void MainUIModule::onTrackingClick() {

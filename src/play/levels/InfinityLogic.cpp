@@ -58,7 +58,7 @@ std::shared_ptr<const ChapterElement> InfinityLogic::getInfinityChapterElement(i
   if (!isInfinityChapter(chapterIndex)) return CopyOfRow<ChapterElement>(chapterIndex);
   const int beyond = chapterIndex - maxChapter_ - 1;
   const int loop = beyond / infinityChapterLoopCount_;
-const int place = beyond % infinityChapterLoopCount_ + 1;
+  const int place = beyond % infinityChapterLoopCount_ + 1;
   const InfinityChapterElement* model = GetTable<InfinityChapterTable>().GetElement(place);
   if (!model) return nullptr;
   const int offset = maxLevel_ + infinityChapterLoopLevelCount_ * loop;
@@ -76,7 +76,7 @@ std::shared_ptr<const ChapterElement> InfinityLogic::getInfinityLevelByLevelElem
   if (level.Id <= maxLevel_) return nullptr;
   const int beyond = level.Id - maxLevel_ - 1;
   const int loop = beyond / infinityChapterLoopLevelCount_;
-const int place = beyond % infinityChapterLoopLevelCount_ + 1;
+  const int place = beyond % infinityChapterLoopLevelCount_ + 1;
   for (const InfinityChapterElement& model : GetTable<InfinityChapterTable>().GetAllElement()) {
     if (model.BeginLevel <= place && place <= model.EndLevel) {
       return getInfinityChapterElement(maxChapter_ + infinityChapterLoopCount_ * loop + model.Id);

@@ -56,14 +56,14 @@ void LevelDiffAutoAdaptor::Init() {
 
 void LevelDiffAutoAdaptor::SetDefaultLevelDiff() {
   const int stored = GetLevelDiff();
-const int level = PlayerData::Get().Level;
+  const int level = PlayerData::Get().Level;
   if (stored == NeverSet) {
     const bool isSeasoned = level > Config().StartLevel && CalcHinNum() >= Config().UpHintNum;
     return SetLevelDiff(isSeasoned ? MinLevelDiff + 1 : MinLevelDiff, level);
   }
   const int inRange = std::clamp(stored, MinLevelDiff, MaxLevelDiff);
   if (inRange == stored) return LogState();
-SetLevelDiff(inRange, level);
+  SetLevelDiff(inRange, level);
 }
 
 void LevelDiffAutoAdaptor::RegisterEvents() {

@@ -33,7 +33,7 @@ void AppraisalModule::OnOpen() {
   ShowCash(View->cashText);
   NativeUtil::PrepareRate();
   if (offersCoins) return ShowOffer();
-ShowRating();
+  ShowRating();
 }
 
 void AppraisalModule::ShowRating() {
@@ -99,7 +99,7 @@ void AppraisalModule::Collect() {
   View->SetShielded(true);
   PlayerData& player = PlayerData::Get();
   const int before = player.Cash;
-BattleData::Instance().OldCash = before;
+  BattleData::Instance().OldCash = before;
   player.AddCash(Reward, /*refreshall=*/true);
   SetCashChange(before);
   TopCanvasManager::Instance().PlayCoinFly(View->RewordCashNum, View->GoldImage, View->cashText, Reward,

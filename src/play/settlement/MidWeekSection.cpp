@@ -34,11 +34,13 @@ void MidWeekSection::InitMidWeekRaceType(bool islevelup) {
 
 Task<> MidWeekSection::Play() {
   if (isCake_) {
-    co_await Fly({.badge = view_.ShowCakeAddScore->GetNode(), .mover = view_.CakeMove, .icon = view_.LittleCake});
+    co_await Fly(
+        {.badge = view_.ShowCakeAddScore->GetNode(), .mover = view_.CakeMove, .icon = view_.LittleCake});
     view_.CakeEnterEffect->SetActive(true);
   }
   co_await FillBar();
-  DOTimer::Delay(this, "waitforrefresh", NewStagePictureDelay, [this] { InitMidWeekRaceType(/*islevelup=*/false); });
+  DOTimer::Delay(this, "waitforrefresh", NewStagePictureDelay,
+                 [this] { InitMidWeekRaceType(/*islevelup=*/false); });
   cantapRace = true;
   if (!CrossedStageNow() || !GameLogicCtrl::Get().CountsForEvents()) co_return;
 

@@ -19,8 +19,18 @@ struct RaceLook {
   float rankHeight;
   Color progressOutline;
 };
-constexpr RaceLook BadgeLook{.button = "Settlement/huizhang3", .bar = "Settlement/lanxiaojindutiao", .badge = "Settlement/Medaladd", .rank = Color::Hex(0xFFF000), .rankHeight = 5, .progressOutline = Color::Hex(0x003F94)};
-constexpr RaceLook ComboLook{.button = "Settlement/Commbo3", .bar = "Settlement/Commbolanxiaojindutiao", .badge = "Settlement/Commboadd", .rank = Color::Hex(0xFFFCDE), .rankHeight = 20, .progressOutline = Color::Hex(0x4EA130)};
+constexpr RaceLook BadgeLook{.button = "Settlement/huizhang3",
+                             .bar = "Settlement/lanxiaojindutiao",
+                             .badge = "Settlement/Medaladd",
+                             .rank = Color::Hex(0xFFF000),
+                             .rankHeight = 5,
+                             .progressOutline = Color::Hex(0x003F94)};
+constexpr RaceLook ComboLook{.button = "Settlement/Commbo3",
+                             .bar = "Settlement/Commbolanxiaojindutiao",
+                             .badge = "Settlement/Commboadd",
+                             .rank = Color::Hex(0xFFFCDE),
+                             .rankHeight = 20,
+                             .progressOutline = Color::Hex(0x4EA130)};
 
 }  // namespace
 
@@ -56,10 +66,14 @@ void RaceSection::InitRaceType() {
 Task<> RaceSection::Play() {
   const Ref<Node> badge = view_.ShowAddScore->GetNode();
   if (isBadgeRace_) {
-co_await Fly({.badge = badge, .mover = view_.MedalMove, .icon = view_.LittleMedal});
-} else {
-co_await Fly({.badge = badge, .mover = view_.ComboMove, .icon = view_.LittleCombo, .startScale = 1, .endScale = 0.4f});
-}
+    co_await Fly({.badge = badge, .mover = view_.MedalMove, .icon = view_.LittleMedal});
+  } else {
+    co_await Fly({.badge = badge,
+                  .mover = view_.ComboMove,
+                  .icon = view_.LittleCombo,
+                  .startScale = 1,
+                  .endScale = 0.4f});
+  }
   view_.MedalEnterEffect->SetActive(true);
   co_await FillBar();
   if (upload_.IsDone()) ShowRank();

@@ -56,7 +56,8 @@ Task<> SettlementModule::RevealCards() {
   const TaskSource<> revealed;
   const Ref<GetCardUIModule> reveal = GetModule<GetCardUIModule>();
   reveal->StartModule();
-  reveal->Init(getitemdatalist, [revealed] { revealed.SetResult(); }, /*AutoGet=*/false, CardSource::LevelEnd);
+  reveal->Init(
+      getitemdatalist, [revealed] { revealed.SetResult(); }, /*AutoGet=*/false, CardSource::LevelEnd);
   co_await revealed.GetTask();
 }
 

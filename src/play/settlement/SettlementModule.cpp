@@ -43,10 +43,10 @@ void SettlementModule::OnOpen() {
 
   getitemdatalist.clear();
   if (BattleData::Instance().IsDailyChallenge()) {
-InitDC();
-} else {
-InitNormal();
-}
+    InitDC();
+  } else {
+    InitNormal();
+  }
   InitSections();
   CheckWatchVideoBtnShow();
 
@@ -78,7 +78,8 @@ void SettlementModule::InitNormal() {
   }
   const ChapterElement& chapter = *battle.NowChallengeChapter;
   constexpr int AllSolved = std::numeric_limits<int>::max();
-View->ShowChapter(chapter, CheckCanShowReword() ? GetNowLevelInChapterIndex(chapter, *battle.NowLevelData) : AllSolved);
+  View->ShowChapter(
+      chapter, CheckCanShowReword() ? GetNowLevelInChapterIndex(chapter, *battle.NowLevelData) : AllSolved);
 }
 
 void SettlementModule::InitDC() {

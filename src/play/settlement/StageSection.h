@@ -19,10 +19,10 @@ class StageSection : public Object {
   // The points' badge shrinks away, and the mover's picture flies from there to the bar's icon.
   struct Flight {
     Ref<Node> badge;
-Ref<Node> mover;
-Ref<Node> icon;
-float startScale = 0.8f;
-float endScale = 0.3f;
+    Ref<Node> mover;
+    Ref<Node> icon;
+    float startScale = 0.8f;
+    float endScale = 0.3f;
   };
 
   StageSection(ScoreBar bar, Scoring scoring);

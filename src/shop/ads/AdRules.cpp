@@ -39,11 +39,11 @@ int GetRewordVideoCash(ClearKind type) {
 }
 
 void ShowVideoBonus(const Ref<Text>& label) {
-CardMngLogic& cards = CardMngLogic::Instance();
-int percent = 0;
-cards.BackRvReward(0, &percent);
-label->SetText(fmt::format("+{}%", percent));
-label->Parent()->SetActive(cards.CheckRvMoreReward());
+  CardMngLogic& cards = CardMngLogic::Instance();
+  int percent = 0;
+  cards.BackRvReward(0, &percent);
+  label->SetText(fmt::format("+{}%", percent));
+  label->Parent()->SetActive(cards.CheckRvMoreReward());
 }
 
 }  // namespace GameLogic

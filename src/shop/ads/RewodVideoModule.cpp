@@ -43,7 +43,7 @@ void RewodVideoModule::WorkOutCoins() {
 
 void RewodVideoModule::ShowCardBonus() {
   GameLogic::ShowVideoBonus(View->ShowMoreCash);
-GameLogic::ShowVideoBonus(View->ShowMoreGetOverCash);
+  GameLogic::ShowVideoBonus(View->ShowMoreGetOverCash);
 }
 
 void RewodVideoModule::Init() {
