@@ -1,8 +1,10 @@
 #include "play/board/GameLogicCtrl.h"
 
 #include "core/AudioMng.h"
+#include "play/BattleData.h"
 #include "play/board/ContinuousSuccessModule.h"
 #include "ui/DailyDestory.h"
+#include "ui/PopupOrderManager.h"
 
 namespace {
 
@@ -35,6 +37,17 @@ void PopOut(const NodeRef& button) {
   Sequence::Create(button)
       ->Append(Tweens::Scale(button, 1.2f, 0.4f))
       ->Append(Tweens::Scale(button, 0.f, 0.2f));
+}
+
+// A pop-up that a return to the foreground opened must not be buried under level end. It may pay coins.
+Task<> WaitForPopups(Ref<UIPanel> board) {
+  const auto isClear = [board] {
+    return !PopupOrderManager::TipIsShow || UI::Instance().GetTopUI() == board;
+  };
+  if (isClear()) co_return;
+  co_await WaitUntil(isClear);
+  BattleData& battle = BattleData::Instance();
+  battle.OldCash = PlayerData::Get().Cash - battle.ThisGetCash;
 }
 
 }  // namespace
@@ -81,6 +94,7 @@ Task<> GameLogicCtrl::GameOverAni(float time, Action callback) {
     }
   }
   co_await WaitSeconds((lastDiagonal + DiagonalsAfterWave) * DelayPerDiagonal);
+  co_await WaitForPopups(View);
   callback();
 }
 

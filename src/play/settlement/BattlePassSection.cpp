@@ -32,7 +32,7 @@ bool BattlePassSection::IsShown() {
 // The record counts the points inside the current stage, so a completed one has to be added back.
 BattlePassSection::Progress BattlePassSection::BeforeLevel() {
   const BattlePassData& data = BattlePassData::Get();
-  const int target = TargetOf(data.OldLevel);
+  const int target = TargetOf(HasNewStage() ? data.OldLevel : data.NowLevel);
   const int points = data.GetBadgeNum - GameLogicCtrl::Get().BattlePassGetNum + (HasNewStage() ? target : 0);
   return {std::max(points, 0), target};
 }
@@ -73,7 +73,7 @@ Task<> BattlePassSection::PlayBattlePassGetScoreAni() {
 
   co_await view_.BattlePassBar().Run(this, Ease::OutQuad, [this, before, gained](float progress) {
     const float points = before.points + gained * progress;
-    if (points < before.target || !HasNewStage()) return ShowPoints(points, before.target);
+    if (HasNewStage() && points < before.target) return ShowPoints(points, before.target);
     const BattlePassData& data = BattlePassData::Get();
     ShowPoints(data.GetBadgeNum - gained * (1 - progress), TargetOf(data.NowLevel));
   });

@@ -36,8 +36,12 @@ Task<> SettlementModule::OnContinuePressed() {
 }
 
 Task<> SettlementModule::PlayMoveCoinAni(NodeRef StartObj, int addnum) {
-  SetCashText(BattleData::Instance().OldCash);
-  co_await TopCanvasManager::Instance().FlyCoins(StartObj, View->GoldImage, View->GoldNum, addnum);
+  // From the balance itself: a purchase on an event's screen has counted the chapter reward already.
+  const int before = PlayerData::Get().Cash - addnum;
+  SetCashText(BattleData::Instance().OldCash = before);
+  co_await TopCanvasManager::Instance().FlyCoinsAndCount(StartObj, View->GoldImage, View->GoldNum, addnum,
+                                                         before);
+  BattleData::Instance().OldCash += addnum;
   BattleData::Instance().ThisGetCash = 0;
 }
 
@@ -51,7 +55,6 @@ Task<> SettlementModule::CheckContinue() {
   GameLogicCtrl& board = GameLogicCtrl::Get();
   board.SetAniSpeed(0);
   const bool IsAllCopyOver = !EnterNextLevel();
-  board.SetAniSpeed(0);
   co_await WaitSeconds(InterstitialDelay);
   if (IsAllCopyOver) co_return board.SetAniSpeed(1);
 
@@ -83,8 +86,9 @@ Task<> SettlementModule::PlayClearOver() {
 bool SettlementModule::EnterNextLevel() {
   const auto next = InfinityLogic::Instance().GetLevelElement(BattleData::Instance().NowLevelData->Id + 1);
   if (next) {
-    GameLogic::EnterLevel(next);
-    return true;
+    GameLogic::SetLevelInPlay(next);
+    GameLogicCtrl::Get().StartModule();
+    return GameLogicCtrl::Get().GamePlaying;
   }
   BattleData::Instance().NowLevelData = nullptr;
   GetModule<MainUIModule>()->StartModule(MainUIModule::Return);

@@ -72,7 +72,7 @@ class SettlementModule : public ScreenModule<SettlementView> {
   Task<> CheckContinue();
   Task<> LeaveChallenge();
   Task<> PlayClearOver();
-  // False when there is no next level, and the home screen has opened instead.
+  // False when there is no next level to play, and the home screen has opened instead.
   static bool EnterNextLevel();
 
   std::unique_ptr<BattlePassSection> battlePass_;

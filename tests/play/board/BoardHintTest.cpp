@@ -20,6 +20,14 @@ TEST_F(BoardHintTest, DrawsOnStockThenCoinsThenOpensTheShop) {
   Do("expect event OpenSimpleShopUI From 0");
 }
 
+TEST_F(BoardHintTest, AFreeUseComesFirstAndIsReportedAsPaidWithNoCoins) {
+  Open(MapOf(), R"({"CardData": {"UseHintNum": 3}})");
+  Tap("TsBtn", 1.2);
+  Do("expect event Hint IsUseCash true CostCash 0");
+  Do("expect record PlayerData.HintNum == 2");
+  Do("expect record CardData.UseHintNum == 0");
+}
+
 TEST_F(BoardHintTest, CostsNothingAndNoLetterIsTakenWithoutASelectedCell) {
   Open();
   Board().SelectWordItemCtrl(nullptr, false);

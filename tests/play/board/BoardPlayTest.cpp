@@ -66,6 +66,17 @@ TEST_F(BoardPlayTest, AnUnreadableMapSendsThePlayerHomeWithAMessage) {
   Do("expect text \"This level could not be loaded.\"");
 }
 
+TEST_F(BoardPlayTest, ContinuingToAnUnreadableMapLeadsHomeWithoutAnAd) {
+  Open();
+  Do("solve");
+  UseMap("{");
+  Do("until target ContinueBtn");
+  Do("tap ContinueBtn");
+  Wait(2);
+  Do("expect shown MainUI");
+  Do("expect no event InterstitialAd");
+}
+
 TEST_F(BoardPlayTest, TheFirstLevelsHideTheAidsNotYetPresented) {
   Open();
   for (const auto& [level, hint, superHint] :

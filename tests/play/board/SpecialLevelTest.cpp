@@ -18,6 +18,7 @@ TEST_F(SpecialLevelTest, GoldFallsTheSameWayEachTimeAndEachCellPaysOnce) {
   Open(MapOf(LevelType::Goldlevel));
   const std::vector<int> gold = CellsWith(LevelType::Goldlevel);
   EXPECT_EQ(gold.size(), 5);
+  EXPECT_THAT(gold, testing::IsSupersetOf({3, 7})) << "of two candidates the last is never picked";
   Enter(Level - 1);
   EXPECT_THAT(CellsWith(LevelType::Goldlevel), testing::IsEmpty());
   LevelArchive::Get().LevelDataMD5Code = "";
@@ -56,6 +57,7 @@ TEST_F(SpecialLevelTest, AChainedWordOpensAfterTwoCrossingWords) {
   Type("CAT");
   Enter();
   EXPECT_EQ(Grid(), "CAT..#...");
+  EXPECT_EQ(Board().GetBoardNumByName("COW"), -1);
   Tap("6");
   Type("PAN");
   EXPECT_EQ(Grid(), "CAT...PAN");

@@ -102,11 +102,28 @@ TEST_F(SettlementTest, AVideoAtAChapterEndPaysOnlyWhatTheChapterHasNot) {
   TapWhenReady(fmt::format("\"+{}\"", chapterReward + 30));
   Do("watch");
   Do(fmt::format("until text {} in GoldNum", cash - chapterReward));
+  Do(fmt::format("until text {} in GoldNum", cash + 30));
   Do("board");
   Do(fmt::format("expect text {}", cash + 30));
   EXPECT_EQ(PlayerData::Get().Cash, cash + 30);
   Do("expect event RewardedAdReward times 1 From 1 RewardCash 30");
   Do("expect record OtherData.WatchVideoTime 1");
+}
+
+TEST_F(SettlementTest, TheChapterCoinsCountUpToTheBalanceAlsoAfterAPurchase) {
+  Solve(50);
+  const int cash = PlayerData::Get().Cash, chapterReward = BattleData::Instance().ThisGetCash;
+  TapWhenReady("GetCardUI/ThisBtn");
+  // As a purchase leaves it.
+  BattleData::Instance().OldCash = cash;
+  TapWhenReady("ContinueBtn");
+  Do(fmt::format("expect text {} in GoldNum", cash - chapterReward));
+  Do(fmt::format("until text {} in GoldNum", cash));
+}
+
+TEST_F(SettlementTest, ThereIsNoChapterRewardBeforeTheFirstRegularLevel) {
+  Start({.players = {"regular"}});
+  EXPECT_FALSE(SettlementModule::CheckCanShowReword());
 }
 
 TEST_F(SettlementTest, TheRaceButtonIsDeadWhileTheChapterCoinsFly) {
