@@ -55,15 +55,12 @@ Json RichPayload() {
   return payload;
 }
 
-// As the file's plain text, or no input would get past the cipher; and as the file itself.
+// As the file's plain text, or no input would get past the cipher, which ReadReply tries.
 void ReadSave(std::string_view bytes) {
   const Path file = Files::DataFolder() / (recordNames[TakeChoice(bytes, recordNames.size())] + ".dat");
-  for (const std::string& content :
-       {SecurityUtil::Encrypt(bytes, AppConfig::Keys::Storage()), std::string(bytes)}) {
-    Files::Write(file, content);
-    DataMng::Instance().LoadAll();
-    DataMng::Instance().GetAllData();
-  }
+  Files::Write(file, SecurityUtil::Encrypt(bytes, AppConfig::Keys::Storage()));
+  DataMng::Instance().LoadAll();
+  DataMng::Instance().GetAllData();
   Files::Remove(file);
 }
 
@@ -203,6 +200,28 @@ void Prepare() {
   for (const auto& [name, record] : json::Members(payload)) {
     if (record.is_object()) recordNames.push_back(name);
   }
+}
+
+std::string Damage(std::string bytes, std::mt19937& dice) {
+  static const std::string Pieces[] = {"null",
+                                       "-1",
+                                       "2147483647",
+                                       "-2147483648",
+                                       "9223372036854775807",
+                                       "1e39",
+                                       "[]",
+                                       "{}",
+                                       "\"\"",
+                                       "\"\\u0000\"",
+                                       "\xFF",
+                                       "\t",
+                                       ""};
+  if (bytes.empty()) return bytes;
+  const std::string& piece = Pieces[dice() % std::size(Pieces)];
+  const size_t at = dice() % bytes.size();
+  const size_t colon = bytes.find(':', at);
+  if (colon == std::string::npos || dice() % 4 == 0) return bytes.replace(at, dice() % 8, piece);
+  return bytes.replace(colon + 1, bytes.find_first_of(",}", colon) - colon - 1, piece);
 }
 
 void Feed(const Reader& reader, std::string_view bytes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <random>
+
 #include "core/Prelude.h"
 
 // The readers of bytes that come from outside. Each may refuse its input with Error; anything else that goes
@@ -16,6 +18,8 @@ struct Reader {
 std::span<const Reader> Readers();
 // Loads what the readers and their seeds need.
 void Prepare();
+// Puts a value that often breaks a reader in place of a member's, or of a few bytes.
+std::string Damage(std::string bytes, std::mt19937& dice);
 // Throws for a finding.
 void Feed(const Reader& reader, std::string_view bytes);
 

@@ -32,3 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Feed(*reader, {reinterpret_cast<const char*>(data), size});
   return 0;
 }
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t mostBytes);
+
+// Changes of single bytes seldom leave JSON well formed, so every other one is of a whole value.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t mostBytes, unsigned seed) {
+  std::mt19937 dice(seed);
+  if (dice() % 2 == 0) return LLVMFuzzerMutate(data, size, mostBytes);
+  return fuzz::Damage(std::string(data, data + size), dice).copy(reinterpret_cast<char*>(data), mostBytes);
+}

@@ -38,12 +38,6 @@ void Await(const AnyTask& task) {
   Require(drive::Player::WaitUntil([&] { return task.IsDone(); }, 60), "the request ends");
 }
 
-void SignIn(Driver& driver) {
-  Do(driver,
-     {"until target SettingBtn", "tap SettingBtn", "wait 1", "tap saveLoadBtn", "wait 1", "tap facebookBtn",
-      "until shown AccountName", R"(type "Ann")", "key Return", "until screen SaveLoadUI"});
-}
-
 void Play(Driver& driver) { Do(driver, {"play 1", "board"}); }
 
 void Buy(Driver& driver) {
@@ -135,7 +129,7 @@ TEST_F(KillTest, NoKillLosesProgressOrAPurchase) {
   const int kills = FromEnvironment("QUILLMERE_KILLS", 6), seed = FromEnvironment("QUILLMERE_SEED", 1);
   Promises& promises = Lives::Shared<Promises>();
   setup_.game.edition = std::array{"amazon", "gp", "apple"}[seed % 3];
-  ASSERT_EQ(Lives::Run(setup_, SignIn), Lives::End::Finished);
+  ASSERT_EQ(Lives::Run(setup_, Lives::SignIn), Lives::End::Finished);
   setup_.players.clear();
 
   std::array<int, Promises::Count> killsWhile{};

@@ -62,6 +62,10 @@ void Do(drive::Driver& driver, std::initializer_list<std::string> commands) {
   }
 }
 
+void SignIn(drive::Driver& driver) {
+  Do(driver, {"board", "tap MenuBtn", "wait 1", "tap saveLoadBtn", "wait 1", "tap facebookBtn", "until shown AccountName", R"(type "Ann")", "key Return", "until screen SaveLoadUI"});
+}
+
 void CheckSaveFiles() {
   for (const auto& entry : std::filesystem::directory_iterator(Files::DataFolder())) {
     const Path& file = entry.path();

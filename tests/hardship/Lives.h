@@ -19,6 +19,8 @@ void DieAfter(std::chrono::microseconds time);
 
 // Throws when a command fails.
 void Do(drive::Driver& driver, std::initializer_list<std::string> commands);
+// By way of the board's menu.
+void SignIn(drive::Driver& driver);
 // Throws unless every save file in the data folder reads, and none has ever been found unreadable.
 void CheckSaveFiles();
 

@@ -17,9 +17,9 @@ class ServerTroubleTest : public testing::TestWithParam<const char*> {
 
 TEST_P(ServerTroubleTest, ARacerPlaysOnAndACloudSaveSaysThatItFailed) {
   const auto joinRace = [](drive::Driver& driver) {
-    Do(driver, {"play 1", "board", "expect record WeekendActivityData.GroupID >= 0", "tap MenuBtn", "wait 1",
-                "tap saveLoadBtn", "wait 1", "tap facebookBtn", "until shown AccountName", R"(type "Ann")",
-                "key Return", "until screen SaveLoadUI"});
+    Do(driver, {"play 1"});
+    Lives::SignIn(driver);
+    Do(driver, {"expect record WeekendActivityData.GroupID >= 0"});
   };
   ASSERT_EQ(Lives::Run(setup_, joinRace), Lives::End::Finished);
 

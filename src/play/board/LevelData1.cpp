@@ -15,6 +15,9 @@ int ReadInt(const Json& value) {
   const std::string text = value.is_string() ? value.get<std::string>() : DumpJson(value);
   const std::optional<int> number = Strings::Parse<int>(text);
   if (!number) throw Error("level map: expected a whole number, but found {}", text);
+  // Far beyond any board, and safe to add and negate.
+  constexpr int Largest = 1000;
+  if (*number < -Largest || *number > Largest) throw Error("level map: {} is out of range", text);
   return *number;
 }
 
