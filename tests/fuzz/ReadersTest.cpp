@@ -20,4 +20,11 @@ TEST_F(ReadersTest, DamagedInputIsReadOrRefusedButNeverCrashes) {
   }
 }
 
+TEST_F(ReadersTest, ASaveFromAnUnknownSeasonStillStarts) {
+  Start({.players = {"pass", R"({"BattlePassData": {"NowBattlePassGroupID": 9999}})"},
+         .remote = {"BattlePassIsOpen2=true"}});
+  Do("until shown BattlePassBtn");
+  Do("play 1");
+}
+
 }  // namespace

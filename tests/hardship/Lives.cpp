@@ -63,7 +63,8 @@ void Do(drive::Driver& driver, std::initializer_list<std::string> commands) {
 }
 
 void SignIn(drive::Driver& driver) {
-  Do(driver, {"board", "tap MenuBtn", "wait 1", "tap saveLoadBtn", "wait 1", "tap facebookBtn", "until shown AccountName", R"(type "Ann")", "key Return", "until screen SaveLoadUI"});
+  Do(driver, {"board", "tap MenuBtn", "wait 1", "tap saveLoadBtn", "wait 1", "tap facebookBtn",
+              "until shown AccountName", R"(type "Ann")", "key Return", "until screen SaveLoadUI"});
 }
 
 void CheckSaveFiles() {

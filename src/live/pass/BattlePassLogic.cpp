@@ -100,7 +100,9 @@ std::string BattlePassLogic::SeasonName() const {
 }
 
 Sprite BattlePassLogic::SeasonArt(std::string_view name) const {
-  return Sprite::Load(fmt::format("BattlePassCommon/{}{}", name, Data().NowBattlePassGroupID));
+  // A cloud copy may be in a season that this build has no art for, which must not stop the home screen.
+  const std::string own = fmt::format("BattlePassCommon/{}{}", name, Data().NowBattlePassGroupID);
+  return Sprite::Load(Sprite::Exists(own) ? own : fmt::format("BattlePassCommon/{}1", name));
 }
 
 std::vector<const BattlePassElement*> BattlePassLogic::GetNowShowBattlePassElements() const {

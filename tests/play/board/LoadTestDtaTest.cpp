@@ -28,6 +28,7 @@ TEST(LoadTestDtaTest, RejectsADamagedMap) {
            R"({"width": 1, "wordInfos": [{"w": "A", "x": 0, "y": 0, "d": 1}]})",
            R"({"width": 1, "height": 1, "wordInfos": []})",
            R"({"width": 1, "height": 1, "wordInfos": [{"w": "A", "x": "left", "y": 0, "d": 1}]})",
+           R"({"width": 1, "height": 1, "wordInfos": [{"w": "A", "x": 0, "y": -2147483648, "d": 1}]})",
            R"({"width": 1, "height": 1, "wordInfos": [{"w": "A", "x": 0, "y": 0, "d": 1}], "diff": [{}]})",
        }) {
     EXPECT_THROW(LevelData1::Parse(text), Error) << text;
