@@ -35,7 +35,6 @@
 namespace {
 
 // For rules that take a level: the player's own.
-constexpr int PlayersLevel = -1;
 
 template <class Module>
 void OpenWith(int param, Action next) {
@@ -78,7 +77,7 @@ void ShowChallengeTip(Action next) {
 
 template <WeekendActivityType Type>
 bool IsRaceStartDue() {
-  return GameLogic::CheckActivityCanShow(PlayersLevel, false) && WeekendActivityData::Get().Type == Type &&
+  return GameLogic::CheckActivityCanShow() && WeekendActivityData::Get().Type == Type &&
          GameLogic::CheckShowFirstTS();
 }
 
@@ -104,7 +103,8 @@ void ShowRaceResult(Action next) {
 
 template <MidWeekKind Kind>
 bool IsMidWeekStartDue() {
-  return !MidWeekActivityData::Get().IsTsStartActivity && GameLogic::GetMindWeekIsPlaying(PlayersLevel) &&
+  return !MidWeekActivityData::Get().IsTsStartActivity &&
+         GameLogic::GetMindWeekIsPlaying(Race::PlayersLevel) &&
          MidWeekActivityData::Get().MidWeekType == Kind;
 }
 

@@ -16,7 +16,16 @@ std::string Complaint(Sources sources, Check check = CheckRules) {
   return "";
 }
 
-Sources Shipped() { return ReadSources(Path(QUILLMERE_SOURCE_DIR) / "content"); }
+// With one-word maps: parsing the real ones for every slip would take minutes under the sanitizers.
+Sources Shipped() {
+  Sources sources = ReadSources(Path(QUILLMERE_SOURCE_DIR) / "content");
+  for (const char* table : {"Level", "DCLevel"}) {
+    std::string& maps = sources.at(MapFile(table));
+    const std::vector<std::string> lines(std::ranges::count(maps, '\n'), R"({"wordInfos":[{"w":"A"}]})");
+    maps = Strings::Join(lines, "\n") + '\n';
+  }
+  return sources;
+}
 
 struct Slip {
   Check check;

@@ -1,5 +1,6 @@
 #include "live/wheels/WeekendLottery.h"
 
+#include "core/Util.h"
 #include "data/tables/GameTable.h"
 #include "data/tables/RewardTables.h"
 #include "live/race/RaceRules.h"
@@ -18,7 +19,7 @@ constexpr int FirstSpinSlot = 5;
 
 Task<> UploadScore() {
   const bool isUploaded = co_await SettlementModule::UpdateScore();
-  Log::Info("上传分数状态{}", isUploaded ? "True" : "False");
+  Log::Info("上传分数状态{}", TrueOrFalse(isUploaded));
 }
 
 }  // namespace

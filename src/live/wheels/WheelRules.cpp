@@ -1,6 +1,7 @@
 #include "live/wheels/WheelRules.h"
 
 #include "core/RandomHelper.h"
+#include "core/Util.h"
 #include "shop/ads/AdLogic.h"
 
 namespace WheelRules {
@@ -14,7 +15,7 @@ std::optional<int> Draw(const std::vector<int>& weights) {
 
 Task<bool> OnShowRewarded() {
   const bool isEarned = co_await AdLogic::Instance().ShowRewarded();
-  Log::Info("isEarned:  看视频完成 {}", isEarned ? "True" : "False");
+  Log::Info("isEarned:  看视频完成 {}", TrueOrFalse(isEarned));
   co_return isEarned;
 }
 

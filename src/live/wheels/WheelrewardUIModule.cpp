@@ -8,12 +8,11 @@
 #include "play/board/GameLogicCtrl.h"
 #include "shop/ads/AdRules.h"
 #include "shop/ads/GetRewordManager.h"
-#include "shop/store/IAPLogic.h"
 #include "shop/store/ShopProduct.h"
+#include "shop/store/StoreRules.h"
 #include "track/AdEvents.h"
 #include "track/LiveEvents.h"
 #include "track/ShopEvents.h"
-#include "ui/LoadingUIManager.h"
 #include "ui/TopCanvasManager.h"
 
 namespace {
@@ -134,7 +133,7 @@ Task<> WheelrewardUIModule::BuyPackage() {
   IsCanCtrl = false;
   ClickLuckySpinLimitedSaleItemTrackEvent{.Name = spin_.packageId}.Trigger();
   const bool wasAdFree = PlayerData::Get().IsRemoveAd();
-  if (!co_await WhileLoading([name = package_->Name] { return IAPLogic::Instance().Buy(name); })) {
+  if (!co_await GameLogic::BuyUnderOverlay(package_->Name)) {
     IsCanCtrl = true;
     co_return;
   }

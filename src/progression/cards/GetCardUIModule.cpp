@@ -186,11 +186,9 @@ Task<> GetCardUIModule::SlideSetPanel(bool in) {
 
 Task<> GetCardUIModule::ShowOpenLockGroupEffect(std::vector<int> sets, Action over) {
   for (const int set : sets) {
-    const TaskSource<> closed;
     const auto celebration = GetModule<CardGroupEffectUIModule>();
     celebration->StartModule(set, SetOccasion::JustCompleted);
-    celebration->SetAction([closed] { closed.SetResult(); });
-    co_await closed.GetTask();
+    co_await celebration->Closed();
   }
   RunOnce(over);
   // A new privilege may have changed the prices on the hint buttons.

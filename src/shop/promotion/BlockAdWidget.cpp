@@ -31,7 +31,7 @@ void BlockAdWidget::Show(const Ref<Node>& adInstanceObj, const AppInfo& appInfo,
     adInstanceObj->SetParent(AdObj);
   }
   SetActive(isShowActive_);
-  Log::Info("CrossPromotion Show isShowActive: {}", isShowActive_ ? "True" : "False");
+  Log::Info("CrossPromotion Show isShowActive: {}", TrueOrFalse(isShowActive_));
 }
 
 void BlockAdWidget::OnSelect() {
