@@ -1,6 +1,5 @@
 // No screen uses these helpers, so this is also the only place where they are compiled.
 #include "core/DoNotDestory.h"
-#include "core/EaseMathfTools.h"
 #include "core/ZanLogicManager.h"
 #include "engine/SceneTest.h"
 #include "play/board/Butterfly.h"
