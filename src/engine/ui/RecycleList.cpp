@@ -63,8 +63,8 @@ std::vector<Ref<Node>> RecycleList::ShownItems() const {
 Ref<Node> RecycleList::TakeNode(const std::string& templateName) {
   const auto isNamed = [&](const Ref<Node>& node) { return node->Name() == templateName; };
   if (const auto found = std::find_if(spare_.rbegin(), spare_.rend(), isNamed); found != spare_.rend()) {
-    const Ref<Node> node = *found;
-    std::erase(spare_, node);
+    const Ref<Node> node = std::move(*found);
+    spare_.erase(std::next(found).base());
     node->SetActive(true);
     return node;
   }

@@ -14,7 +14,7 @@ class Wheel : public Script {
   void SpinEndlessly(float degreesPerSecond);
   // Clockwise, through about so many whole turns, until the slot is under the pointer.
   Wait TurnTo(int index, int turns, float seconds, Ease ease);
-  float DegreesTo(int index, int turns) const { return turns * 360.f - 360 / SlotCount() * index; }
+  float DegreesTo(int index, int turns) const { return turns * 360.f - 360.f / SlotCount() * index; }
   void ShowLanding() { OverLightEffect->SetActive(true); }
 
  private:

@@ -12,7 +12,7 @@ namespace GameLogic {
 bool CheckIosShowNotification() {
   OtherData& other = OtherData::Get();
   const double now = GetTimesTampNow();
-  if (now - other.ShowNotificationTime < GameConfig::TurnOnNotificationInterval / 1000) return false;
+  if (now - other.ShowNotificationTime < GameConfig::TurnOnNotificationInterval / 1000.0) return false;
   other.ShowNotificationTime = now;
   other.Save();
   return true;
