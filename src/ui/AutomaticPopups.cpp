@@ -54,6 +54,8 @@ bool IsSaleDue() {
 void ShowSale(Action next) {
   OtherData::Get().LimitedPanelIsShow1 = true;
   OtherData::Get().Save();
+  // A payer's button waits for this pop-up, which may come long after the home screen has looked.
+  GameLogic::RefreshOfferButtons();
   OpenLimitedSaleUITrackEvent{.From = OpenLimitedSaleUIFrom::FirstPop}.Trigger();
   Open<LimitedSaleModule>(std::move(next));
 }
