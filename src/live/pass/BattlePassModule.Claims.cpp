@@ -57,6 +57,8 @@ int BattlePassModule::ShownCash() const { return PlayerData::Get().Cash - unshow
 
 // From the balance itself: claims can overlap, so adding to OldCash could drift.
 void BattlePassModule::SettleCash() {
+  // A later claim's pop-up has yet to count its coins up from OldCash, and settles as it closes.
+  if (GetModule<MedalBoxGetModule>()->IsOpen() || GetModule<BattlePassGetRewardUIModule>()->IsOpen()) return;
   BattleData::Instance().OldCash = ShownCash();
   GameEventManager::cashChangeAction.Invoke(ShownCash());
 }

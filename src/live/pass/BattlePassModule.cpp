@@ -14,7 +14,10 @@ void BattlePassView::ShowUI() { GetModule<BattlePassModule>()->Init(); }
 
 void BattlePassModule::StartModule(int param, std::any data) {
   const BattleData& battle = BattleData::Instance();
-  unshownCash_ = battle.OldCash + battle.ThisGetCash == PlayerData::Get().Cash ? battle.ThisGetCash : 0;
+  // Not when a claim reopens the screen: another claim's coins may be in flight then.
+  if (!IsOpen()) {
+    unshownCash_ = battle.OldCash + battle.ThisGetCash == PlayerData::Get().Cash ? battle.ThisGetCash : 0;
+  }
   ScreenModule::StartModule(param, std::move(data));
 }
 

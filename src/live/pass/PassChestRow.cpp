@@ -33,6 +33,8 @@ void PassChestRow::Init() {
 }
 
 void PassChestRow::OnTap() {
-  if (BattlePassData::Get().BuyGoldenTicket) return GetModule<BattlePassModule>()->OpenChest();
+  if (BattlePassLogic::Instance().IsChestReady()) return GetModule<BattlePassModule>()->OpenChest();
+  // The store can deliver a ticket while the row still offers it.
+  if (BattlePassData::Get().BuyGoldenTicket) return GetModule<BattlePassModule>()->Init();
   GetModule<BattlepassBuyUIModule>()->StartModule();
 }

@@ -142,9 +142,12 @@ Task<> MedalRaceModule::InitGuide() {
   }
 }
 
-Task<> MedalRaceModule::PlayUpLeagueAni() {
+Task<> MedalRaceModule::PlayUpLeagueAni(bool isMoveApplied) {
   constexpr float SwitchSeconds = 1.15f, ShowSeconds = 3;
   if (!WeekendActivityData::Get().IsResultUnpaid() || IsClosing()) co_return;
+  // The standing may have been confirmed only while the list was on its way.
+  if (!isMoveApplied && MedalRaceResultModule::SetLeagueData() < 0)
+    ShowLeague(WeekendActivityData::Get().League);
   if (WeekendActivityData::Get().IsLevelUp == 1) {
     SetIsCanCtrl(false);
     View->UpLeagueMask->SetActive(true);
@@ -154,6 +157,8 @@ Task<> MedalRaceModule::PlayUpLeagueAni() {
     co_await WaitSeconds(ShowSeconds - SwitchSeconds);
     View->UpLeagueMask->SetActive(false);
     SetIsCanCtrl(true);
+    // A stay in the background can have brought the next season.
+    if (!WeekendActivityData::Get().IsResultUnpaid()) co_return;
   }
   GetModule<MedalRaceResultModule>()->StartModule(MedalRaceResultModule::Rewards);
 }

@@ -41,12 +41,13 @@ void MedalRaceModule::OnOpen() {
   View->UpLeagueMask->SetActive(false);
 
   const WeekendActivityData& race = WeekendActivityData::Get();
-  if (race.IsResultUnpaid()) MedalRaceResultModule::SetLeagueData();
+  const bool isMoveApplied = race.IsResultUnpaid();
+  if (isMoveApplied) MedalRaceResultModule::SetLeagueData();
   ShowSeason();
   // A promotion is shown once the list has come.
-  if (race.IsResultUnpaid() && race.IsLevelUp == 1) ShowLeague(race.LeaguePlayed());
+  if (isMoveApplied && race.IsLevelUp == 1) ShowLeague(race.LeaguePlayed());
 
-  RefreshByServer(JustOpened, {}, [this] { View->StartRoutine(PlayUpLeagueAni()); });
+  RefreshByServer(JustOpened, {}, [=, this] { View->StartRoutine(PlayUpLeagueAni(isMoveApplied)); });
   CheckGuide();
 }
 

@@ -69,7 +69,7 @@ class MedalRaceModule : public ScreenModule<MedalRaceView> {
   Task<> ShowGetReward(Chests chests);
   void CheckGuide();
   Task<> InitGuide();
-  Task<> PlayUpLeagueAni();
+  Task<> PlayUpLeagueAni(bool isMoveApplied);
 
   // ---- The list ----
   // Answers whether there was a ranking to show.

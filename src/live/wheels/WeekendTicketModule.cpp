@@ -38,8 +38,10 @@ float PictureScale(const WeekendLotteryElement& row) {
 
 void WeekendTicketModule::OnOpen() {
   lottery_.emplace();
+  season_ = WeekendActivityData::Get().Times;
   // Level end is still counting up from a balance of its own.
   if (!GetModule<SettlementModule>()->IsOpen()) BattleData::Instance().OldCash = PlayerData::Get().Cash;
+  unshownCash_ = PlayerData::Get().Cash - BattleData::Instance().OldCash;
   View->wheel->Reset(0);
   View->BlackImage->SetActive(false);
   View->ShowTicketHelpMsg->SetActive(false);
@@ -100,8 +102,11 @@ void WeekendTicketModule::RefreshBtnType() {
   View->WatchVideoImage->SetSprite(canSpin ? "WeekendTicketUI/dssd" : "WeekendTicketUI/dassasas");
 }
 
+// A wheel left open for days holds the prizes and the winnings of a race that is gone.
+bool WeekendTicketModule::IsOutdated() const { return season_ != WeekendActivityData::Get().Times; }
+
 void WeekendTicketModule::OnSpinPressed() {
-  if (!GameLogic::CheckActivityCanShow()) return Leave(0);
+  if (!GameLogic::CheckActivityCanShow() || IsOutdated()) return Leave(0);
   if (IsCanCtrl) step_ = StartMoveSpin();
 }
 
@@ -172,6 +177,7 @@ Task<> WeekendTicketModule::Multiply() {
 }
 
 void WeekendTicketModule::OnClosePressed() {
+  if (IsOutdated()) return Leave(0);
   Leave(GameLogic::CashOf(lottery_->CanShowGetRewardlist));
   const Ref<MedalRaceModule> raceScreen = GetModule<MedalRaceModule>();
   if (!raceScreen->IsOpen()) return;
@@ -184,12 +190,8 @@ void WeekendTicketModule::OnClosePressed() {
 
 void WeekendTicketModule::Leave(int cashToReplay) {
   step_.Stop();
-  // Over level end the counters are behind the balance by what that screen has yet to show.
-  int& shown = BattleData::Instance().OldCash;
-  shown = GetModule<SettlementModule>()->IsOpen() ? shown + uncollectedCash_
-                                                  : PlayerData::Get().Cash - cashToReplay;
-  uncollectedCash_ = 0;
-  GameEventManager::cashChangeAction.Invoke(shown);
+  BattleData::Instance().OldCash = PlayerData::Get().Cash - unshownCash_ - cashToReplay;
+  GameEventManager::cashChangeAction.Invoke(BattleData::Instance().OldCash);
   Dismiss();
 }
 

@@ -44,6 +44,7 @@ class WeekendTicketModule : public ScreenModule<WeekendTicketView> {
   void RefreshTicketNum(int value);
   void RefreshBtnType();
 
+  bool IsOutdated() const;
   void OnSpinPressed();
   Task<> StartMoveSpin();
   void ShowGetItemPanel();
@@ -58,6 +59,9 @@ class WeekendTicketModule : public ScreenModule<WeekendTicketView> {
   const WeekendLotteryElement* rewardElement = nullptr;
   // Granted, but not yet on the counters.
   int uncollectedCash_ = 0;
+  // What level end, underneath, has yet to count up.
+  int unshownCash_ = 0;
+  int season_ = 0;
   Task<> step_;
   bool IsCanCtrl = false;
 };

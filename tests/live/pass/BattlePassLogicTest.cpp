@@ -2,6 +2,7 @@
 #include "data/save/PlayerData.h"
 #include "live/pass/BattlePassData.h"
 #include "live/pass/BattlePassLogic.h"
+#include "shop/store/IAPLogic.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -76,6 +77,17 @@ TEST_F(BattlePassLogicTest, PutsARunningDoubleOffUntilTheQuadrupleHasEnded) {
   EXPECT_EQ(Pass().GetBPDoubleNum(), 2);
   Wait(10);
   EXPECT_EQ(Pass().GetBPDoubleNum(), 1);
+}
+
+TEST_F(BattlePassLogicTest, ATicketDeliveredUnderTheOpenScreenGivesNoChestWithoutItsPoints) {
+  Start({.players = {"pass"}});
+  Do("open BattlePass");
+  Wait(1);
+  Do("scroll Item2GetBtn");
+  IAPLogic::Instance().OnBuySucc("goldenTicket2", "1");
+  Do("tap Item2GetBtn");
+  EXPECT_EQ(Data().GetExtraBoxNum, 0);
+  Do("expect no shown BuyGoldenTicketBtn");
 }
 
 TEST(BattlePassTexts, ShowTimesAndDurations) {

@@ -147,4 +147,17 @@ TEST_F(RaceRulesTest, AnOldPlaceBeyondTheNewListStartsNoClimb) {
   EXPECT_TRUE(GetModule<MedalRaceModule>()->IsCanCtrl());
 }
 
+TEST_F(RaceRulesTest, ALocalRefreshWithNoPlaceToClimbToGivesInputBack) {
+  Do("tap RaceBtn");
+  Wait(2);
+  const Ref<MedalRaceModule> screen = GetModule<MedalRaceModule>();
+  Store(Ranking(50, -1));
+  for (const int group : {WeekendActivityData::NoGroup, 7}) {
+    Record().GroupID = group;
+    screen->RefreshByLocal(0, {});
+    Wait(0.2);
+    EXPECT_TRUE(screen->IsCanCtrl()) << "group " << group;
+  }
+}
+
 }  // namespace

@@ -13,16 +13,19 @@ class WheelHandBackTest : public GameTest {
     Do("until target RaceBtn");
     if (isOffline) Do("offline");
     Do("tap RaceBtn");
+    SpinUntilTheFirstChest();
+  }
+
+  void SpinUntilTheFirstChest() {
     Wait(2);
     Do("tap SpinBtn");
     Wait(1);
-    while (WeekendActivityData::Get().Score == 24) {
+    while (WeekendActivityData::Get().GetRewardIndex < 0) {
       Do("tap TapStop");
       Do("until target CollectBtn");
       Do("tap CollectBtn");
       Do("until target TapStop");
     }
-    Do("tap WeekendTicketUI/Close");
   }
 
   void ExpectHomeToShowTheBalance() {
@@ -33,6 +36,7 @@ class WheelHandBackTest : public GameTest {
 
 TEST_F(WheelHandBackTest, TheWheelStaysShutUntilItsChestHasOpened) {
   WinTheFirstChestOnTheWheel(/*isOffline=*/false);
+  Do("tap WeekendTicketUI/Close");
   Do("tap SpinBtn");
   EXPECT_EQ(Screen(), "MedalRaceUI");
   Do("until text \"+40\" in MedalBoxGet");
@@ -47,8 +51,34 @@ TEST_F(WheelHandBackTest, TheWheelStaysShutUntilItsChestHasOpened) {
 // Without a group the replay does not lock the screen.
 TEST_F(WheelHandBackTest, LeavingBeforeTheChestStillCountsItsCoins) {
   WinTheFirstChestOnTheWheel(/*isOffline=*/true);
+  Do("tap WeekendTicketUI/Close");
   Do("tap CloseBtn");
   ExpectHomeToShowTheBalance();
+}
+
+TEST_F(WheelHandBackTest, TheNextSeasonReplaysNothingOfTheLast) {
+  WinTheFirstChestOnTheWheel(/*isOffline=*/false);
+  Do("skip 7 days");
+  Do("until record WeekendActivityData.Times 316");
+  Do("tap WeekendTicketUI/Close");
+  Wait(4);
+  EXPECT_EQ(Screen(), "MedalRaceUI");
+  Do("tap CloseBtn");
+  ExpectHomeToShowTheBalance();
+}
+
+TEST_F(WheelHandBackTest, LevelEndGetsTheChestsCoinsWhenTheRaceEndsUnderTheWheel) {
+  Start(
+      {.now = "2027-01-08T12:00:00", .players = {"racer", R"({"WeekendActivityData": {"TicketNum": 50}})"}});
+  Do("play 1");
+  Do("until target ContinueBtn");
+  Do("tap RaceButton");
+  SpinUntilTheFirstChest();
+  Do("skip 3 days");
+  Do("tap TapStop");
+  Do("tap CloseBtn");
+  Do("until screen Settlement");
+  Do(fmt::format("expect text {} in Settlement", PlayerData::Get().Cash));
 }
 
 }  // namespace

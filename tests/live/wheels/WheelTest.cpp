@@ -79,6 +79,14 @@ TEST_F(WheelTest, PointsThatReachAStagePayItAtOnce) {
   ASSERT_EQ(lottery.CanShowGetRewardlist.size(), 1u);
   EXPECT_EQ(lottery.CanShowGetRewardlist[0]->TargetNum, 25);
   Do("expect record WeekendActivityData.GetRewardIndex 0");
+
+  // Points that pass both remaining stages pay only the first of them.
+  WeekendLotteryElement jackpot = *lottery.AllShowLotteryList.front();
+  jackpot.RewardType = WeekendLottery::BadgePoints;
+  jackpot.RewardNum = 1000;
+  lottery.AllShowLotteryList = {&jackpot};
+  lottery.Spin(WeekendTicketSpinBtnType::ShowTicket);
+  Do("expect record WeekendActivityData.GetRewardIndex 1");
 }
 
 TEST_F(WheelTest, TheCountersCatchUpWhenTheRaceEndsUnderTheWheel) {
@@ -121,6 +129,15 @@ TEST_F(WheelTest, ALuckyHintIsUsedAtOnceAndCostsNothing) {
   EXPECT_LT(OpenCells(), open);
   EXPECT_EQ(PlayerData::Get().HintNum + PlayerData::Get().SuperHintNum, 6);
   EXPECT_EQ(PlayerData::Get().Cash, 500);
+}
+
+TEST_F(WheelTest, AFreeHintNeedsNoVideo) {
+  SpinLuckyWheelTo(LuckySpin::Free);
+  const int open = OpenCells();
+  Do("until text \"Tap To Claim\"");
+  Do("tap TapStop");
+  Wait(4);
+  EXPECT_LT(OpenCells(), open);
 }
 
 }  // namespace
