@@ -36,8 +36,9 @@ void OnAppOpen() {
 
 // What the store leaves of a price, to the cent; halves go to the even one.
 float Revenue(float price) {
-  if (Util::GetIapProvider() == IapProvider::Apple) price *= 0.85f;
-  if (Util::GetIapProvider() == IapProvider::Amazon) price = price * 0.7f * 0.9f;
+  constexpr float AppleShare = 0.85f, AmazonShare = 0.7f, AmazonAdjustment = 0.9f;
+  if (Util::GetIapProvider() == IapProvider::Apple) price *= AppleShare;
+  if (Util::GetIapProvider() == IapProvider::Amazon) price = price * AmazonShare * AmazonAdjustment;
   return static_cast<float>(std::nearbyint(double{price} * 100) / 100);
 }
 

@@ -22,8 +22,8 @@ Properties Levels() {
 void LogLevel(const Properties& adapted, const Properties& last) {
   if (IsDC()) return Send("A_DCLevel", Puzzle() + Properties{{"levelDate", GetDCRunningPuzzleDate()}} + last);
   if (IsRegularReplay()) return;
-  GameConfig::LevelDiffAutoAdaptor.IsOpen ? Send("A_LevelDiff", Puzzle() + adapted + last)
-                                          : Send("A_Level", Puzzle() + last);
+  if (GameConfig::LevelDiffAutoAdaptor.IsOpen) return Send("A_LevelDiff", Puzzle() + adapted + last);
+  Send("A_Level", Puzzle() + last);
 }
 
 // Amounts are positive for what was spent.
@@ -64,7 +64,7 @@ void LogGain(const Gain& gain) {
 
 void ServerTracker::Init() {
   On<LevelStartTrackEvent>(
-      [] { LogLevel({{"diff", GetLevelDiff(false)}, {"calcHintNum", CalcHinNum()}}, {}); });
+      [] { LogLevel({{"diff", GetLevelDiff(/*isDC=*/false)}, {"calcHintNum", CalcHinNum()}}, {}); });
   On<LevelFinishTrackEvent>([] { LogLevel({}, {{"endTime", Util2::GetCurrentMillisecondsInUTC()}}); });
   OnHints([](const HintUse& hint) {
     LogCash(ForMembers(hint.Name()), Mode(), hint.ListedCost());
@@ -75,7 +75,8 @@ void ServerTracker::Init() {
   On<DCPlayExpireEvent>(
       [](const DCPlayExpireEvent& day) { LogCash("dcPlayExpire", day.YmdDate, GetDCPlayExpireCash()); });
   OnGains(Source::MembershipFirst, [](const Gain& gain) {
-    gain.source == Source::Daily ? LogDailyBonus(ForMembers(gain.Type()), gain) : LogGain(gain);
+    if (gain.source == Source::Daily) return LogDailyBonus(ForMembers(gain.Type()), gain);
+    LogGain(gain);
   });
   On<InterstitialAdTrackEvent>([](const InterstitialAdTrackEvent& ad) {
     if (ad.IsShow) Send("A_AdFullscreen", Levels() + Properties{{"showTime", ad.ShowTime}});

@@ -33,8 +33,11 @@ struct Change {
   void LogGain(const Gain& gain) const {
     const auto items = gain.Items();
     // The daily bonus is one thing.
-    if (gain.source == Source::Daily)
-      return items.empty() ? LogCash(gain.cash) : LogItem(items[0].first, items[0].second);
+    if (gain.source == Source::Daily) {
+      if (items.empty()) return LogCash(gain.cash);
+      const auto [kind, count] = items.front();
+      return LogItem(kind, count);
+    }
     if (gain.ReportsCash()) LogCash(gain.cash);
     for (const auto& [kind, count] : items) LogItem(kind, count);
     if (gain.tickets > 0) LogItem(ItemKind::WeekendLuckySpinTicket, gain.tickets);
@@ -57,7 +60,11 @@ void TAEventTracker::RegisterEconomy() {
   };
   OnHints([=](const HintUse& hint) {
     const Change change = spending(ForMembers(hint.Name()), Mode());
-    hint.isUseCash ? change.LogCash(hint.costCash) : change.LogItem(hint.kind, 1);
+    if (hint.isUseCash) {
+      change.LogCash(hint.costCash);
+    } else {
+      change.LogItem(hint.kind, 1);
+    }
   });
   On<DCPlayExpireEvent>(
       [=](const DCPlayExpireEvent& day) { spending("dcPlayExpire", day.YmdDate).LogCash(day.CostCash); });

@@ -17,6 +17,8 @@ namespace {
 using namespace TrackHelper;
 using platform::IVendorAnalytics;
 
+constexpr char ChannelId[] = "32400";
+
 IVendorAnalytics& Service() { return platform::Get<IVendorAnalytics>(); }
 void Trace(const std::string& key) { Service().Trace(key); }
 void Trace(const std::string& key, const Properties& parameters) {
@@ -110,7 +112,7 @@ void LogReceipt(const IAPReceiptTrackEvent& record) {
   try {
     const std::string payload = textOf(record.Receipt, "Payload");
     if (Util::GetIapProvider() == IapProvider::Apple)
-      return Service().ReportApplePurchase(PlayerData::Get().Id(), payload, true);
+      return Service().ReportApplePurchase(PlayerData::Get().Id(), payload, /*isBase64=*/true);
     Service().ReportAndroidPurchase(PlayerData::Get().Id(), textOf(payload, "json"),
                                     textOf(payload, "signature"));
   } catch (const Error& error) {
@@ -140,8 +142,8 @@ void LogDwell(int seconds) {
 
 void UpltvTracker::Init() {
   if (IsAmazon()) return;
-  Service().Start(Settings::Text(fmt::format("VendorProductId.{}", NameOf(Util::GetIapProvider()))), "32400",
-                  IVendorAnalytics::Zone::Foreign);
+  Service().Start(Settings::Text(fmt::format("VendorProductId.{}", NameOf(Util::GetIapProvider()))),
+                  ChannelId, IVendorAnalytics::Zone::Foreign);
   RegisterLifeCycle();
   RegisterEconomy();
   RegisterAds();
@@ -168,7 +170,11 @@ void UpltvTracker::RegisterLifeCycle() {
 // are.
 void UpltvTracker::RegisterEconomy() {
   OnHints([](const HintUse& hint) {
-    hint.isUseCash ? LogCash(hint.Name(), "", hint.ListedCost()) : LogItem(hint.kind, hint.Name(), -1);
+    if (hint.isUseCash) {
+      LogCash(hint.Name(), "", hint.ListedCost());
+    } else {
+      LogItem(hint.kind, hint.Name(), -1);
+    }
   });
   On<DCPlayExpireEvent>(
       [](const DCPlayExpireEvent& day) { LogCash("dcPlayExpire", day.YmdDate, GetDCPlayExpireCash()); });

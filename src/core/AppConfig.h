@@ -50,6 +50,7 @@ inline std::string DownloadHost() { return Settings::Text("DownloadHost"); }
 namespace ServerUrl {
 inline std::string Product() { return Settings::Text("ServerUrl.Product"); }
 inline std::string Test() { return Settings::Text("ServerUrl.Test"); }
+inline std::string InUse() { return IsDebug() ? Test() : Product(); }
 }  // namespace ServerUrl
 
 namespace GDPR {

@@ -87,5 +87,9 @@ void DOTimer::FixedUpdate1() {
   Guarded([&] { onCompleted.Invoke(*this); });
   if (onCompletedd) Guarded(Action(onCompletedd));
   if (!isTimer || timeStart != started) return;
-  options.isRepeate ? reStartTimer() : destory();
+  if (options.isRepeate) {
+    reStartTimer();
+  } else {
+    destory();
+  }
 }

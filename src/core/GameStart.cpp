@@ -88,7 +88,7 @@ void GameStart::InitCore() {
 
 // The order of making is the order of stacking on the top layer.
 Task<> GameStart::LoadCommondUI() {
-  LoadingUIManager::Instance().SetActive(true, true);
+  LoadingUIManager::Instance().SetActive(true, /*IsMain=*/true);
   ModuleMaster::Instance().InitModule();
   GetModule<MainUIModule>()->StartModule(0);
   co_await EndOfFrame();
@@ -141,7 +141,7 @@ Task<> GameStart::Open() {
   // The consent box needs the message box, and fast services can get here first.
   co_await commonScreens_;
   const bool showsConsent = co_await GDPRLogic::Instance().ShowGDPRIfNecessary();
-  LoadingUIManager::Instance().SetActive(false, true);
+  LoadingUIManager::Instance().SetActive(false, /*IsMain=*/true);
   GameLogic::CheckShopShake();
 
   TrackEventMng& bus = TrackEventMng::Instance();

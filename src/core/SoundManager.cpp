@@ -59,7 +59,7 @@ void SoundManager::PlaySkillSound(const std::string& name) {
   const auto isThis = [&](const Playing& effect) { return effect.timer && effect.name == name; };
   if (Overlap[name] && std::ranges::count_if(AllSoundSkillDictionary, isThis) >= MostAtOnce) return;
   Load(SkillFolder, name);
-  Play(name, false);
+  Play(name, /*loop=*/false);
 }
 
 void SoundManager::Play(const std::string& name, bool loop) {
@@ -68,7 +68,10 @@ void SoundManager::Play(const std::string& name, bool loop) {
   Audio::PlayEffect(clip);
 
   const Ref<DOTimer> timer = DOTimer::createTimer(this, name);
-  const auto onEnd = [=, this] { loop ? Audio::PlayEffect(clip) : RunOnce(thisComplete[name]); };
+  const auto onEnd = [=, this] {
+    if (loop) return Audio::PlayEffect(clip);
+    RunOnce(thisComplete[name]);
+  };
   timer->startTiming(Audio::Length(clip), onEnd, {.isRepeate = loop});
   std::erase_if(AllSoundSkillDictionary, [](const Playing& effect) { return !effect.timer; });
   AllSoundSkillDictionary.push_back({name, timer});

@@ -75,7 +75,7 @@ Json Util::FilterOutNullValue(const Json& object) {
 }
 
 std::string Util::GetRegion() {
-  const std::string locale = platform::Get<platform::IDevice>().Locale();
+  const std::string locale = Device().Locale();
   const size_t separator = locale.find('_');
   return separator == std::string::npos ? "" : locale.substr(separator + 1, 2);
 }

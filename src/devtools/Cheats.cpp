@@ -39,7 +39,7 @@ void UnlockCards(const std::vector<int>& except) {
   CardData& cards = CardData::Get();
   for (const CardsElement& card : GetTable<CardsTable>().GetAllElement()) {
     if (!cards.IsHaveThisCard(card.Id) && std::ranges::count(except, card.Id) == 0)
-      cards.AddCardItemData(card.Id, true);
+      cards.AddCardItemData(card.Id, /*isNew=*/true);
   }
 }
 
@@ -58,8 +58,8 @@ void AddPassPoints(int points) {
 
 void SeedHonors() {
   WeekendActivityData& race = WeekendActivityData::Get();
-  for (int day = 0; day < Honors; ++day) race.AddHonorData(RandomHonor(MedalRanks, day), true);
-  race.AddTicket(Tickets, true);
+  for (int day = 0; day < Honors; ++day) race.AddHonorData(RandomHonor(MedalRanks, day), /*refresh=*/true);
+  race.AddTicket(Tickets, /*refreshall=*/true);
   race.BestHonorData = RandomHonor(GroupSize, 0);
   race.Save();
 }

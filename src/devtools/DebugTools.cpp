@@ -159,7 +159,7 @@ void DebugTools::Apply() const {
 void DebugTools::DrawActions() {
   const Ref<GameLogicCtrl> board = GetModule<GameLogicCtrl>();
   if (Gui::Button("炸弹功能") && board->IsOpen() && board->GamePlaying)
-    StartRoutine(board->Remindtest(true, false, 0));
+    StartRoutine(board->Remindtest(/*IsGm=*/true, /*isusecash=*/false, /*usecashnum=*/0));
   Gui::Space(20);
   if (Gui::Button("刷新每日任务")) AchievementLogic::Instance().GenDailyTaskList();
   if (Gui::Button("进入商店列表")) ListPacks();

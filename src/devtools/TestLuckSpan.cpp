@@ -23,8 +23,8 @@ void DrawChapterCards() {
 }
 
 void AddHints() {
-  PlayerData::Get().AddSuperHint(10, true);
-  PlayerData::Get().AddHint(10, true);
+  PlayerData::Get().AddSuperHint(10, /*refreshall=*/true);
+  PlayerData::Get().AddHint(10, /*refreshall=*/true);
 }
 
 void OpenLuckySpin() {
@@ -41,7 +41,7 @@ void LogVideos() {
 
 void UseFreeSuperHint() {
   const Ref<GameLogicCtrl> board = GetModule<GameLogicCtrl>();
-  if (board->IsOpen() && board->GamePlaying) board->UseSuperHint(false, 0);
+  if (board->IsOpen() && board->GamePlaying) board->UseSuperHint(/*isusecash=*/false, /*usecashnum=*/0);
 }
 
 constexpr Shortcut Shortcuts[] = {
@@ -51,8 +51,8 @@ constexpr Shortcut Shortcuts[] = {
     {"L", AddHints},
     {"J", OpenLuckySpin},
     {"K", LogVideos},
-    {"N", [] { BattlePassLogic::Instance().AddMultipleTime(2, 1, false); }},
-    {"M", [] { BattlePassLogic::Instance().AddMultipleTime(4, 1, false); }},
+    {"N", [] { BattlePassLogic::Instance().AddMultipleTime(2, 1, /*notrefresh=*/false); }},
+    {"M", [] { BattlePassLogic::Instance().AddMultipleTime(4, 1, /*notrefresh=*/false); }},
     {"P", UseFreeSuperHint},
 };
 

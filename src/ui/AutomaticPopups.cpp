@@ -34,8 +34,6 @@
 
 namespace {
 
-// For rules that take a level: the player's own.
-
 template <class Module>
 void OpenWith(int param, Action next) {
   GetModule<Module>()->StartModule(param);
@@ -162,9 +160,9 @@ const AutomaticPopup Popups[] = {
     {"flowerarrangementbegin", IsMidWeekStartDue<MidWeekKind::Flower>, ShowMidWeekStart},
     {"caketimebegin", IsMidWeekStartDue<MidWeekKind::Cake>, ShowMidWeekStart},
     {"battlepassbegin", [] { return BattlePassLogic::Instance().CheckBattlePassStartGuideCanShow(); },
-     ShowSeasonNotice<&BattlePassData::StartGuide, 0>},
+     ShowSeasonNotice<&BattlePassData::StartGuide, BattlePassStartUIModule::SeasonStarted>},
     {"battlepassfinfinish", [] { return BattlePassLogic::Instance().CheckBattlePassOverGuideCanShow(); },
-     ShowSeasonNotice<&BattlePassData::OverGuide, 1>},
+     ShowSeasonNotice<&BattlePassData::OverGuide, BattlePassStartUIModule::SeasonOver>},
     {"goldenticketbuy", [] { return BattlePassLogic::Instance().CheckGoldenTicketBuyCanShow(); },
      ShowGoldenTicket},
     {"membershipReward", GameLogic::CheckCanShowSubscriptionDaily, Open<MembershipBonusModule>},

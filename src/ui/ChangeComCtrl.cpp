@@ -4,6 +4,11 @@ void ChangeComCtrl::OnBound() {
   ThisBtn->OnClick(this, [this] { SetNowType(!nowtype); });
 }
 
+void ChangeComCtrl::Init(bool type) {
+  nowtype = type;
+  SetType(type);
+}
+
 void ChangeComCtrl::SetNowType(bool type) {
   constexpr float SlideSeconds = 0.2f;
   if (type == nowtype) return SetType(type);

@@ -11,7 +11,7 @@ class ChangeComCtrl : public Script {
   // Only redraws.
   void SetType(bool type);
   // Starts from a saved value, telling nobody.
-  void Init(bool type) { SetType(nowtype = type); }
+  void Init(bool type);
 
   template <class Receiver, class Callback>
   void SetAction(Receiver* receiver, Callback callback) {

@@ -35,7 +35,8 @@ std::string HyperlinkText::GetOutputText(std::string_view text) {
     output += name + "</color>";
     text.remove_prefix(end + LinkEnd.size());
   }
-  return output += text;
+  output += text;
+  return output;
 }
 
 std::vector<Rect> HyperlinkText::BoxesOf(const HyperlinkInfo& link) const {

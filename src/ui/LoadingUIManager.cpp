@@ -2,7 +2,9 @@
 
 #include "ui/TopPanel.h"
 
-LoadingUIManager& LoadingUIManager::Instance() { return TopPanel<LoadingUIManager>("UI/Loading", false); }
+LoadingUIManager& LoadingUIManager::Instance() {
+  return TopPanel<LoadingUIManager>("UI/Loading", /*isShown=*/false);
+}
 
 void LoadingUIManager::SetActive(bool Active, bool IsMain) {
   constexpr Vec2 StartUpSpinnerPosition{0, -400};
@@ -12,7 +14,7 @@ void LoadingUIManager::SetActive(bool Active, bool IsMain) {
 }
 
 void LoadingUIManager::ShowFailure(const std::string& what) {
-  SetActive(true, false);
+  SetActive(true, /*IsMain=*/false);
   Loadingg->SetActive(false);
   Failure->SetActive(true);
   FailureText->SetText(what);

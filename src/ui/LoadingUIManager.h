@@ -23,9 +23,9 @@ template <class Start>
 auto WhileLoading(Start start) -> decltype(start()) {
   struct Overlay {
     Ref<LoadingUIManager> screen = &LoadingUIManager::Instance();
-    Overlay() { screen->SetActive(true, false); }
+    Overlay() { screen->SetActive(true, /*IsMain=*/false); }
     ~Overlay() {
-      if (screen) screen->SetActive(false, false);
+      if (screen) screen->SetActive(false, /*IsMain=*/false);
     }
   } const overlay;
   co_return co_await start();

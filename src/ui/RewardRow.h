@@ -15,7 +15,8 @@ class RewardRow : public Script {
     auto content = contents.begin();
     for (const Ref<RewardRow>& row : Populate(model->Parent(), model, contents.size())) {
       row->Icon->SetSprite(content->sprite);
-      row->Count->SetText(content++->amount);
+      row->Count->SetText(content->amount);
+      ++content;
     }
   }
 

@@ -42,7 +42,7 @@ float SizeFitter::GetHeight() const {
 }
 
 void SuperSizeFilter::OnFrame() {
-  const std::vector<Ref<Node>> children = ChildrenOf(OwnNode(), false);
+  const std::vector<Ref<Node>> children = ChildrenOf(OwnNode(), /*withHidden=*/false);
   float extent = 0;
   if (!children.empty()) {
     const Ref<Node> bottom = std::ranges::min(children, {}, YOf);

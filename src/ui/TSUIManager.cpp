@@ -4,7 +4,7 @@
 #include "ui/IModule.h"
 #include "ui/TopPanel.h"
 
-TSUIManager& TSUIManager::Instance() { return TopPanel<TSUIManager>("UI/TSUIManager", false); }
+TSUIManager& TSUIManager::Instance() { return TopPanel<TSUIManager>("UI/TSUIManager", /*isShown=*/false); }
 
 void TSUIManager::ShowTS(const std::string& msg, TSType type, const std::string& title, bool islink,
                          const std::string& okBtnText) {
@@ -21,7 +21,8 @@ void TSUIManager::ShowTS(const std::string& msg, TSType type, const std::string&
 
   IModule::PlayOpenSound();
   Title->SetText(title);
-  SetOkText(!okBtnText.empty() ? okBtnText : type == TSType::Titled ? "OK" : "Confirm");
+  const char* usualText = type == TSType::Titled ? "OK" : "Confirm";
+  SetOkText(okBtnText.empty() ? usualText : okBtnText);
   ShowMsg->SetText(msg);
   ShowMsg3->SetText(msg);
   ShowMsg3->SetActive(!islink);

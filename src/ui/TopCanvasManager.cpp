@@ -3,6 +3,7 @@
 #include "core/AudioMng.h"
 #include "core/DOTimer.h"
 #include "play/BattleData.h"
+#include "ui/DailyDestory.h"
 #include "ui/TopPanel.h"
 
 namespace {
@@ -18,7 +19,9 @@ constexpr int CountUpSteps = 20;
 
 }  // namespace
 
-TopCanvasManager& TopCanvasManager::Instance() { return TopPanel<TopCanvasManager>("UI/TopCanvas", true); }
+TopCanvasManager& TopCanvasManager::Instance() {
+  return TopPanel<TopCanvasManager>("UI/TopCanvas", /*isShown=*/true);
+}
 
 void TopCanvasManager::PlayCoinFly(const NodeRef& start, const NodeRef& endpos, const Ref<Text>& showText,
                                    int rewordnum, Action over, int coinnum, int currentNum) {
@@ -59,7 +62,7 @@ void TopCanvasManager::Burst(const Flight& flight, int coinnum) {
     const Ref<Node> coin = Spawn(rewardCoin, this);
     coin->SetWorldPosition(flight.start);
     const Vec2 offset{Random::Range(-Scatter, Scatter), Random::Range(-Scatter, Scatter)};
-    Sparkle(flight.start, false);
+    Sparkle(flight.start, /*isArrival=*/false);
     Tweens::WorldMove(coin, coinnum > 1 ? flight.start + offset : flight.start, ScatterSeconds)
         ->OnComplete([=, this] { Fly(coin, flight, i == coinnum); });
   }
@@ -80,7 +83,7 @@ void TopCanvasManager::Arrive(const Flight& flight, bool carriesReward) {
   constexpr float Bounce = 0.24f, BounceSeconds = 0.2f;
   PlaySound("coin");
   if (carriesReward && flight.amount != 0) CountUp(flight).Detach();
-  Sparkle(flight.target, true);
+  Sparkle(flight.target, /*isArrival=*/true);
   if (!flight.End) return;
   Tweens::PunchScale(flight.End, Bounce, BounceSeconds)->OnComplete([end = flight.End] { end->SetScale(1); });
 }
@@ -89,7 +92,7 @@ void TopCanvasManager::Sparkle(Vec2 position, bool isArrival) {
   const Ref<Node> sparkle = Spawn(starEffect, this);
   sparkle->SetWorldPosition(position);
   sparkle->Find("Flash")->SetActive(isArrival);
-  Tweens::Call(sparkle, SparkleSeconds, [sparkle] { sparkle->Destroy(); });
+  DailyDestory::After(sparkle, SparkleSeconds);
 }
 
 // The last step may pass the goal; the one after it sets that right.
@@ -109,7 +112,8 @@ Task<> TopCanvasManager::CountUp(Flight flight) {
   counted_ = flight.serial;
   countedText_ = text;
   for (int value = flight.CurrentNum; value < goal && isCurrent();) {
-    show(value += std::max(flight.amount / CountUpSteps, 1));
+    value += std::max(flight.amount / CountUpSteps, 1);
+    show(value);
     co_await NextFixedStep();
   }
   if (isCurrent()) show(goal);
@@ -121,9 +125,11 @@ void TopCanvasManager::ScaleParticleSystem2(const NodeRef& obj, float scale) {
 }
 
 Task<> TopCanvasManager::PlayFoundWordAnime(Ref<Node> wordTip) {
-  co_await WaitSeconds(0.4);
+  constexpr double StaySeconds = 0.4;
+  constexpr float RateStep = 0.1f;
+  co_await WaitSeconds(StaySeconds);
   for (float rate = 0, gone = 0; gone < 1;) {
-    rate += 0.1f;
+    rate += RateStep;
     gone += static_cast<float>(Clock::FixedStep) * rate;
     wordTip->SetAlpha(1 - gone);
     co_await NextFixedStep();

@@ -42,7 +42,7 @@ void UI::AddChild(const Ref<UIPanel>& panel, LayerType type) {
   Place(panel, type);
   SortLayer(type);
   panel->GetNode()->SetScale(1);
-  if (type != TOP && type != NOTHING) PanelChange(panel, true);
+  if (type != TOP && type != NOTHING) PanelChange(panel, /*isOpen=*/true);
 }
 
 void UI::AddChildAt(const Ref<UIPanel>& panel, int index, LayerType type) {
@@ -92,7 +92,7 @@ bool UI::RemoveChild(Ref<UIPanel> panel, bool destroy) {
 
   std::erase_if(uiStack, [&](const Ref<UIPanel>& listed) { return !listed || listed == panel; });
   if (!uiStack.empty()) uiStack.back()->ShowUI();
-  PanelChange(panel, false);
+  PanelChange(panel, /*isOpen=*/false);
   if (destroy) panel->GetNode()->Destroy();
   return true;
 }

@@ -21,9 +21,12 @@ class ZanButton : public Script {
   bool oneClick = true;
 
  private:
-  void OnBound() override {
-    button->OnClick(
-        this, [this] { (oneClick && std::exchange(isClick, true) ? ButtonGrayHandler : Clicked).Invoke(); });
+  void OnBound() override { button->OnClick(this, &ZanButton::OnPressed); }
+
+  void OnPressed() {
+    if (oneClick && isClick) return ButtonGrayHandler.Invoke();
+    if (oneClick) isClick = true;
+    Clicked.Invoke();
   }
 
   bool isClick = false;

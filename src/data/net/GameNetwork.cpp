@@ -11,10 +11,7 @@ namespace {
 constexpr double UsualTimeout = 30;
 constexpr double SyncTimeout = 8;
 
-Network Client() {
-  return {AppConfig::Keys::Network(),
-          AppConfig::IsDebug() ? AppConfig::ServerUrl::Test() : AppConfig::ServerUrl::Product()};
-}
+Network Client() { return {AppConfig::Keys::Network(), AppConfig::ServerUrl::InUse()}; }
 
 template <class T>
 Task<std::optional<T>> Ask(std::string route, Json request, double timeout) {

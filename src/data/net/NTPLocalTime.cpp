@@ -45,6 +45,14 @@ void NTPLocalTime::UpdateOffset(int64_t referenceTimestamp) {
   data->BootId = BootId();
 }
 
+void NTPLocalTime::OnPause(bool paused) {
+  if (paused) {
+    SessionEnd();
+  } else {
+    SessionStart();
+  }
+}
+
 void NTPLocalTime::SessionStart() {
   timeOffset = 0;
   if (GetSysUptime() == NoUptime) return;

@@ -18,7 +18,7 @@ class NTPLocalTime : public Script {
 
  private:
   void OnCreated() override { SessionStart(); }
-  void OnPause(bool paused) override { paused ? SessionEnd() : SessionStart(); }
+  void OnPause(bool paused) override;
   void OnQuit() override { SessionEnd(); }
 
   void SessionStart();

@@ -23,9 +23,12 @@ void ZanDownloadManager::OnFrame() {
 
 Task<> ZanDownloadManager::StartDownload(ZanDownloadConfig config) {
   const HttpResponse response = co_await Http::Send({.url = config.url, .timeoutSeconds = 30});
-  if (!response.IsOk()) Log::Error("ZanDownload StartDownload request.SendWebRequest error");
   try {
-    if (response.IsOk()) Files::Write(config.savePath, response.body);
+    if (response.IsOk()) {
+      Files::Write(config.savePath, response.body);
+    } else {
+      Log::Error("ZanDownload StartDownload request.SendWebRequest error");
+    }
   } catch (const Error& error) {
     Log::Error("e.message==={}", error.what());
   }

@@ -72,7 +72,8 @@ class Table : public TableBase {
     ElementBase::Parse(cells.front(), key);
     // A later row of the same key takes the earlier one's place.
     const auto [place, isNew] = ElementList.emplace(std::move(key), Elements.size());
-    (isNew ? Elements.emplace_back() : Elements[place->second]) = std::move(row);
+    if (isNew) Elements.emplace_back();
+    Elements[place->second] = std::move(row);
   }
 
   std::vector<Element> Elements;

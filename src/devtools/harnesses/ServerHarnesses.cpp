@@ -90,8 +90,7 @@ class NetworkTest : public Component {
 
   static Task<> Echo() {
     constexpr double Timeout = 30;
-    const Network network(AppConfig::Keys::Network(), AppConfig::IsDebug() ? AppConfig::ServerUrl::Test()
-                                                                           : AppConfig::ServerUrl::Product());
+    const Network network(AppConfig::Keys::Network(), AppConfig::ServerUrl::InUse());
     const Json sample{{"b", "这是中文"}};
     Log::Info("{}", co_await network.Send("EncryptEcho", sample, Timeout));
   }

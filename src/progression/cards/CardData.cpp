@@ -62,7 +62,7 @@ void CardData::AddCardTatter(int n, bool refreshall) {
   if (refreshall) GameEventManager::CardTatterNumChangeAction.Invoke(CardTatterNum);
 }
 
-void CardData::SubCardTatter(int n) { AddCardTatter(-n, true); }
+void CardData::SubCardTatter(int n) { AddCardTatter(-n, /*refreshall=*/true); }
 
 void CardData::ChangeAfterFunc() {
   const auto& order = GetTable<CardOrderTable>().GetAllElement();

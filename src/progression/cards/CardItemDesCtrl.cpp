@@ -58,7 +58,7 @@ Task<> CardItemDesCtrl::Exchange() {
   }
 
   CardData::Get().SubCardTatter(price);
-  CardData::Get().AddCardItemData(Data.CardID, false);
+  CardData::Get().AddCardItemData(Data.CardID, /*isNew=*/false);
   GetModule<CardGroupDisModule>()->InitItenlist();
   IsBuyThisCard = true;
   ShowGetCardAni->Play("kapaiduihuandonghua");

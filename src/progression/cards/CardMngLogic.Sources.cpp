@@ -33,13 +33,14 @@ Cards MissingAmong(Cards cards) {
 }
 
 CardItemData CreditDuplicate(CardItemData card) {
-  if (const CardsElement* row = card.GetCardsData()) CardData::Get().AddCardTatter(row->FragmentNum, false);
+  if (const CardsElement* row = card.GetCardsData())
+    CardData::Get().AddCardTatter(row->FragmentNum, /*refreshall=*/false);
   return {card.CardID, false};
 }
 
 CardItemData Grant(CardItemData card) {
   if (card.IsOpenLock()) return CreditDuplicate(card);
-  CardData::Get().AddCardItemData(card.CardID, true);
+  CardData::Get().AddCardItemData(card.CardID, /*isNew=*/true);
   return {card.CardID, true};
 }
 

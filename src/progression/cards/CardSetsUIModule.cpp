@@ -99,5 +99,6 @@ void CardSetsUIModule::BuyPack() {
   const auto reveal = GetModule<GetCardUIModule>();
   reveal->StartModule();
   reveal->Init(
-      CardMngLogic::Instance().GetRandomPacCards(), [this] { RebuildPages(); }, false, CardSource::Pack);
+      CardMngLogic::Instance().GetRandomPacCards(), [this] { RebuildPages(); }, /*AutoGet=*/false,
+      CardSource::Pack);
 }

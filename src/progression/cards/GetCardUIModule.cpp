@@ -80,8 +80,10 @@ void GetCardUIModule::TallyCards() {
     const CardsElement& row = RowOf(card);
     if (!card->Data.IsNew) {
       GetAllTatterNum += row.FragmentNum;
-    } else if (++GroupNewCardNum[row.GroupId] == 1 &&
-               CardMngLogic::Instance().CheckCardGroupIsOver(row.GroupId)) {
+      continue;
+    }
+    const bool isFirstOfItsSet = ++GroupNewCardNum[row.GroupId] == 1;
+    if (isFirstOfItsSet && CardMngLogic::Instance().CheckCardGroupIsOver(row.GroupId)) {
       OpenLockNewGroup.push_back(row.GroupId);
     }
   }
@@ -143,7 +145,8 @@ Task<> GetCardUIModule::Collect() {
 
 Task<> GetCardUIModule::FileInSet(Ref<GetCardItemCtrl> card) {
   const int set = RowOf(card).GroupId;
-  const int before = CardMngLogic::Instance().GetProgressByGroupID(set) - GroupNewCardNum[set]--;
+  const int before = CardMngLogic::Instance().GetProgressByGroupID(set) - GroupNewCardNum[set];
+  --GroupNewCardNum[set];
   const int total = CardMngLogic::Instance().GetMaxCountByGroupID(set);
   const auto fill = [this, total](float owned) { View->Slider->SetValue(owned / total); };
   View->CardGroupImage->SetSprite(CardArt::SetPicture(set));

@@ -1,6 +1,7 @@
 #include "progression/cards/ShowGetTatterModule.h"
 
 #include "core/AudioMng.h"
+#include "ui/DailyDestory.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ Task<> ShowGetTatterModule::Land(Ref<Node> piece, float seconds) {
 void ShowGetTatterModule::ShowGain(int getnum) {
   const Ref<Node> gain = Spawn<Node>(View->GetTatterAni->GetNode(), View->GetTatterAni->Parent());
   gain->SetName(std::to_string(getnum));
-  Tweens::Call(gain, GainLifeSeconds, [gain] { gain->Destroy(); });
+  DailyDestory::After(gain, GainLifeSeconds);
 }
 
 Wait ShowGetTatterModule::CountUp(int startnum, int getnum) {

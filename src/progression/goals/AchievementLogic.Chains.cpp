@@ -59,7 +59,8 @@ void AchievementLogic::UpdateAchievementData(AchievementType type) {
   const AchievementElement* next = StepAfter(*chain->Row());
   if (next) chain->achievementId = next->Id;
   chain->isComplete = next && chain->totalNum >= next->AchievementNum;
-  chain->isGetRewards = chain->isLast = !next;
+  chain->isLast = !next;
+  chain->isGetRewards = chain->isLast;
   StatisticsData::Get().Save();
 }
 

@@ -29,7 +29,11 @@ std::vector<Rows> ByGroup(const Rows& rows) {
   for (const DailyTaskElement* row : rows) {
     const auto group = std::ranges::find(groups, row->MissionGroup,
                                          [](const Rows& own) { return own.front()->MissionGroup; });
-    (group == groups.end() ? groups.emplace_back() : *group).push_back(row);
+    if (group == groups.end()) {
+      groups.push_back({row});
+    } else {
+      group->push_back(row);
+    }
   }
   return groups;
 }

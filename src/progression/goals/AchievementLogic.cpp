@@ -91,9 +91,9 @@ void AchievementLogic::SyncLocalMedalNum() {
 void AchievementLogic::AddRewardNumByType(GoalReward type, int num) {
   switch (type) {
     // The screen counts the coins up as they fly in.
-    case GoalReward::Cash: return PlayerData::Get().AddCash(num, false);
-    case GoalReward::Hint: return PlayerData::Get().AddHint(num, true);
-    case GoalReward::SuperHint: return PlayerData::Get().AddSuperHint(num, true);
-    case GoalReward::Ticket: return WeekendActivityData::Get().AddTicket(num, true);
+    case GoalReward::Cash: return PlayerData::Get().AddCash(num, /*refreshall=*/false);
+    case GoalReward::Hint: return PlayerData::Get().AddHint(num, /*refreshall=*/true);
+    case GoalReward::SuperHint: return PlayerData::Get().AddSuperHint(num, /*refreshall=*/true);
+    case GoalReward::Ticket: return WeekendActivityData::Get().AddTicket(num, /*refreshall=*/true);
   }
 }

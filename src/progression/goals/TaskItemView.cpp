@@ -15,13 +15,11 @@ namespace {
 // The column EnterUi: where a task is played.
 enum class TaskPlace { AnyBoard = 1, Calendar, Video, RegularBoard };
 
-constexpr int VideoOfferParam = 2;
-
 void OfferVideo() {
   const Ref<RewodVideoModule> video = GetModule<RewodVideoModule>();
   video->From = RewardedAdFrom::DailyTask;
   video->SetAction([] { GetModule<TaskUIModule>()->RefreshUIData(); });
-  video->StartModule(VideoOfferParam);
+  video->StartModule(RewodVideoModule::PlainOffer);
 }
 
 }  // namespace
@@ -41,7 +39,10 @@ void TaskItemView::InitViewData(const DailyTaskProgressData& data, const OpenSet
   if (row.EnterUi >= 1) ShowGoButton();
 }
 
-void TaskItemView::ClickGoBtn() { progressData.isComplete ? Collect() : GoToTask(); }
+void TaskItemView::ClickGoBtn() {
+  if (progressData.isComplete) return Collect();
+  GoToTask();
+}
 
 // A player who is there already only leaves the goals screen.
 void TaskItemView::GoToTask() const {

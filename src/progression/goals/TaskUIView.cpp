@@ -17,6 +17,12 @@ void ShowTab(Toggle& toggle, Text& caption, bool isOn) {
   caption.SetColor(isOn ? ActiveCaption : InactiveCaption);
 }
 
+// A list that is too short shows nothing, and one that is too long only the usual tasks.
+size_t ShownTaskCount(size_t tasks, size_t rows) {
+  if (tasks < AchievementLogic::UsualTaskCount) return 0;
+  return tasks == rows ? tasks : AchievementLogic::UsualTaskCount;
+}
+
 void ShowBadge(Node& badge, Text& label, int count) {
   badge.SetActive(count > 0);
   label.SetText(count);
@@ -60,7 +66,13 @@ void TaskUIView::SelectTab(bool showsTasks) {
   RefreshPage();
 }
 
-void TaskUIView::RefreshPage() { taskRoot->IsActive() ? InitTaskView() : InitAchievementView(); }
+void TaskUIView::RefreshPage() {
+  if (taskRoot->IsActive()) {
+    InitTaskView();
+  } else {
+    InitAchievementView();
+  }
+}
 
 void TaskUIView::InitRedNum() {
   ShowBadge(*taskRedGo, *taskRedNum, AchievementLogic::Instance().UnGetRewardByTask());
@@ -71,9 +83,7 @@ void TaskUIView::InitCash() { cashTxt->SetText(PlayerData::Get().Cash); }
 
 void TaskUIView::InitTaskView() {
   const std::vector<DailyTaskProgressData> tasks = AchievementLogic::Instance().GetDailyTaskList();
-  const size_t shown = tasks.size() < AchievementLogic::UsualTaskCount ? 0
-                       : tasks.size() == taskRows.size()               ? tasks.size()
-                                                                       : AchievementLogic::UsualTaskCount;
+  const size_t shown = ShownTaskCount(tasks.size(), taskRows.size());
   for (size_t i = 0; i < taskRows.size(); ++i) {
     const bool isShown = i < shown && tasks[i].Row();
     taskRows[i]->SetActive(isShown);

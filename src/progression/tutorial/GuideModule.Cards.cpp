@@ -11,12 +11,12 @@
 namespace {
 
 constexpr float PointerDistance = 180;
-// From here on a set is special, and shards buy none of its cards.
-constexpr int FirstSpecialSet = 100;
+constexpr float PackPointerDistance = 150;
 
+// Shards buy no card of an event's set.
 int FirstUnfinishedSet() {
   for (const int id : GetModule<CardSetsUIModule>()->NowShowALLCardGroup) {
-    if (id < FirstSpecialSet && !CardMngLogic::Instance().CheckCardGroupIsOver(id)) return id;
+    if (id < CardMngLogic::FirstEventSet && !CardMngLogic::Instance().CheckCardGroupIsOver(id)) return id;
   }
   return 0;
 }
@@ -25,7 +25,7 @@ int FirstUnfinishedSet() {
 
 void GuideModule::InitBuyCardPacGuide() {
   const Ref<Button> button = GetModule<CardSetsUIModule>()->View->BuyCardPac;
-  PointAt("You can spend coins to get card packs.", button, 150);
+  PointAt("You can spend coins to get card packs.", button, PackPointerDistance);
   Lift(button, Taps::Allowed);
   EndOn(button, Setting(&CardData::BuyCardGuide), ClosingWithAction());
 }
@@ -48,7 +48,7 @@ void GuideModule::InitCardBtnGuide() {
     placePointer();
     View->GuideMask1->SetCanvasPosition(UI::GetTransformInUiPosition(cards));
   });
-  Lift(menu->Panel()->GetNode()->Child(1), Taps::Allowed, 1);
+  Lift(menu->Panel()->GetNode()->Child(1), Taps::Allowed, /*above=*/1);
   EndOn(cards, {}, ClosingWithAction());
 }
 

@@ -58,46 +58,46 @@ void GuideModule::InitMedalGameMainGuide() {
   View->GuideCommendPanel->SetLocalPosition({0, 300});
   ExplainInBox(
       ByRace("Fill letter to complete words collect badges!", "Reach higher combos to earn more points!"),
-      GetModule<GameLogicCtrl>()->View->MedalBtn, 100, std::nullopt,
+      GetModule<GameLogicCtrl>()->View->MedalBtn, /*pointerBelow=*/100, std::nullopt,
       [] { GameLogic::SetGuideMedalGameUIData(true); });
 }
 
 void GuideModule::InitMedalSettlementGuide() {
   const auto button = WidgetOf<SettlementModule, Button>("RaceButton");
-  PointAt("Check your ranking and rewards!", button, -150);
+  PointAt("Check your ranking and rewards!", button, /*pointerOffset=*/-150);
   Lift(button, Taps::Allowed);
   EndOn(button, [] { GameLogic::SetGuideMedalSettlementData(true); }, Closing());
 }
 
 void GuideModule::InitMedaChangeNicknameGuide() {
   ExplainInBox("Tap to change your nickname and avatar.\nCheck it!",
-               WidgetOf<ProfileUIModule>("ChangeNameBtn"), 150, 450,
+               WidgetOf<ProfileUIModule>("ChangeNameBtn"), /*pointerBelow=*/150, /*boxBelowPointer=*/450,
                Setting(&WeekendActivityData::GuideChangeNickName));
 }
 
 void GuideModule::InitMedalGetProgressRewardGuide() {
   ExplainInBox(ByRace("Collect the number of target badges to get rewards.",
                       "Collect the number of target points to get rewards."),
-               WidgetOf<MedalRaceModule>("TopBg"), 200, 500,
+               WidgetOf<MedalRaceModule>("TopBg"), /*pointerBelow=*/200, /*boxBelowPointer=*/500,
                Setting(&WeekendActivityData::GuideGetProgressReward));
 }
 
 void GuideModule::InitMedalLegausRewardGuide() {
   ExplainInBox("Score high on the leader board to move up to the next league and get better prizes.",
-               WidgetOf<MedalRaceModule>("LeagueImage"), 210, 450,
+               WidgetOf<MedalRaceModule>("LeagueImage"), /*pointerBelow=*/210, /*boxBelowPointer=*/450,
                Setting(&WeekendActivityData::GuideLegaus));
 }
 
 void GuideModule::InitHonorGuide() {
   ExplainInBox("Tap to check your records and change your nickname.", WidgetOf<MedalRaceModule>("HonorBtn"),
-               150, 450, Setting(&WeekendActivityData::GuideHonor));
+               /*pointerBelow=*/150, /*boxBelowPointer=*/450, Setting(&WeekendActivityData::GuideHonor));
 }
 
 void GuideModule::InitMedalTicketGuide() {
   const auto button = WidgetOf<MedalRaceModule, Button>("SpinBtn");
   PointAt(ByRace("Click the spin to collect badges or rewards.",
                  "Click the spin to collect combo points or rewards."),
-          button, 150);
+          button, /*pointerOffset=*/150);
   Lift(button, Taps::Allowed);
   EndOn(button, Setting(&WeekendActivityData::GuideMedalTicket), ClosingWithAction());
 }
@@ -108,7 +108,7 @@ void GuideModule::InitBattlePassFreeGuide() {
   PointAt(
       fmt::format("Welcome to the {}. You can earn lots of rewards in this event! Here's the first reward!",
                   BattlePassLogic::Instance().SeasonName()),
-      reward, 180);
+      reward, /*pointerOffset=*/180);
   Lift(reward, Taps::Allowed);
   const Action record = Setting(&BattlePassData::FreeGuide);
   const auto claim = [button, record] {
@@ -121,7 +121,8 @@ void GuideModule::InitBattlePassFreeGuide() {
 
 void GuideModule::InitBattlePassGoldenTicketGuide() {
   const Ref<Node> reward = FirstPassStage().Golden->GetNode();
-  PointAt("The Golden Ticket gives you access to premium rewards and bonuses!", reward, 180);
+  PointAt("The Golden Ticket gives you access to premium rewards and bonuses!", reward,
+          /*pointerOffset=*/180);
   Lift(reward);
   EndOn(View->thisBg, Setting(&BattlePassData::GoldenGuide), ClosingWithAction());
 }

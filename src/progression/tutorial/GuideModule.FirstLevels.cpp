@@ -58,17 +58,22 @@ void GuideModule::InitGuide() {
 // For a step that a restored board leaves nothing to do in.
 void GuideModule::SkipStep() {
   Advance();
-  DueStep() == FirstLevelsStep::WordDown ? InitGuide() : RemoveView();
+  if (DueStep() == FirstLevelsStep::WordDown) return InitGuide();
+  RemoveView();
+}
+
+Action GuideModule::GoingOnToDueStep() {
+  return [this] {
+    DropAll();
+    PlayAni(false, [this] { BeginStep(&GuideModule::InitGuide); });
+  };
 }
 
 void GuideModule::GuideTheme() {
   View->Level1GuidePalen->SetActive(true);
   View->GuideTsPael->SetActive(true);
   Lift(Board().View->TsPanel);
-  EndOn(View->thisBg, Advance, [this] {
-    DropAll();
-    PlayAni(false, [this] { BeginStep(&GuideModule::InitGuide); });
-  });
+  EndOn(View->thisBg, Advance, GoingOnToDueStep());
 }
 
 void GuideModule::GuideEnterWord(int direction) {
@@ -76,7 +81,7 @@ void GuideModule::GuideEnterWord(int direction) {
   const std::string word = FirstWordRunning(direction);
   const Ref<WordItemCtrl> target = board.GetWordsListFirstNull(word);
   if (!target) return SkipStep();
-  if (board.NowSeleWordCtrl != target) board.SelectWordItemCtrl(target, false);
+  if (board.NowSeleWordCtrl != target) board.SelectWordItemCtrl(target, /*playAni=*/false);
   const Ref<ChooseBtnCtrl> letter = board.ChooseItemCtrlsList.at(target->Data->Word);
 
   const Cells cells = board.CellsOf(word);
@@ -124,16 +129,13 @@ void GuideModule::GuideLetterCount() {
   if (const Ref<ChooseBtnCtrl> letter = LastRepeatedLetter()) {
     View->Tsquan->SetActive(true);
     // No higher than the overlay, whose ring circles the count.
-    Lift(letter, Taps::Allowed, 0);
+    Lift(letter, Taps::Allowed, /*above=*/0);
     Follow([this, letter] {
       View->Tsquan->SetCanvasPosition(UI::GetTransformInUiPosition(letter->Num));
       View->GuideCommendPanel->SetLocalPosition({0, View->Tsquan->LocalPosition().y + BoxAboveRing});
     });
   }
-  EndOn(View->GotitBtn, Advance, [this] {
-    DropAll();
-    PlayAni(false, [this] { BeginStep(&GuideModule::InitGuide); });
-  });
+  EndOn(View->GotitBtn, Advance, GoingOnToDueStep());
 }
 
 void GuideModule::GuideFreeChoice() {

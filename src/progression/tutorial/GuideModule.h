@@ -60,6 +60,7 @@ class GuideModule : public ScreenModule<GuideView> {
   // ---- The first four levels ----
   void InitGuide();
   void SkipStep();
+  Action GoingOnToDueStep();
   void GuideTheme();
   void GuideEnterWord(int direction);
   void AddChooseItemAction(const Cells& word);

@@ -6,7 +6,13 @@
 namespace {
 
 // The first and the seventh page have the longest texts.
-float FontSizeOfPage(int index) { return index == 0 ? 36 : index == 6 ? 39 : 46; }
+float FontSizeOfPage(int index) {
+  switch (index) {
+    case 0: return 36;
+    case 6: return 39;
+    default: return 46;
+  }
+}
 
 }  // namespace
 

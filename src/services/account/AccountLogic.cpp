@@ -38,7 +38,11 @@ std::string TextOf(const Json& profile, std::string_view field) {
 
 void ActivateFacebookApp() {
   platform::ISocialEvents& sdk = platform::Get<platform::ISocialEvents>();
-  sdk.IsInitialized() ? sdk.ActivateApp() : Log::Info("Failed to Initialize the Facebook SDK");
+  if (sdk.IsInitialized()) {
+    sdk.ActivateApp();
+  } else {
+    Log::Info("Failed to Initialize the Facebook SDK");
+  }
 }
 
 }  // namespace
@@ -50,7 +54,11 @@ void AccountLogic::Init() {
 
 void AccountLogic::initFacebook() {
   platform::ISocialEvents& sdk = platform::Get<platform::ISocialEvents>();
-  sdk.IsInitialized() ? sdk.ActivateApp() : sdk.Init(ActivateFacebookApp);
+  if (sdk.IsInitialized()) {
+    sdk.ActivateApp();
+  } else {
+    sdk.Init(ActivateFacebookApp);
+  }
   Facebook().SetHideGameHandler([](bool isGameShown) { Clock::SetTimeScale(isGameShown ? 1 : 0); });
   Trace("initFacebook", sdk.IsInitialized(), Facebook().IsLoggedIn());
 }

@@ -26,7 +26,7 @@ constexpr char NewerCopy[] =
 AccountLogic& Account() { return AccountLogic::Instance(); }
 
 void Tell(const std::string& message, const std::string& buttonText = "") {
-  TSUIManager::Instance().ShowTS(message, TSType::Titled, "Save&Load", false, buttonText);
+  TSUIManager::Instance().ShowTS(message, TSType::Titled, "Save&Load", /*islink=*/false, buttonText);
 }
 
 template <class Event>
@@ -82,7 +82,11 @@ Task<bool> CloudSaveLogic::openCloudDataSelectUI(bool isSave) {
   }
   const auto screen = GetModule<CloudDataSelectUIModule>();
   screen->StartModule();
-  isSave ? screen->initSaveView() : screen->initLoadView();
+  if (isSave) {
+    screen->initSaveView();
+  } else {
+    screen->initLoadView();
+  }
   co_return true;
 }
 
@@ -102,7 +106,11 @@ Task<bool> CloudSaveLogic::loadCloudData(bool isSave) {
     co_return false;
   }
   if (copy && !IsReadable([&] { CloudSummary::Parse(copy->displayData); })) {
-    isSave ? Report<SyncSaveTrackEvent>(false) : Report<SyncLoadTrackEvent>(false);
+    if (isSave) {
+      Report<SyncSaveTrackEvent>(false);
+    } else {
+      Report<SyncLoadTrackEvent>(false);
+    }
     co_return false;
   }
   cloudData = std::move(copy);
@@ -173,15 +181,18 @@ std::optional<CloudSummary> CloudSaveLogic::getCloudDisplayJObject() const {
 }
 
 void CloudSaveLogic::openDeleteSaveUI() {
-  Account().checkSignIn() ? openDeleteConfirm(0) : GetModule<NoSignInModule>()->StartModule();
+  if (!Account().checkSignIn()) return GetModule<NoSignInModule>()->StartModule();
+  openDeleteConfirm(DeleteSaveConfirmModule::Question);
 }
 
 void CloudSaveLogic::openDeleteConfirm(int index) {
-  if (index == 0) {
-    GetModule<DeleteSaveConfirmModule>()->StartModule(0);
-    GetModule<DeleteSaveConfirmModule>()->okAction = [this] { openDeleteConfirm(1); };
+  if (index == DeleteSaveConfirmModule::Question) {
+    GetModule<DeleteSaveConfirmModule>()->StartModule(DeleteSaveConfirmModule::Question);
+    GetModule<DeleteSaveConfirmModule>()->okAction = [this] {
+      openDeleteConfirm(DeleteSaveConfirmModule::FinalWarning);
+    };
   } else {
-    GetModule<DeleteSaveConfirmModule2>()->StartModule(1);
+    GetModule<DeleteSaveConfirmModule2>()->StartModule(DeleteSaveConfirmModule::FinalWarning);
     GetModule<DeleteSaveConfirmModule2>()->okAction = [this] { deleteFromCloud().Detach(); };
   }
 }

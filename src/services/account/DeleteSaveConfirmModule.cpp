@@ -13,7 +13,7 @@ constexpr char step2Desc[] =
 
 void DeleteSaveConfirmModule::OnOpen() {
   const std::string_view provider = NameOf(AccountLogic::Instance().GetSocialType());
-  View->desc->SetText(Strings::Replace(Param == 0 ? step1Desc : step2Desc, "v1", provider));
+  View->desc->SetText(Strings::Replace(Param == Question ? step1Desc : step2Desc, "v1", provider));
   View->okBtn->OnClick(this, &DeleteSaveConfirmModule::onOkBtnClick);
   View->closeBtn->OnClick(this, &DeleteSaveConfirmModule::Close);
   View->closeBtn2->OnClick(this, &DeleteSaveConfirmModule::Close);

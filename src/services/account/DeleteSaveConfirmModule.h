@@ -10,9 +10,11 @@ class DeleteSaveConfirmUI : public UIPanel {
   WIDGET(Button, closeBtn2);
 };
 
-// Asks before the account is deleted. The parameter is the step: 0 the question, 1 the final warning.
+// Asks before the account is deleted. The parameter is the Step.
 class DeleteSaveConfirmModule : public ScreenModule<DeleteSaveConfirmUI> {
  public:
+  enum Step { Question, FinalWarning };
+
   explicit DeleteSaveConfirmModule(std::string view = "UI/DeleteSaveConfirmUI")
       : ScreenModule(std::move(view), {.openClip = "Open", .closeClip = "Close", .playsOpenSound = false}) {}
 

@@ -5,5 +5,9 @@
 enum class SocialType { None, Facebook, Apple };
 
 constexpr std::string_view NameOf(SocialType type) {
-  return type == SocialType::Facebook ? "Facebook" : type == SocialType::Apple ? "Apple" : "None";
+  switch (type) {
+    case SocialType::Facebook: return "Facebook";
+    case SocialType::Apple: return "Apple";
+    default: return "None";
+  }
 }

@@ -38,10 +38,17 @@ void AllowTrackingLogic::setRewardToPlayer() {
 
   ATTRewardTrackEvent event;
   for (const auto& [type, count] : GameConfig::trackingRewardList) {
-    // The coins' flight tells the counters.
-    if (type == RewardType::Cash) player.AddCash(event.RewardCash = count, false);
-    if (type == RewardType::Hint) player.AddHint(event.HintNum = count, true);
-    if (type == RewardType::SuperHint) player.AddSuperHint(event.SuperHintNum = count, true);
+    if (type == RewardType::Cash) {
+      event.RewardCash = count;
+      // The coins' flight tells the counters.
+      player.AddCash(count, /*refreshall=*/false);
+    } else if (type == RewardType::Hint) {
+      event.HintNum = count;
+      player.AddHint(count, /*refreshall=*/true);
+    } else if (type == RewardType::SuperHint) {
+      event.SuperHintNum = count;
+      player.AddSuperHint(count, /*refreshall=*/true);
+    }
   }
   event.Trigger();
 }

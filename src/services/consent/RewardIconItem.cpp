@@ -11,5 +11,11 @@ Sprite RewardIconItem::getIconSprite(RewardType type) {
   }
 }
 
-void RewardIconItem::updateIconByType(RewardType newType) { icon->SetSprite(getIconSprite(type = newType)); }
-void RewardIconItem::updateCount(int newCount) { countText->SetText(fmt::format("+{}", count = newCount)); }
+void RewardIconItem::updateIconByType(RewardType newType) {
+  type = newType;
+  icon->SetSprite(getIconSprite(type));
+}
+void RewardIconItem::updateCount(int newCount) {
+  count = newCount;
+  countText->SetText(fmt::format("+{}", count));
+}

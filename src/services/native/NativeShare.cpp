@@ -11,7 +11,7 @@ AnyTask sharing;
 
 Task<> ShareAndroid(std::string subject, std::string message, bool screenShot) {
   std::string picture;
-  if (screenShot) picture = co_await ScreenShot(true, "");
+  if (screenShot) picture = co_await ScreenShot(/*IsScreenShot=*/true, "");
   platform::Get<platform::IShareSheet>().Share(
       {.title = subject,
        .text = message + '\n' + NativeUtil::StorePageUrl(Util::GetIapProvider()),

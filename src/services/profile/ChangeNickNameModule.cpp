@@ -19,7 +19,8 @@ void ChangeNickNameModule::ChangeIcon(int index) {
   NowSelectIndex = index;
   int avatar = 0;
   for (const Ref<AvatarItemCtrl>& item : Populate(View->ItemParent, View->Item, Race::Avatars)) {
-    RaceArt::ShowAvatar(item->Icon, ++avatar);
+    ++avatar;
+    RaceArt::ShowAvatar(item->Icon, avatar);
     item->Bg->SetSprite(avatar == index ? "ChangeNickName/xuanzekuang" : "ChangeNickName/putongkuang");
     item->ThisBtn->OnClick(this, [this, avatar] { ChangeIcon(avatar); });
   }

@@ -23,7 +23,7 @@ void UpdateRewardsUIModule::OnOpen() {
 
   OtherData::Get().GetRewardsVersion = AppConfig::Version;
   OtherData::Get().Save();
-  PlayerData::Get().AddCash(Reward, true);
+  PlayerData::Get().AddCash(Reward, /*refreshall=*/true);
   UpdateVersionRewardTrackEvent{.RewardCash = Reward}.Trigger();
 }
 
