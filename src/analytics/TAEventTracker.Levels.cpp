@@ -6,6 +6,8 @@
 #include "play/levels/LevelStatLogic.h"
 #include "shop/ads/AdMng.h"
 
+BOOST_DESCRIBE_STRUCT(BannerRecord, (), (AdUnitId, LevelName))
+
 namespace {
 
 using namespace TrackHelper;
@@ -31,13 +33,14 @@ Properties Wealth(const std::string& moment) {
 
 // The banners since the last report, counted by the rank of their unit.
 Properties TakeBanners() {
+  const std::vector<BannerRecord> records = AdMng::Instance().FetchAndResetRecords();
+  Util::PrintJsonStr(ToJson(records), "========bannerRecords:");
   std::map<std::string, int> counts;
   Properties banners;
-  for (const BannerRecord& banner : AdMng::Instance().FetchAndResetRecords()) {
+  for (const BannerRecord& banner : records) {
     banners += {{banner.LevelName + "_num", ++counts[banner.LevelName]},
                 {banner.LevelName + "_ad_unit_id", banner.AdUnitId}};
   }
-  Util::PrintJsonStr(banners.AsJson(), "========bannerRecords:");
   return banners;
 }
 

@@ -104,6 +104,9 @@ void EndRow(float gapBelow) {
   ImGui::SetCursorPosY(ImGui::GetCursorPosY() + gapBelow);
 }
 
-bool IsTyping() { return ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput; }
+bool IsTyping() {
+  const bool gameHasKeyboard = Input::KeyPressed().ListenerCount() > 0;
+  return gameHasKeyboard || (ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput);
+}
 
 }  // namespace devtools::Gui

@@ -26,7 +26,7 @@ void Toolbar(const std::string& name, int& choice, std::span<const char* const> 
 void Space(float width);
 void EndRow(float gapBelow = 0);
 
-// Keys are then text, not shortcuts.
+// Into a tool or into the game. Keys are then text, not shortcuts.
 bool IsTyping();
 
 }  // namespace devtools::Gui

@@ -6,8 +6,28 @@
 #include "live/race/WeekendActivityData.h"
 #include "services/profile/ProfileUIModule.h"
 
+namespace {
+
+// The limit is in UTF-16 units, of which an emoji takes two; no character is cut in half.
+std::string CutToLength(std::string_view name) {
+  constexpr int LongestName = 15;
+  constexpr char32_t LastOfOneUnit = 0xFFFF;
+  std::u32string kept;
+  int units = 0;
+  for (const char32_t character : Strings::DecodeUtf8(name)) {
+    units += character > LastOfOneUnit ? 2 : 1;
+    if (units > LongestName) break;
+    kept += character;
+  }
+  return Strings::EncodeUtf8(kept);
+}
+
+}  // namespace
+
 void ChangeNickNameModule::OnOpen() {
   const WeekendActivityData& race = WeekendActivityData::Get();
+  View->InputName->Changed.Subscribe(
+      this, [this](const std::string& name) { View->InputName->SetText(CutToLength(name)); });
   View->InputName->SetText(race.PlayerName);
   ChangeIcon(race.PLayerAvatarIndex);
   View->Close->OnClick(this, &ChangeNickNameModule::Close);

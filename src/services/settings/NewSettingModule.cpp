@@ -63,7 +63,14 @@ void NewSettingModule::OnOpen() {
       {"battlePassBtn", &NewSettingModule::ClickBattlePass},
       {"storeBtn", &NewSettingModule::ClickStore},
       {"helpBtn", &NewSettingModule::ClickHelp}};
-  for (const auto& [name, handler] : entries) ButtonNamed(name)->OnClick(this, handler);
+  for (const auto& [name, handler] : entries) {
+    // Each answers once: opened a second time, the home screen would sweep away its first pop-up.
+    const Ref<Button> entry = ButtonNamed(name);
+    entry->OnClick(this, [this, entry, handler] {
+      entry->Clicked.RemoveAllListeners();
+      (this->*handler)();
+    });
+  }
   ButtonNamed("contactBtn")->OnClick(this, [] { FeedbackMail::SendMail(); });
   ButtonNamed("saveLoadBtn")->OnClick(this, [] { CloudSaveLogic::Instance().openSaveLoadUI(); });
   ButtonNamed("Mask")->OnClick(this, [this] { View->closeBtn->button->Click(); });
