@@ -40,9 +40,8 @@ Bitmap ResampledAndTurned(const Bitmap& source, int length) {
 
 Pixel Pixels::From(Color color) {
   const float alpha = Clamp01(color.a);
-  const auto byte = [&](float value) {
-    return static_cast<uint32_t>(std::lround(Clamp01(value) * alpha * 255));
-  };
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is too slow for every pixel.
+  const auto byte = [&](float value) { return static_cast<uint32_t>(Clamp01(value) * alpha * 255 + 0.5f); };
   return byte(1) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
 }
 
