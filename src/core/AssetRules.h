@@ -20,10 +20,16 @@ Task<Ref<T>> LoadAsyncResAsset(std::string path) {
 }
 
 // Exactly `countNeed` shown items under `parent`: children are reused, missing ones copied, spare ones
-// hidden.
+// hidden. With `getClose`, showing an item that is not shown yet is left to the caller.
 template <class T>
-std::vector<Ref<T>> AddChildrenInLayoutGroup(const NodeRef& parent, const Ref<T>& model, int countNeed) {
-  return Populate(parent, model, std::max(countNeed, 0));
+std::vector<Ref<T>> AddChildrenInLayoutGroup(const NodeRef& parent, const Ref<T>& model, int countNeed,
+                                             bool getClose = false) {
+  std::vector<Ref<Node>> shown = parent->Children();
+  std::erase_if(shown, [](const Ref<Node>& child) { return !child->IsActive(); });
+  std::vector<Ref<T>> items = Populate(parent, model, std::max(countNeed, 0));
+  if (!getClose) return items;
+  for (const NodeRef item : items) item->SetActive(std::ranges::find(shown, item) != shown.end());
+  return items;
 }
 
 inline void ResizeContent(const NodeRef& node) { node->RebuildLayout(); }
@@ -40,9 +46,19 @@ std::vector<Ref<T>> AddChildrenInLayoutGroup(const NodeRef& parent, int countNee
   return AddChildrenInLayoutGroup(parent, WidgetOn<T>(parent->Child(0)), countNeed);
 }
 
+// Reuses only the children that already carry a T, and hides the rest.
 template <class T>
-std::vector<Ref<T>> AddTItemInLayoutGroup(const NodeRef& parent, const Ref<T>& model, int countNeed) {
-  return AddChildrenInLayoutGroup(parent, model, countNeed);
+std::vector<Ref<T>> AddTItemInLayoutGroup(const NodeRef& parent, const Ref<T>& model, int countNeed,
+                                          bool getClose = false) {
+  std::vector<Ref<T>> items;
+  for (const Ref<Node>& child : parent->Children()) {
+    const Ref<T> item = child->Get<T>();
+    const bool stays = item && item != model && std::ssize(items) < countNeed;
+    if (stays) items.push_back(item);
+    child->SetActive(stays && (!getClose || child->IsActive()));
+  }
+  while (std::ssize(items) < countNeed) items.emplace_back(Spawn(model, parent))->SetActive(!getClose);
+  return items;
 }
 
 }  // namespace UIUtil

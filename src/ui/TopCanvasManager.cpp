@@ -101,7 +101,8 @@ Task<> TopCanvasManager::CountUp(Flight flight) {
   const auto isCurrent = [&] { return text && (countedText_ != text || counted_ <= flight.serial); };
   const auto show = [&](int value) {
     const int spentMeanwhile = std::max(flight.balance - PlayerData::Get().Cash, 0);
-    text->SetText(value - spentMeanwhile);
+    // What was spent may include coins that have not been counted yet.
+    text->SetText(std::max(value - spentMeanwhile, 0));
   };
   if (!isCurrent()) co_return;
   const int goal = flight.CurrentNum + flight.amount;

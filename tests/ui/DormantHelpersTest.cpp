@@ -1,4 +1,5 @@
 // No screen uses these helpers, so this is also the only place where they are compiled.
+#include "core/AssetRules.h"
 #include "core/DoNotDestory.h"
 #include "core/ZanLogicManager.h"
 #include "engine/SceneTest.h"
@@ -22,6 +23,25 @@ TEST_F(DormantHelpersTest, AnEffectWaitsAndThenFollowsItsPanelsOrder) {
   RunSeconds(1);
   EXPECT_TRUE(effect->IsActive());
   EXPECT_EQ(effect->GetNode()->SortingOrder(), 23);
+}
+
+TEST_F(DormantHelpersTest, TheFillersCanLeaveItemsHiddenAndPassOverOtherChildren) {
+  const Ref<Text> model = Node::Create("Model")->Add<Text>();
+  const Ref<Node> list = Node::Create("List");
+  const auto shown = [&] {
+    std::string flags;
+    for (const Ref<Node>& child : list->Children()) flags += child->IsActive() ? '1' : '0';
+    return flags;
+  };
+  GameLogic::AddChildrenInLayoutGroup(list, model, 1);
+  EXPECT_EQ(GameLogic::AddChildrenInLayoutGroup(list, model, 2, /*getClose=*/true).size(), 2);
+  EXPECT_EQ(shown(), "10");
+
+  Node::Create("Divider", list);
+  UIUtil::AddTItemInLayoutGroup(list, model, 3, /*getClose=*/true);
+  EXPECT_EQ(shown(), "1000");
+  UIUtil::AddTItemInLayoutGroup(list, model, 3);
+  EXPECT_EQ(shown(), "1101");
 }
 
 }  // namespace

@@ -31,3 +31,17 @@ TEST_F(PopupOrderManagerTest, AnOfferThatCannotShowOfflineAndAnEmptyChainBothEnd
   PopupOrderManager::CheckCanShowTips(PopupOccasion::LevelStart, [&] { ++ends; });
   EXPECT_EQ(ends, 2);
 }
+
+TEST_F(PopupOrderManagerTest, TheChallengesIntroductionEndsItsChainButItsReminderDoesNot) {
+  Start({.players = {"regular"}});
+  Wait(3);
+  for (const auto& [name, button, goesOn] : {std::tuple{"dailyChallengeUnlock", "NewGo", false},
+                                             {"dailyChallengeRecommend", "ChallengeGo", true}}) {
+    const auto wentOn = std::make_shared<bool>(false);
+    PopupOrderManager::ShowTipsByName(name, [wentOn] { *wentOn = true; });
+    Wait(1);
+    Do(fmt::format("tap {}", button));
+    Wait(3);
+    EXPECT_EQ(*wentOn, goesOn) << name;
+  }
+}

@@ -65,6 +65,11 @@ TEST_F(TSUIManagerTest, TheConsentSentenceOpensItsLinksAndHasNoCloseButton) {
   }
 }
 
+TEST_F(TSUIManagerTest, TheStartUpSpinnerBlocksTapsThoughItsMaskIsClear) {
+  LoadingUIManager::Instance().SetActive(true, /*IsMain=*/true);
+  Do("expect no target StartGame");
+}
+
 TEST_F(TSUIManagerTest, TheLoadingOverlayBlocksTapsUntilItsTaskEndsEvenInAnError) {
   const TaskSource<bool> purchase;
   const Task<bool> guarded = WhileLoading([purchase] { return purchase.GetTask(); });

@@ -60,4 +60,11 @@ TEST_F(TopCanvasManagerTest, CoinsSpentDuringAFlightStaySpent) {
   EXPECT_EQ(counter->GetText(), "326");
 }
 
+TEST_F(TopCanvasManagerTest, SpendingTheCoinsInFlightNeverShowsADebt) {
+  Pay(40, 900);
+  PlayerData::Get().SubCash(540);
+  for (int look = 0; look < 60; ++look, Wait(0.05)) ASSERT_FALSE(counter->GetText().starts_with('-'));
+  EXPECT_EQ(counter->GetText(), "0");
+}
+
 }  // namespace

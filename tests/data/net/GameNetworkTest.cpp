@@ -43,6 +43,19 @@ TEST_F(GameNetworkTest, ACloudCopyRoundTripsAndASlowServerTimesOut) {
   ExpectFailure(GameNetwork::SyncLoad("ann", SocialType::Apple), "Network PostJson Error");
 }
 
+TEST_F(GameNetworkTest, ADamagedReplyFailsAndOneWithNoResultIsNoAnswer) {
+  // The request has been sealed by now, so only the reply is garbled.
+  const std::string iv = Settings::Text("Keys.IV");
+  const auto garbled = GameNetwork::GetCurActivityInfo(InTurn);
+  Settings::Assign("Keys.IV=" + std::string(iv.size(), 'x'));
+  EXPECT_THROW(Await(garbled), Error);
+  Settings::Assign("Keys.IV=" + iv);
+
+  Settings::Assign("ServerUrl.Product=" + Settings::Text("ServerUrl.Product") + "/EncryptEcho?route=");
+  EXPECT_FALSE(Await(GameNetwork::GetCurActivityInfo(InTurn)));
+  EXPECT_FALSE(Await(GameNetwork::SyncDelete("ann", SocialType::Apple)));
+}
+
 TEST_F(GameNetworkTest, AScoreIsTriedExactlyTwice) {
   Do("fail-route Activity/updateScore 1");
   EXPECT_EQ(Await(GameNetwork::UpdateScore(InTurn, "ann", 1, 9000)).value().myRank, 1);
