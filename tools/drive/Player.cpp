@@ -13,7 +13,8 @@ int FramesIn(double seconds) {
 }  // namespace
 
 void RunFrames(int count) {
-  while (count-- > 0) Scene::Instance().RunFrame(1.0 / Clock::FramesPerSecond);
+  const auto frame = [] { Scene::Instance().RunFrame(1.0 / Clock::FramesPerSecond); };
+  while (count-- > 0) AroundFrame ? AroundFrame(frame) : frame();
 }
 
 void Wait(double seconds) { RunFrames(FramesIn(seconds)); }

@@ -5,6 +5,9 @@
 // What a player does: let time pass and touch the screen. Points are on the canvas.
 namespace drive::Player {
 
+// When set, it is handed each frame to run, and so can time it.
+inline std::function<void(const Action& frame)> AroundFrame;
+
 void RunFrames(int count = 1);
 void Wait(double seconds);
 // Runs frames until the condition holds; false when the time is up first.

@@ -45,15 +45,19 @@ size_t Rank(const Ref<Node>& target) {
   return isLastResort ? std::size(WaysOn) + 1 : std::ranges::find_if(WaysOn, isInName) - WaysOn;
 }
 
+std::vector<Ref<Node>> PlayButtons() {
+  std::vector<Ref<Node>> nodes = Sight::ActiveNodes();
+  std::erase_if(nodes, [](const Ref<Node>& node) {
+    const bool leadsOn = node->Name() == "StartGame" || node->Name() == "ContinueBtn";
+    return !leadsOn || !Sight::IsControl(node) || !Sight::TapPoint(node);
+  });
+  return nodes;
+}
+
 // Taps what leads on from the screen in front. If that has not helped for a while, tries the next best.
 void MoveOn(int attempt) {
   constexpr int AttemptsPerTarget = 12;
-  std::vector<Ref<Node>> targets = Sight::Targets();
-  if (IsOn("MainUI") || IsOn("Settlement")) {
-    std::erase_if(targets, [](const Ref<Node>& node) {
-      return node->Name() != "StartGame" && node->Name() != "ContinueBtn";
-    });
-  }
+  std::vector<Ref<Node>> targets = IsOn("MainUI") || IsOn("Settlement") ? PlayButtons() : Sight::Targets();
   if (targets.empty()) return;
   std::ranges::stable_sort(targets, {}, Rank);
   Player::Tap(targets[attempt / AttemptsPerTarget % targets.size()]);

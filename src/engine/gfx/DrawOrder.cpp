@@ -1,5 +1,7 @@
 #include "engine/gfx/DrawOrder.h"
 
+#include <unordered_map>
+
 #include "engine/base/Error.h"
 #include "engine/gfx/Clip.h"
 #include "engine/gfx/DrawList.h"
@@ -35,19 +37,35 @@ Inherited Descend(const Node& node, const Inherited& parent) {
   return own;
 }
 
-void Walk(const Node& node, Inherited state, std::vector<PlacedGraphic>& placed) {
+enum class Role { Other, Graphic, Clip };
+
+// Remembered by type, as a failing dynamic_cast costs more than all the rest of a node's visit.
+Role RoleOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, Role> roles;
+  const auto [known, isNew] = roles.try_emplace(&typeid(component), Role::Other);
+  if (isNew && dynamic_cast<const Graphic*>(&component)) known->second = Role::Graphic;
+  if (isNew && dynamic_cast<const Clip*>(&component)) known->second = Role::Clip;
+  return known->second;
+}
+
+// Visits the graphics in the order of the tree.
+template <class Visit>
+void Walk(const Node& node, Inherited state, const Visit& visit) {
   const Rect outerClip = state.clip;
   for (const auto& component : node.OwnedComponents()) {
     if (!component->IsRunning()) continue;
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+    const Role role = RoleOf(*component);
+    if (role == Role::Graphic) {
+      auto* graphic = static_cast<Graphic*>(component.get());
       const bool takesTaps = graphic->TakesTaps() && state.blocksTaps && state.hasHitTest;
-      placed.push_back({graphic, state.toCanvas, state.rect, outerClip, state.alpha, state.order, takesTaps});
-    } else if (dynamic_cast<const Clip*>(component.get())) {
+      visit(
+          PlacedGraphic{graphic, state.toCanvas, state.rect, outerClip, state.alpha, state.order, takesTaps});
+    } else if (role == Role::Clip) {
       state.clip = outerClip.Intersection(state.toCanvas.Bounds(state.rect));
     }
   }
   for (const auto& child : node.OwnedChildren()) {
-    if (child->IsActive() && child->IsRendered()) Walk(*child, Descend(*child, state), placed);
+    if (child->IsActive() && child->IsRendered()) Walk(*child, Descend(*child, state), visit);
   }
 }
 
@@ -60,7 +78,7 @@ bool PlacedGraphic::Contains(Vec2 canvasPoint) const {
 
 std::vector<PlacedGraphic> DrawOrder::Collect() {
   std::vector<PlacedGraphic> placed;
-  Walk(*Scene::Instance().Root(), {}, placed);
+  Walk(*Scene::Instance().Root(), {}, [&](const PlacedGraphic& graphic) { placed.push_back(graphic); });
   if (!std::ranges::is_sorted(placed, {}, &PlacedGraphic::order)) {
     std::ranges::stable_sort(placed, {}, &PlacedGraphic::order);
   }
@@ -68,11 +86,14 @@ std::vector<PlacedGraphic> DrawOrder::Collect() {
 }
 
 Ref<Graphic> DrawOrder::HitTest(Vec2 canvasPoint) {
-  const std::vector<PlacedGraphic> placed = Collect();
-  const auto hit = std::find_if(placed.rbegin(), placed.rend(), [&](const PlacedGraphic& candidate) {
-    return candidate.takesTaps && candidate.Contains(canvasPoint);
+  Graphic* hit = nullptr;
+  int hitOrder = std::numeric_limits<int>::min();
+  Walk(*Scene::Instance().Root(), {}, [&](const PlacedGraphic& candidate) {
+    if (!candidate.takesTaps || candidate.order < hitOrder || !candidate.Contains(canvasPoint)) return;
+    hit = candidate.graphic;
+    hitOrder = candidate.order;
   });
-  return hit == placed.rend() ? nullptr : hit->graphic;
+  return hit;
 }
 
 void DrawOrder::Draw(DrawList& list) {

@@ -1,6 +1,7 @@
 #include "engine/system/Files.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -60,6 +61,15 @@ void MakeFolder(const Path& folder) {
   if (error) throw Error("cannot create {}: {}", folder.string(), error.message());
 }
 
+// As atomic as renaming over the file, but ext4 answers that by going to the disk there and then.
+bool SwapIn(const Path& draft, const Path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return false;
+  if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) != 0) return false;
+  unlink(draft.c_str());
+  return true;
+}
+
 bool skipsFlushes = false;
 Path dataFolder;
 std::unique_ptr<OpenFile> dataLock;
@@ -76,7 +86,11 @@ void Write(const Path& file, std::string_view bytes, Durability durability) {
   try {
     const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC);
     out.WriteAll(bytes);
-    if (durability == Durability::Flushed && !skipsFlushes) out.Flush();
+    if (durability == Durability::Flushed && !skipsFlushes) {
+      out.Flush();
+    } else if (SwapIn(draft, file)) {
+      return;
+    }
     if (rename(draft.c_str(), file.c_str()) != 0) Fail("replace", file);
   } catch (const Error&) {
     unlink(draft.c_str());

@@ -107,7 +107,16 @@ Json EmptyObject() { return Json::object(); }
 
 // Appends without the library's search for a duplicate: member names and map keys are distinct.
 void Put(Json& object, std::string_view name, Json value) {
-  object.get_ref<Json::object_t&>().emplace_back(name, std::move(value));
+  auto& members = object.get_ref<Json::object_t&>();
+  // The keys are const, so a vector left to grow by itself would copy every value, however deep.
+  if (members.size() == members.capacity()) {
+    constexpr size_t LeastRoom = 16;
+    Json::object_t larger;
+    larger.reserve(std::max(LeastRoom, members.size() * 2));
+    for (auto& [key, member] : members) larger.emplace_back(key, std::move(member));
+    members.swap(larger);
+  }
+  members.emplace_back(name, std::move(value));
 }
 
 const Json* Member(const Json& object, std::string_view name) {

@@ -112,6 +112,22 @@ TEST_F(RendererTest, AScaleAnimationBorrowsPixelsAndEndsCrispAndStill) {
   EXPECT_TRUE(AreSame(frame_.Picture(), exact.Picture()));
 }
 
+TEST_F(RendererTest, WhatIsOnlyScaledLooksAsItDoesWhenBarelyTurned) {
+  AddSprite("wedge", "", R"(<path d="M0 0L100 30L20 100z" fill="#f00"/>)");
+  const Ref<Node> wedge = Show("wedge", {200, 200})->GetNode();
+  for (const Vec2 scale : {Vec2(1.2f, 0.7f), Vec2(-0.6f, -1.1f)}) {
+    SoftwareFrame level, turned;
+    wedge->SetScale(scale);
+    wedge->SetRotation(0);
+    level.Update(Screen);
+    wedge->SetRotation(0.001f);
+    turned.Update(Screen);
+    const auto areClose = [](Pixel a, Pixel b) { return std::abs(int(a & 0xFF) - int(b & 0xFF)) <= 6; };
+    EXPECT_TRUE(
+        std::equal(level.Picture().Row(0), level.Picture().Row(Screen.y), turned.Picture().Row(0), areClose));
+  }
+}
+
 TEST_F(RendererTest, PaintingOnlyWhatChangedGivesTheSamePicture) {
   std::vector<Ref<Node>> nodes;
   for (int i = 0; i < 12; ++i) {

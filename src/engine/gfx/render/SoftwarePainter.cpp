@@ -49,6 +49,57 @@ struct Run {
   int End() const { return static_cast<int>(std::ceil(to - 0.5f)); }
 };
 
+// Byte by byte, which the compiler turns into wide instructions.
+void MixRows(Pixel* target, const Pixel* from, const Pixel* to, int count, uint16_t weight) {
+  const auto *fromBytes = reinterpret_cast<const uint8_t*>(from),
+             *toBytes = reinterpret_cast<const uint8_t*>(to);
+  auto* bytes = reinterpret_cast<uint8_t*>(target);
+  const uint16_t rest = Pixels::Whole - weight;
+  for (size_t i = 0; i < count * sizeof(Pixel); ++i) {
+    bytes[i] = static_cast<uint16_t>(fromBytes[i] * rest + toBytes[i] * weight) >> 8;
+  }
+}
+
+// Reads a bitmap along the rows of the target, filtered.
+class RowSampler {
+ public:
+  RowSampler(const Bitmap& bitmap, Vec2 step) : bitmap_(bitmap), step_(step) {}
+
+  // `start` is the place in the bitmap of the row's pixel 0, so that no pixel depends on where its run
+  // begins.
+  void Read(Vec2 start, Pixel* row, int begin, int end) {
+    if (step_.y == 0) return ReadLevel(start, row, begin, end);
+    for (int x = begin; x < end; ++x) row[x] = bitmap_.Sample(start.x + step_.x * x, start.y + step_.y * x);
+  }
+
+ private:
+  // What is only scaled, as every opening pop-up is, reads all of a row from the same two lines.
+  void ReadLevel(Vec2 start, Pixel* row, int begin, int end) {
+    constexpr int Fraction = 16;
+    constexpr float Far = 1e6;
+    const auto fine = [&](float place) {
+      return static_cast<int64_t>(std::clamp(place, -Far, Far) * (1 << Fraction));
+    };
+    const auto weight = [](int64_t place) { return static_cast<uint8_t>(place >> (Fraction - 8)); };
+    const PixelSize last = bitmap_.Size() - 1;
+    const int64_t y = fine(std::clamp<float>(start.y - 0.5f, 0, last.y));
+    const Pixel* upper = bitmap_.Row(y >> Fraction);
+    line_.resize(last.x + 2);
+    MixRows(line_.data(), upper, weight(y) ? upper + last.x + 1 : upper, last.x + 1, weight(y));
+
+    const int64_t first = fine(start.x - 0.5f), step = fine(step_.x), lastX = fine(last.x);
+    for (int x = begin; x < end; ++x) {
+      const int64_t inside = std::clamp<int64_t>(first + step * x, 0, lastX);
+      const Pixel* left = line_.data() + (inside >> Fraction);
+      row[x] = left[0] == left[1] ? left[0] : Pixels::Mix(left[0], left[1], weight(inside));
+    }
+  }
+
+  const Bitmap& bitmap_;
+  Vec2 step_;
+  std::vector<Pixel> line_;
+};
+
 float CrossingAt(Vec2 top, Vec2 bottom, float y) {
   return top.x + (bottom.x - top.x) * (y - top.y) / (bottom.y - top.y);
 }
@@ -99,7 +150,8 @@ void SoftwarePainter::PaintFree(const Shape& shape, const PixelRect& area) {
   const Vec2 texels = shape.bitmap ? Vec2(shape.bitmap->Size()) : Vec2(1);
   const Vec2 step = toSprite.x * pixels, texelStep = toSprite.x * texels;
   const Pixel color = Pixels::From(shape.color);
-  const Bitmap* bitmap = shape.bitmap.get();
+  std::optional<RowSampler> sampler;
+  if (shape.bitmap) sampler.emplace(*shape.bitmap, texelStep);
   Pixel* row = row_.data();
 
   for (int y = area.min.y; y < area.max.y; ++y) {
@@ -115,16 +167,22 @@ void SoftwarePainter::PaintFree(const Shape& shape, const PixelRect& area) {
     if (run.IsEmpty()) continue;
 
     const int begin = run.Begin(), end = run.End();
-    const Vec2 texel = start * texels;
-    for (int x = begin; x < end; ++x) {
-      const float at = x + 0.5f;
-      const float cover = std::min(std::min(low.x + step.x * at, high.x - step.x * at),
-                                   std::min(low.y + step.y * at, high.y - step.y * at));
-      const Pixel pixel =
-          bitmap ? bitmap->Sample(texel.x + texelStep.x * at, texel.y + texelStep.y * at) : White;
-      row[x] =
-          cover >= 1 ? pixel : Pixels::Scale(pixel, static_cast<uint32_t>(Clamp01(cover) * Pixels::Whole));
+    if (sampler) {
+      sampler->Read(start * texels + texelStep / 2.f, row, begin, end);
+    } else {
+      std::fill(row + begin, row + end, White);
     }
+
+    // True for a pixel on an edge. The shape is convex, so those lie at the two ends of the run.
+    const auto fade = [&](int x) {
+      const Vec2 inside = glm::min(low + step * (x + 0.5f), high - step * (x + 0.5f));
+      const float cover = Clamp01(std::min(inside.x, inside.y));
+      row[x] = Pixels::Scale(row[x], static_cast<uint32_t>(cover * Pixels::Whole));
+      return cover < 1;
+    };
+    int left = begin, right = end - 1;
+    while (left <= right && fade(left)) ++left;
+    while (right > left && fade(right)) --right;
     BlendRow(target_.Row(y) + begin, row + begin, end - begin, color);
   }
 }
