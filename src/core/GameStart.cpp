@@ -21,6 +21,7 @@
 #include "live/midweek/MidWeekRules.h"
 #include "live/race/RaceRules.h"
 #include "live/race/RaceSeason.h"
+#include "live/race/WeekendActivityData.h"
 #include "play/LogicMng.h"
 #include "play/home/MainUIModule.h"
 #include "progression/goals/AchievementLogic.h"
@@ -47,6 +48,13 @@
 namespace {
 
 Ref<GameStart> instance;
+
+// The tables have no chests or prizes for any other league. Not on loading, which a cloud restore skips.
+void KeepLeagueInRange() {
+  WeekendActivityData& race = WeekendActivityData::Get();
+  const int league = std::clamp(race.League, 1, Race::Leagues);
+  if (std::exchange(race.League, league) != league) race.Save();
+}
 
 }  // namespace
 
@@ -167,6 +175,7 @@ void GameStart::RunLoadOverAction() {
 }
 
 void GameStart::CheckLocalData() {
+  KeepLeagueInRange();
   AchievementLogic::Instance().CheckStatus();
   GetModule<MainUIModule>()->RefreshRedStatus();
 }

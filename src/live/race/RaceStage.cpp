@@ -3,6 +3,7 @@
 #include "data/save/PlayerData.h"
 #include "data/tables/RewardTables.h"
 #include "live/race/WeekendActivityData.h"
+#include "play/PlayRules.h"
 #include "track/RaceEvents.h"
 
 bool GameLogic::PayRaceStage(const ProgressRewardElement& stage, int index) {
@@ -21,6 +22,14 @@ bool GameLogic::PayRaceStage(const ProgressRewardElement& stage, int index) {
                                        .Stage = index + 1}
       .Trigger();
   return true;
+}
+
+bool GameLogic::PayRaceStageReachedBy(int points) {
+  const WeekendActivityData& race = WeekendActivityData::Get();
+  int index = 0;
+  const auto* stage =
+      GetRewardElementsByType(static_cast<int>(race.Type), race.Score - points, index, /*ismid=*/false);
+  return stage && PayRaceStage(*stage, index);
 }
 
 int GameLogic::CashOf(const std::vector<const ProgressRewardElement*>& stages) {

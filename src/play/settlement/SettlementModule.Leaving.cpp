@@ -55,10 +55,11 @@ Task<> SettlementModule::CheckContinue() {
   GameLogicCtrl& board = GameLogicCtrl::Get();
   board.SetAniSpeed(0);
   const bool IsAllCopyOver = !EnterNextLevel();
+  // Already now, or a return to the foreground would start a second chain with the same pop-ups.
+  if (!IsAllCopyOver) PopupOrderManager::TipIsShow = true;
   co_await WaitSeconds(InterstitialDelay);
   if (IsAllCopyOver) co_return board.SetAniSpeed(1);
 
-  PopupOrderManager::TipIsShow = true;
   co_await ShowInterstitial();
   PopupOrderManager::CheckCanShowTips(PopupOccasion::NextLevel, [] {
     PopupOrderManager::TipIsShow = false;
