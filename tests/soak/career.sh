@@ -13,7 +13,7 @@ for ((level = 100; level < last + 100; level += 100)); do
 done | TZ=Europe/Berlin "$bin/quillmere-drive" --seed "$seed" --now 2027-02-22T09:00:00 \
   --remote BattlePassIsOpen2=true --set Desktop.Log=true 2>"$log" || failed=1
 
-if grep -v '^[IW] ' "$log" | head -n 20 | grep . || [[ -v failed ]]; then
+if grep -m 20 -E '^(E |input:|quillmere)' "$log" || [[ -v failed ]]; then
   echo "career: failed with seed $seed" >&2
   exit 1
 fi

@@ -16,8 +16,9 @@ constexpr double PatienceSeconds = 180;
 constexpr double PauseSeconds = 0.4;
 
 // Pieces of the names of the buttons that lead on, best first.
-constexpr std::string_view WaysOn[] = {"startgame", "gotit", "continue", "close", "skip",    "nobtn", "later",
-                                       "cancel",    "okbtn", "confirm",  "claim", "collect", "get",   "back"};
+constexpr std::string_view WaysOn[] = {"startgame", "gotit", "continue", "close", "skip",
+                                       "nobtn",     "later", "cancel",   "okbtn", "confirm",
+                                       "backbtn",   "claim", "collect",  "get",   "back"};
 // These would spend money, or leave the game.
 constexpr std::string_view Detours[] = {"buy", "watch", "video", "shop", "restore", "share", "link"};
 
