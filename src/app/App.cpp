@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <malloc.h>
+
 #include "core/GameStart.h"
 #include "devtools/DebugTools.h"
 #include "engine/base/Error.h"
@@ -15,6 +17,10 @@ namespace app {
 using namespace engine;
 
 void Configure(const Options& options) {
+  // Left to tune itself, the allocator moves large bitmaps into the heap, which then grows in long play.
+  constexpr int LargeBlockBytes = 128 << 10;
+  mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+
   Settings::Load(Files::InstallFolder() / "config/settings.json");
   if (!options.configFile.empty()) Settings::Merge(options.configFile);
   for (const std::string& assignment : options.assignments) Settings::Assign(assignment);
