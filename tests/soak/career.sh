@@ -13,7 +13,10 @@ for ((level = 100; level < last + 100; level += 100)); do
 done | TZ=Europe/Berlin "$bin/quillmere-drive" --seed "$seed" --now 2027-02-22T09:00:00 \
   --remote BattlePassIsOpen2=true --set Desktop.Log=true 2>"$log" || failed=1
 
-if grep -m 20 -E '^(E |input:|quillmere)' "$log" || [[ -v failed ]]; then
+# A healthy run logs these as errors too: the attribution's answer, the hot-fix that nobody has published,
+# and screens that analytics has no name for.
+routine='^E (OnConversionData-->|ZanDownload StartDownload|Unknown screen name)'
+if grep -E '^(E |input:|quillmere)' "$log" | grep -Ev "$routine" | sort | uniq -c | grep . || [[ -v failed ]]; then
   echo "career: failed with seed $seed" >&2
   exit 1
 fi
