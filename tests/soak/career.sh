@@ -14,8 +14,8 @@ done | TZ=Europe/Berlin "$bin/quillmere-drive" --seed "$seed" --now 2027-02-22T0
   --remote BattlePassIsOpen2=true --set Desktop.Log=true 2>"$log" || failed=1
 
 # A healthy run logs these as errors too: the attribution's answer, the hot-fix that nobody has published,
-# and screens that analytics has no name for.
-routine='^E (OnConversionData-->|ZanDownload StartDownload|Unknown screen name)'
+# screens that analytics has no name for, a cancelled purchase and level end's trace line.
+routine='^E (OnConversionData-->|ZanDownload StartDownload|Unknown screen name|IAPSDK .*UserCancelled|结算: )'
 if grep -E '^(E |input:|quillmere)' "$log" | grep -Ev "$routine" | sort | uniq -c | grep . || [[ -v failed ]]; then
   echo "career: failed with seed $seed" >&2
   exit 1
