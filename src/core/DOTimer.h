@@ -39,7 +39,6 @@ class DOTimer : public Component {
 
   bool IsTimer() const { return isTimer; }
   double GetLeftTime() const { return std::clamp(timeTarget - now, 0.0, timeTarget); }
-  double GetElapsedTime() const { return now; }
 
   // For further listeners, such as a second screen that shows a running count-down.
   GameEvent<DOTimer&, float> updateTimeEvent;

@@ -16,7 +16,6 @@ Ref<Sequence> Sequence::Append(const Ref<Tween>& tween) {
 }
 
 Ref<Sequence> Sequence::Join(const Ref<Tween>& tween) { return PlaceTween(lastAppended_, tween); }
-Ref<Sequence> Sequence::Insert(float at, const Ref<Tween>& tween) { return PlaceTween(at, tween); }
 
 Ref<Sequence> Sequence::AppendInterval(float seconds) {
   lastAppended_ = duration_;
@@ -27,10 +26,6 @@ Ref<Sequence> Sequence::AppendInterval(float seconds) {
 Ref<Sequence> Sequence::AppendCallback(Action action) {
   lastAppended_ = duration_;
   return Place({duration_, duration_, nullptr, std::move(action)});
-}
-
-Ref<Sequence> Sequence::InsertCallback(float at, Action action) {
-  return Place({at, at, nullptr, std::move(action)});
 }
 
 Ref<Sequence> Sequence::PlaceTween(double at, const Ref<Tween>& tween) {

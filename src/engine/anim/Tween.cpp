@@ -90,10 +90,6 @@ void Tween::CompleteAllOf(const Object* target) {
   }
 }
 
-bool Tween::IsTweening(const Object* target) {
-  return std::ranges::any_of(Playing(), [&](const auto& t) { return t->IsAlive() && t->target_ == target; });
-}
-
 void Tween::KillAll() { Playing().clear(); }
 
 void Tween::AdvanceAll(double seconds) {

@@ -38,7 +38,6 @@ class Tween : public Object {
 
   static void KillAllOf(const Object* target);
   static void CompleteAllOf(const Object* target);
-  static bool IsTweening(const Object* target);
 
   // For the frame loop. Tweens that end within one frame do so in the order of their due times.
   static void AdvanceAll(double seconds);
@@ -90,10 +89,8 @@ class Sequence final : public Tween {
   Ref<Sequence> Append(const Ref<Tween>& tween);
   // Alongside what was appended last.
   Ref<Sequence> Join(const Ref<Tween>& tween);
-  Ref<Sequence> Insert(float at, const Ref<Tween>& tween);
   Ref<Sequence> AppendInterval(float seconds);
   Ref<Sequence> AppendCallback(Action action);
-  Ref<Sequence> InsertCallback(float at, Action action);
 
  private:
   struct Step {

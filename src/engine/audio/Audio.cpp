@@ -25,7 +25,6 @@ std::string musicName;
 float musicVolume = 1;
 bool isMusicPaused = false;
 bool isMusicMuted = false;
-bool areEffectsMuted = false;
 bool isSuspended = false;
 
 std::string ResourceOf(std::string_view name) { return fmt::format("{}.wav", name); }
@@ -68,7 +67,6 @@ float Length(std::string_view name) { return Find(name).seconds; }
 
 void PlayEffect(std::string_view name, float volume) {
   const Sound& sound = Find(name);
-  if (areEffectsMuted) return;
   if (device && !isSuspended) device->PlayEffect(sound.file, volume);
   EffectPlayed().Invoke(name);
 }
@@ -76,13 +74,6 @@ void PlayEffect(std::string_view name, float volume) {
 void StopEffects() {
   if (device) device->StopEffects();
 }
-
-void SetEffectsMuted(bool muted) {
-  areEffectsMuted = muted;
-  if (muted) StopEffects();
-}
-
-bool AreEffectsMuted() { return areEffectsMuted; }
 
 void PlayMusic(std::string_view name) {
   Find(name);
@@ -116,8 +107,6 @@ void SetMusicVolume(float volume) {
   musicVolume = Clamp01(volume);
   AdjustMusic();
 }
-
-float MusicVolume() { return musicVolume; }
 
 Signal<std::string_view>& EffectPlayed() {
   static Signal<std::string_view> signal;

@@ -16,8 +16,6 @@ float Length(std::string_view name);
 // Effects overlap.
 void PlayEffect(std::string_view name, float volume = 1);
 void StopEffects();
-void SetEffectsMuted(bool muted);
-bool AreEffectsMuted();
 
 // Loops, from its beginning, in place of the music before.
 void PlayMusic(std::string_view name);
@@ -30,9 +28,8 @@ bool IsMusicPaused();
 void SetMusicMuted(bool muted);
 bool IsMusicMuted();
 void SetMusicVolume(float volume);
-float MusicVolume();
 
-// Raised with the name of each effect that is not muted, device or none.
+// Raised with the name of each effect, device or none.
 Signal<std::string_view>& EffectPlayed();
 
 // For the host. Opening can take long, so it happens on another thread; Update takes the device into use.

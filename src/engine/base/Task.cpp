@@ -49,7 +49,6 @@ Wait NextFixedStep() {
 }
 
 Wait WaitSeconds(double seconds) { return WaitOn(Clock::Game, seconds); }
-Wait WaitRealSeconds(double seconds) { return WaitOn(Clock::Real, seconds); }
 Wait WaitUntil(std::function<bool()> predicate) { return {TaskPhase::Frame, std::move(predicate), true}; }
 
 Task<> WhenAll(std::vector<AnyTask> tasks) {

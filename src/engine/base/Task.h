@@ -116,7 +116,6 @@ Wait EndOfFrame();
 Wait NextFixedStep();
 // On the game clock; never ends within the same frame.
 Wait WaitSeconds(double seconds);
-Wait WaitRealSeconds(double seconds);
 // Asks at once, then once a frame.
 Wait WaitUntil(std::function<bool()> predicate);
 

@@ -61,12 +61,6 @@ void Text::SetFontSize(float size) {
   SetStyle(style);
 }
 
-void Text::SetAlign(TextAlign align) {
-  TextStyle style = style_;
-  style.align = align;
-  SetStyle(style);
-}
-
 void Text::SetOutlineColor(Color color) {
   TextStyle style = style_;
   style.outlineColor = color;

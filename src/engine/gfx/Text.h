@@ -27,7 +27,6 @@ class Text : public Graphic {
   void SetStyle(const TextStyle& style);
   float FontSize() const { return style_.fontSize; }
   void SetFontSize(float size);
-  void SetAlign(TextAlign align);
   void SetOutlineColor(Color color);
 
   // The font size after best fit.

@@ -21,7 +21,6 @@ struct TimeSpan {
   // Whole days, cut toward zero.
   int Days() const { return static_cast<int>(ticks / TicksPerDay); }
   double TotalDays() const { return static_cast<double>(ticks) / TicksPerDay; }
-  double TotalHours() const { return static_cast<double>(ticks) / TicksPerHour; }
   double TotalMinutes() const { return static_cast<double>(ticks) / TicksPerMinute; }
   double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
   double TotalMilliseconds() const { return static_cast<double>(ticks) / TicksPerMillisecond; }

@@ -19,7 +19,6 @@ TEST_F(AudioTest, SoundsAreCheckedEvenWithNoDevice) {
   AddResource("test/junk.wav", "junk");
   EXPECT_FLOAT_EQ(Audio::Length("test/tick"), 0.5f);
   Audio::PlayMusic("test/tick");
-  Audio::SetEffectsMuted(true);
   EXPECT_THROW(Audio::PlayEffect("test/none"), Error);
   EXPECT_THROW(Audio::PlayMusic("test/junk"), Error);
   EXPECT_EQ(Audio::MusicName(), "test/tick");
