@@ -7,7 +7,6 @@
 #include "live/pass/BattlePassLogic.h"
 #include "live/pass/BattlePassModule.h"
 #include "play/Entries.h"
-#include "play/board/GameLogicCtrl.h"
 #include "play/chapters/ChooseCopyMoDule.h"
 #include "play/home/MainUIModule.h"
 #include "progression/cards/CardMngLogic.h"
@@ -101,11 +100,8 @@ void NewSettingModule::SendLevelQuiteEvent() const {
 
 void NewSettingModule::ClickHome() {
   OpenOtherUI([this] {
-    const Ref<MainUIModule> home = GetModule<MainUIModule>();
-    // After a double tap: arriving again would take away the pop-up that the first arrival opened.
-    if (home->IsOpen() && !GameLogicCtrl::Get().IsOpen()) return;
     SendLevelQuiteEvent();
-    home->StartModule(MainUIModule::Return);
+    GetModule<MainUIModule>()->StartModule(MainUIModule::Return);
   });
 }
 
