@@ -11,6 +11,7 @@ trap '[[ -z $game ]] || kill "$game"; rm -rf "$data"' EXIT
 tiles=$(printf 'until target thisBg\nwait 1\ntree\n' | "$bin/quillmere-drive" 2>/dev/null |
   grep -oP 'Letter[A-Z] \K-?\d+,-?\d+' | tr , ' ')
 
+export LSAN_OPTIONS=suppressions=$(dirname "$0")/window.leaks
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$bin/quillmere" --data-dir "$data" --set Desktop.Offline=true &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quillmere$')

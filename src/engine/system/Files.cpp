@@ -61,7 +61,8 @@ void MakeFolder(const Path& folder) {
   if (error) throw Error("cannot create {}: {}", folder.string(), error.message());
 }
 
-// As atomic as renaming over the file, but ext4 answers that by going to the disk there and then.
+// As atomic as renaming over the file, which ext4 answers by going to the disk there and then.
+// That is what carries an unflushed file through a power cut, so this is for throw-away folders only.
 bool SwapIn(const Path& draft, const Path& file) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return false;
@@ -86,11 +87,8 @@ void Write(const Path& file, std::string_view bytes, Durability durability) {
   try {
     const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC);
     out.WriteAll(bytes);
-    if (durability == Durability::Flushed && !skipsFlushes) {
-      out.Flush();
-    } else if (SwapIn(draft, file)) {
-      return;
-    }
+    if (skipsFlushes && SwapIn(draft, file)) return;
+    if (!skipsFlushes && durability == Durability::Flushed) out.Flush();
     if (rename(draft.c_str(), file.c_str()) != 0) Fail("replace", file);
   } catch (const Error&) {
     unlink(draft.c_str());
