@@ -28,7 +28,10 @@ std::vector<Ref<T>> AddChildrenInLayoutGroup(const NodeRef& parent, const Ref<T>
   std::erase_if(shown, [](const Ref<Node>& child) { return !child->IsActive(); });
   std::vector<Ref<T>> items = Populate(parent, model, std::max(countNeed, 0));
   if (!getClose) return items;
-  for (const NodeRef item : items) item->SetActive(std::ranges::find(shown, item) != shown.end());
+  for (const Ref<T>& item : items) {
+    const NodeRef node = item;
+    node->SetActive(std::ranges::find(shown, node) != shown.end());
+  }
   return items;
 }
 
