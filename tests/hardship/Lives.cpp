@@ -28,8 +28,6 @@ End Run(const drive::Setup& setup, const std::function<void(drive::Driver&)>& li
   const pid_t child = fork();
   if (child == 0) {
     Log::SetEnabled(false);
-    // What is written outlives the process, flushed or not.
-    Files::SkipFlushes();
     // Never destroyed: a life has no orderly end.
     Guarded([&] { life(*new drive::Driver(setup)); });
     _exit(Faults::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
