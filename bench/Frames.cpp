@@ -1,6 +1,7 @@
 #include "bench/Measuring.h"
 #include "bench/Report.h"
 #include "bench/Session.h"
+#include "engine/net/Http.h"
 #include "play/board/GameLogicCtrl.h"
 
 namespace bench {
@@ -78,6 +79,8 @@ Json TapLetters() {
   {
     Session session(setup);
     session.drawEvery = 0;
+    // As in the game, a request runs beside the frames; the driver would wait for it within one.
+    Http::CurrentPolicy().isLockstep = false;
     for (int i = 0; i < LevelsPlayed; ++i) {
       session.Do("board");
       Solve(session, frames);

@@ -30,6 +30,8 @@ End Run(const drive::Setup& setup, const std::function<void(drive::Driver&)>& li
     Log::SetEnabled(false);
     // Never destroyed: a life has no orderly end.
     Guarded([&] { life(*new drive::Driver(setup)); });
+    // As at the end of a frame, which the life's own saves need not wait for.
+    Guarded(&Files::DoDeferred);
     _exit(Faults::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
   }
   int status = 0;

@@ -1,3 +1,8 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "server/Certificate.h"
 #include "server/ServerTest.h"
 
@@ -120,6 +125,38 @@ TEST_F(GameServerTest, FailsChosenRoutes) {
   EXPECT_EQ(Get("/json").status, 500);
   server_->Fail("json", 0);
   EXPECT_TRUE(Get("/json").IsOk());
+}
+
+// A port that takes connections and never answers them.
+class SilentPort {
+ public:
+  SilentPort() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    if (bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(socket_, 4) != 0 ||
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      throw Error("cannot listen on the loopback");
+    }
+    url_ = fmt::format("https://127.0.0.1:{}/", ntohs(address.sin_port));
+  }
+  SilentPort(const SilentPort&) = delete;
+  ~SilentPort() { close(socket_); }
+  const std::string& Url() const { return url_; }
+
+ private:
+  int socket_;
+  std::string url_;
+};
+
+TEST_F(GameServerTest, AnswersComeBesideTheFramesAndADroppedRequestStops) {
+  Http::CurrentPolicy().isLockstep = false;
+  const SilentPort silent;
+  for (int dropped = 0; dropped < 3; ++dropped) {
+    const Task<HttpResponse> hanging = Http::Send({.url = silent.Url()});
+    RunFrames(3);
+    EXPECT_FALSE(hanging.IsDone());
+  }
+  EXPECT_EQ(Decrypt(Post("EncryptEcho", "{}")), "{}");
 }
 
 TEST_F(GameServerTest, DoesNotShareItsPort) {

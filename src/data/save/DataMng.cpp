@@ -33,6 +33,13 @@ Record& MainRecord<Record>::Get() {
   return std::get<Record>(DataMng::Instance().records_->all);
 }
 
+// Only the store's own: a copy made elsewhere may be gone before the end of the frame.
+template <class Record>
+bool MainRecord<Record>::IsLasting() const {
+  const DataMng::Records* records = DataMng::lasting;
+  return records && this == &std::get<Record>(records->all);
+}
+
 template class MainRecord<PlayerData>;
 template class MainRecord<SettingData>;
 template class MainRecord<OtherData>;
@@ -51,9 +58,13 @@ template class MainRecord<WordDayData>;
 // However early it is reached, its records must be written with the key that they are read with.
 DataMng::DataMng() : records_(std::make_unique<Records>()) {
   StorageHelp::SetStorageKey(AppConfig::Keys::Storage());
+  lasting = records_.get();
 }
 
-DataMng::~DataMng() = default;
+DataMng::~DataMng() {
+  Files::DoDeferred();
+  lasting = nullptr;
+}
 
 // Loading is no part of the constructor, since a record that is being loaded may reach the store.
 DataMng& DataMng::Instance() {
@@ -65,6 +76,8 @@ DataMng& DataMng::Instance() {
 bool DataMng::Init() { return DataMngHelp::SetDefault(); }
 
 void DataMng::LoadAll() {
+  // A save that waits would otherwise write the fresh records over the files.
+  Files::DoDeferred();
   isLoaded_ = true;
   *records_ = Records();
   std::apply([](auto&... records) { (Load(records), ...); }, records_->all);

@@ -29,6 +29,7 @@ class DataMng {
   DataMng();
   ~DataMng();
 
+  static inline const Records* lasting = nullptr;
   std::unique_ptr<Records> records_;
   bool isLoaded_ = false;
 };

@@ -14,6 +14,8 @@ class Storage {
   virtual void AfterLoad() {}
   virtual void AfterSave() const {}
   virtual Files::Durability SaveDurability() const { return Files::Durability::Flushed; }
+  // Whether it lives as long as the process, so that its writing may wait to the end of the frame.
+  virtual bool IsLasting() const { return false; }
 
   virtual Json GetJObject() const = 0;
   // Becomes a new record read from the JSON. Throws, changing nothing, if it does not fit.
@@ -55,4 +57,5 @@ template <class Record>
 class MainRecord : public SavedRecord<Record> {
  public:
   static Record& Get();
+  bool IsLasting() const override;
 };

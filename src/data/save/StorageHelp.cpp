@@ -75,10 +75,29 @@ void Load(Storage& record, const std::string& key) {
 }
 
 void Save(const Storage& record, const std::string& key) {
+  const auto encode = [&record, key] { return SecurityUtil::Encrypt(DumpJson(record.GetJObject()), key); };
+  const auto write = [](const Path& file, std::string content, Files::Durability durability) {
+    if (WriteIfChanged(file, std::move(content), durability)) RetryFailedSaves();
+  };
   try {
-    std::string content = SecurityUtil::Encrypt(DumpJson(record.GetJObject()), key);
-    if (WriteIfChanged(GetDataFilePath(record), std::move(content), record.SaveDurability()))
-      RetryFailedSaves();
+    Path file = GetDataFilePath(record);
+    // A board saves several times in a frame; only its last state need reach the disk. A lasting record is
+    // encoded then too, as it is; another may be gone by then.
+    std::function<void()> deferred;
+    if (record.IsLasting()) {
+      deferred = [=, durability = record.SaveDurability()] { write(file, encode(), durability); };
+    } else {
+      deferred = [=, content = encode(), durability = record.SaveDurability()] {
+        write(file, content, durability);
+      };
+    }
+    Files::Defer(file, [deferred = std::move(deferred)] {
+      try {
+        deferred();
+      } catch (const std::exception& error) {
+        Log::Error("DataMng Save Fail: {}", error.what());
+      }
+    });
     record.AfterSave();
   } catch (const std::exception& error) {
     Log::Error("DataMng Save Fail: {}", error.what());

@@ -1,20 +1,23 @@
 #include "engine/net/Http.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <unistd.h>
+
+#include "engine/system/Files.h"
 
 namespace engine::Http {
 namespace {
 
 constexpr size_t LargestBody = 64 << 20;
-
-// Made on first use, as setting up TLS would slow the launch. It keeps connections open between requests.
-CURLM* Multi() {
-  static CURLM* const multi = (curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init());
-  return multi;
-}
 
 bool IsLoopback(const std::string& url) {
   const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
@@ -28,9 +31,11 @@ bool IsLoopback(const std::string& url) {
   return name == "127.0.0.1" || name == "localhost" || name == "[::1]";
 }
 
+// One request. The worker owns its handle; the frame only looks at `hasEnded`, and at the rest once that is
+// set.
 class Transfer {
  public:
-  explicit Transfer(const HttpRequest& request) : multi_(Multi()), easy_(curl_easy_init()) {
+  explicit Transfer(const HttpRequest& request) : easy_(curl_easy_init()) {
     curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
@@ -49,39 +54,16 @@ class Transfer {
       curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
       curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, request.body.data());
     }
-    curl_multi_add_handle(multi_, easy_);
   }
   Transfer(const Transfer&) = delete;
   ~Transfer() {
-    curl_multi_remove_handle(multi_, easy_);
     curl_easy_cleanup(easy_);
     curl_slist_free_all(headers_);
   }
 
-  // Moves every transfer on; answers whether this one has ended.
-  bool Poll() {
-    int count = 0;
-    curl_multi_perform(multi_, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
-      Transfer* transfer = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-      transfer->End(message->data.result);
-    }
-    return hasEnded_;
-  }
-
-  void Block() {
-    while (!Poll()) curl_multi_poll(multi_, nullptr, 0, 50, nullptr);
-  }
-
+  CURL* Handle() const { return easy_; }
+  bool HasEnded() const { return hasEnded_.load(std::memory_order_acquire); }
   HttpResponse TakeResponse() { return std::move(response_); }
-
- private:
-  static size_t Receive(const char* bytes, size_t, size_t count, Transfer* self) {
-    if (self->response_.body.size() + count > LargestBody) return 0;
-    self->response_.body.append(bytes, count);
-    return count;
-  }
 
   void End(CURLcode result) {
     long status = 0;
@@ -92,14 +74,129 @@ class Transfer {
     } else if (status / 100 != 2) {
       response_.error = fmt::format("HTTP status {}", status);
     }
-    hasEnded_ = true;
+    hasEnded_.store(true, std::memory_order_release);
   }
 
-  CURLM* multi_;
+ private:
+  static size_t Receive(const char* bytes, size_t, size_t count, Transfer* self) {
+    if (self->response_.body.size() + count > LargestBody) return 0;
+    self->response_.body.append(bytes, count);
+    return count;
+  }
+
   CURL* easy_;
   curl_slist* headers_ = nullptr;
   HttpResponse response_;
-  bool hasEnded_ = false;
+  std::atomic<bool> hasEnded_ = false;
+};
+
+// Runs the transfers on a thread of its own, so that a TLS handshake never holds up a frame.
+// It keeps connections open between requests.
+class Worker {
+ public:
+  Worker() : multi_(curl_multi_init()), thread_([this] { Run(); }) {}
+  Worker(const Worker&) = delete;
+  ~Worker() = delete;
+
+  // Made on first use, as setting up TLS would slow the launch, and anew in a forked child, which has no
+  // thread. It is never destroyed, as a task may end after the statics, but it stops before the TLS library's
+  // own end.
+  static Worker& Instance() {
+    static Worker* worker = nullptr;
+    static pid_t owner = 0;
+    if (owner != getpid()) {
+      if (!worker) curl_global_init(CURL_GLOBAL_DEFAULT);
+      worker = new Worker;
+      owner = getpid();
+      std::atexit([] { worker->Stop(); });
+    }
+    return *worker;
+  }
+
+  void Start(const std::shared_ptr<Transfer>& transfer) {
+    Change([&] { starting_.push_back(transfer); });
+  }
+  void Cancel(const std::shared_ptr<Transfer>& transfer) {
+    Change([&] { cancelled_.push_back(transfer); });
+  }
+
+  void Stop() {
+    Change([&] { isStopping_ = true; });
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void WaitFor(const Transfer& transfer) {
+    std::unique_lock lock(mutex_);
+    ended_.wait(lock, [&] { return transfer.HasEnded() || isStopping_; });
+  }
+
+ private:
+  void Change(const std::function<void()>& change) {
+    {
+      const std::scoped_lock lock(mutex_);
+      change();
+    }
+    curl_multi_wakeup(multi_);
+  }
+
+  void Run() {
+    std::map<CURL*, std::shared_ptr<Transfer>> running;
+    for (;;) {
+      {
+        const std::scoped_lock lock(mutex_);
+        if (isStopping_) break;
+        for (const auto& transfer : std::exchange(starting_, {})) {
+          curl_multi_add_handle(multi_, transfer->Handle());
+          running.emplace(transfer->Handle(), transfer);
+        }
+        for (const auto& transfer : std::exchange(cancelled_, {})) {
+          if (running.erase(transfer->Handle())) curl_multi_remove_handle(multi_, transfer->Handle());
+        }
+      }
+      int count = 0;
+      curl_multi_perform(multi_, &count);
+      bool hasEnded = false;
+      while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        const auto found = running.find(message->easy_handle);
+        if (found == running.end()) continue;
+        const std::shared_ptr<Transfer> transfer = found->second;
+        running.erase(found);
+        curl_multi_remove_handle(multi_, transfer->Handle());
+        {
+          const std::scoped_lock lock(mutex_);
+          transfer->End(message->data.result);
+        }
+        hasEnded = true;
+      }
+      if (hasEnded) ended_.notify_all();
+      curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+    }
+    for (const auto& [handle, transfer] : running) curl_multi_remove_handle(multi_, handle);
+    ended_.notify_all();
+  }
+
+  CURLM* multi_;
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  std::vector<std::shared_ptr<Transfer>> starting_, cancelled_;
+  bool isStopping_ = false;
+  std::thread thread_;
+};
+
+// Stops a transfer whose task is dropped before it ends.
+class Running {
+ public:
+  explicit Running(std::shared_ptr<Transfer> transfer) : transfer_(std::move(transfer)) {
+    Worker::Instance().Start(transfer_);
+  }
+  Running(const Running&) = delete;
+  ~Running() {
+    if (!transfer_->HasEnded()) Worker::Instance().Cancel(transfer_);
+  }
+
+ private:
+  std::shared_ptr<Transfer> transfer_;
 };
 
 }  // namespace
@@ -111,6 +208,8 @@ Policy& CurrentPolicy() {
 
 Task<HttpResponse> Send(HttpRequest request) {
   co_await NextFrame();
+  // What the request tells of must be on the disk before it goes.
+  Files::DoDeferred();
   const Policy& policy = CurrentPolicy();
   if (policy.isOffline() || (policy.isLoopbackOnly && !IsLoopback(request.url))) {
     co_return HttpResponse{.error = "The network is unreachable"};
@@ -121,10 +220,11 @@ Task<HttpResponse> Send(HttpRequest request) {
     if (timesOut) co_return HttpResponse{.error = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)};
   }
 
-  Transfer transfer(request);
-  if (policy.isLockstep) transfer.Block();
-  co_await WaitUntil([&transfer] { return transfer.Poll(); });
-  co_return transfer.TakeResponse();
+  const auto transfer = std::make_shared<Transfer>(request);
+  const Running running(transfer);
+  if (policy.isLockstep) Worker::Instance().WaitFor(*transfer);
+  co_await WaitUntil([&transfer] { return transfer->HasEnded(); });
+  co_return transfer->TakeResponse();
 }
 
 }  // namespace engine::Http

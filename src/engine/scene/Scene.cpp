@@ -3,6 +3,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Error.h"
+#include "engine/system/Files.h"
 
 namespace engine {
 
@@ -42,6 +43,7 @@ void Scene::RunFrame(double realSeconds) {
   root_->RebuildLayout();
   TaskState::ResumeDue(TaskPhase::EndOfFrame);
   DestroyDoomed();
+  Guarded(&Files::DoDeferred);
 
   if (mustReload_) {
     Unload(true);
@@ -102,6 +104,7 @@ void Scene::SetFocused(bool focused) {
 
 void Scene::Quit() {
   Broadcast([](Component& component) { component.OnQuit(); });
+  Guarded(&Files::DoDeferred);
 }
 
 void Scene::DestroyDoomed() {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <tuple>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -71,17 +73,34 @@ bool SwapIn(const Path& draft, const Path& file) {
   return true;
 }
 
+struct Deferred {
+  Path file;
+  std::function<void()> write;
+};
+std::optional<Deferred> deferred;
+
+void DoDeferredFor(const Path& file) {
+  if (deferred && deferred->file == file) DoDeferred();
+}
+
 bool skipsFlushes = false;
 Path dataFolder;
 std::unique_ptr<OpenFile> dataLock;
 
 }  // namespace
 
-bool Exists(const Path& file) { return access(file.c_str(), F_OK) == 0; }
+bool Exists(const Path& file) {
+  DoDeferredFor(file);
+  return access(file.c_str(), F_OK) == 0;
+}
 
-std::string Read(const Path& file) { return OpenFile(file, O_RDONLY).ReadAll(); }
+std::string Read(const Path& file) {
+  DoDeferredFor(file);
+  return OpenFile(file, O_RDONLY).ReadAll();
+}
 
 void Write(const Path& file, std::string_view bytes, Durability durability) {
+  DoDeferred();
   MakeFolder(file.parent_path());
   const Path draft = file.string() + ".tmp";
   try {
@@ -102,7 +121,24 @@ void Append(const Path& file, std::string_view bytes) {
 }
 
 void Remove(const Path& file) {
+  DoDeferred();
   if (unlink(file.c_str()) != 0 && errno != ENOENT) Fail("remove", file);
+}
+
+void Defer(const Path& file, std::function<void()> write) {
+  // What is alive at the first call outlives this, as it is destroyed after the handler runs.
+  static const bool isDoneAtExit = std::atexit([] { DoDeferred(); }) == 0;
+  std::ignore = isDoneAtExit;
+  if (deferred && deferred->file != file) DoDeferred();
+  deferred = Deferred{file, std::move(write)};
+}
+
+// Taken out first, as the write itself goes through the calls that do what is deferred.
+void DoDeferred() {
+  if (!deferred) return;
+  const std::function<void()> write = std::move(deferred->write);
+  deferred.reset();
+  write();
 }
 
 void SkipFlushes() { skipsFlushes = true; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,13 @@ std::string Read(const Path& file);
 // Makes the folder if need be.
 void Write(const Path& file, std::string_view bytes, Durability durability = Durability::Flushed);
 void Append(const Path& file, std::string_view bytes);
+
+// Holds a write of one file back, so that a run of writes to it costs one. A later write to the same file
+// replaces it; it is done before any other file is changed, before a request leaves and at the end of the
+// frame. The files on the disk still pass through the states that they were given, in that order, only fewer
+// of them. Appending is no change in that sense: it keeps journals, which no save depends on.
+void Defer(const Path& file, std::function<void()> write);
+void DoDeferred();
 // A missing file is no error.
 void Remove(const Path& file);
 

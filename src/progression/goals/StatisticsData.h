@@ -57,6 +57,8 @@ class StatisticsData : public MainRecord<StatisticsData> {
 
   // Applies progress to the task, the chain and the weights of that type, and saves.
   void UpdateAchievementData(AchievementType type, int num);
+  // Moves with every word; a power cut may take the last steps back, as it may a board, and never tears it.
+  Files::Durability SaveDurability() const override { return Files::Durability::Cached; }
 
  private:
   // These two answer whether the goal became complete.

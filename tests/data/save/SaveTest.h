@@ -23,6 +23,8 @@ class SaveTest : public GameTest {
     return ParseJson(SecurityUtil::Decrypt(Files::Read(FileOf(name)), AppConfig::Keys::Storage()));
   }
   static void Relaunch() { DataMng::Instance().LoadAll(); }
+  // Saves reach the disk at the end of the frame, or before another file changes.
+  static void EndFrame() { Files::DoDeferred(); }
   static void RelaunchWith(const std::string& name, std::string_view text) {
     Files::Write(FileOf(name), Encrypted(text));
     Relaunch();

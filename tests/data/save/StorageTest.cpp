@@ -32,6 +32,7 @@ TEST_F(StorageTest, FilesAreThoseOfOpenssl) {
   Relaunch();
   SettingData::Get().Sound = false;
   SettingData::Get().Save();
+  EndFrame();
   RunOpenssl("-d", FileOf("SettingData"), plain);
   EXPECT_EQ(Files::Read(plain), R"({"Version":1,"Sound":false,"Music":false,"Notification":true})");
 }
@@ -56,11 +57,13 @@ TEST_F(StorageTest, ADamagedFileIsLoggedAndKeptAside) {
 TEST_F(StorageTest, AFailedSaveKeepsTheOldFileAndIsMadeGoodByTheNext) {
   StatData& stats = StatData::Get();
   stats.Save();
+  EndFrame();
   const Path obstacle = FileOf("StatData").string() + ".tmp";
   std::filesystem::create_directory(obstacle);
   stats.PayNum = 1;
   log.Take();
   stats.Save();
+  EndFrame();
   EXPECT_THAT(log.Take(), ElementsAre(StartsWith("DataMng Save Fail: ")));
   EXPECT_EQ(Saved("StatData")["PayNum"], 0);
 
@@ -71,8 +74,10 @@ TEST_F(StorageTest, AFailedSaveKeepsTheOldFileAndIsMadeGoodByTheNext) {
 
 TEST_F(StorageTest, ASaveThatChangesNothingWritesNothing) {
   StatData::Get().Save();
+  EndFrame();
   std::filesystem::create_hard_link(FileOf("StatData"), FileOf("Twin"));
   StatData::Get().Save();
+  EndFrame();
   EXPECT_TRUE(std::filesystem::equivalent(FileOf("StatData"), FileOf("Twin")));
   Files::Remove(FileOf("StatData"));
   StatData::Get().Save();
