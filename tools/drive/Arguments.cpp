@@ -93,10 +93,4 @@ ImageSize ImageSize::Parse(std::string_view text) {
   return {width, height};
 }
 
-std::pair<std::string, std::string> SplitAssignment(std::string_view text) {
-  const size_t equals = text.find('=');
-  if (equals == text.npos) throw Error("expected NAME=VALUE, but found \"{}\"", text);
-  return {std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))};
-}
-
 }  // namespace drive

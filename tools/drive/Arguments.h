@@ -44,7 +44,4 @@ struct ImageSize {
   static ImageSize Parse(std::string_view text);
 };
 
-// "NAME=VALUE"
-std::pair<std::string, std::string> SplitAssignment(std::string_view text);
-
 }  // namespace drive

@@ -35,7 +35,7 @@ void FenceNetwork() {
 
 bool PointsAtServer(const server::GameServer& server, const std::string& assignment) {
   return std::ranges::any_of(server.GameSettings(), [&](const std::string& setting) {
-    return SplitAssignment(setting).first == SplitAssignment(assignment).first;
+    return Strings::SplitAssignment(setting).first == Strings::SplitAssignment(assignment).first;
   });
 }
 

@@ -57,9 +57,8 @@ void Set(std::string_view name, std::string_view text) {
 }
 
 void Assign(std::string_view assignment) {
-  const size_t equals = assignment.find('=');
-  if (equals == assignment.npos) throw Error("expected NAME=VALUE, but found \"{}\"", assignment);
-  Set(assignment.substr(0, equals), assignment.substr(equals + 1));
+  const auto [name, value] = Strings::SplitAssignment(assignment);
+  Set(name, value);
 }
 
 const Json& Find(std::string_view name) {

@@ -5,15 +5,18 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Error.h"
+
 namespace engine::Strings {
 namespace {
 
 constexpr std::string_view Space = " \t\r\n";
-constexpr char32_t Replacement = 0xFFFD;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+}  // namespace
 
 char32_t TakeCharacter(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());
@@ -33,7 +36,11 @@ char32_t TakeCharacter(std::string_view& text) {
   return character < Smallest[length] || character > 0x10FFFF || isSurrogate ? Replacement : character;
 }
 
-}  // namespace
+std::pair<std::string_view, std::string_view> SplitAssignment(std::string_view text) {
+  const size_t equals = text.find('=');
+  if (equals == text.npos) throw Error("expected NAME=VALUE, but found \"{}\"", text);
+  return {text.substr(0, equals), text.substr(equals + 1)};
+}
 
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> pieces;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine::Strings {
@@ -21,6 +22,8 @@ std::string Upper(std::string text);
 bool Contains(std::string_view text, std::string_view part);
 bool IsDigits(std::string_view text);
 std::string UrlEscape(std::string_view text);
+// NAME=VALUE, split at the first '='.
+std::pair<std::string_view, std::string_view> SplitAssignment(std::string_view text);
 
 // The whole text, less surrounding space, whatever the locale.
 template <class Number>
@@ -35,6 +38,9 @@ std::optional<Number> Parse(std::string_view text) {
 
 // Invalid bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+// Takes the first character off the text, which must not be empty.
+char32_t TakeCharacter(std::string_view& text);
+constexpr char32_t Replacement = 0xFFFD;
 std::string EncodeUtf8(std::u32string_view text);
 size_t CharacterCount(std::string_view text);
 std::string FirstCharacters(std::string_view text, size_t count);

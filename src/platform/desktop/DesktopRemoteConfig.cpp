@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopRemoteConfig.h"
 
 #include "engine/system/Settings.h"
+#include "engine/system/Strings.h"
 #include "platform/desktop/StandIn.h"
 
 namespace platform::desktop {
@@ -8,10 +9,8 @@ namespace platform::desktop {
 using namespace engine;
 
 void DesktopRemoteConfig::Override(std::string_view assignment) {
-  const size_t equals = assignment.find('=');
-  if (equals == assignment.npos) throw Error("expected KEY=VALUE, but found \"{}\"", assignment);
-  const std::string_view text = assignment.substr(equals + 1);
-  overrides_[std::string(assignment.substr(0, equals))] = Json::accept(text) ? ParseJson(text) : Json(text);
+  const auto [key, text] = Strings::SplitAssignment(assignment);
+  overrides_[std::string(key)] = Json::accept(text) ? ParseJson(text) : Json(text);
   values_.update(overrides_);
 }
 

@@ -27,7 +27,7 @@ TEST_F(TextTest, KnownTagsVanishAndAllElseShows) {
       {"<color=#fc9c4e>Terms</color> <size=60><b>é</b></size>", "Terms é"},
       {"1 < 2 <i>x</i> <size=big>", "1 < 2 <i>x</i> <size=big>"},
       {"</color>a<", "a<"},
-      {"a\xE2\x82", "a??"},
+      {"a\xE2\x82", "a?"},
   };
   for (const auto& [markup, plain] : cases) EXPECT_EQ(Label(markup, {500, 100})->PlainText(), plain);
 }

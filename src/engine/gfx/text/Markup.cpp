@@ -3,6 +3,7 @@
 #include <bit>
 #include <charconv>
 
+#include "engine/system/Strings.h"
 #include "engine/view/Attributes.h"
 
 namespace engine {
@@ -10,19 +11,12 @@ namespace {
 
 constexpr int LargestSize = 1000;
 
-// The character at the front, and its length in bytes.
+// The character at the front, and its length in bytes. The lettering has no U+FFFD, so a bad byte shows as
+// '?'.
 std::pair<char32_t, size_t> Decode(std::string_view text) {
-  constexpr std::pair<char32_t, size_t> Malformed{'?', 1};
-  const auto lead = static_cast<uint8_t>(text[0]);
-  const size_t length = std::countl_one(lead);
-  if (length == 0) return {lead, 1};
-  if (length == 1 || length > 4 || length > text.size()) return Malformed;
-  char32_t code = lead & 0x7F >> length;
-  for (const char byte : text.substr(1, length - 1)) {
-    if ((byte & 0xC0) != 0x80) return Malformed;
-    code = code << 6 | (byte & 0x3F);
-  }
-  return {code, length};
+  std::string_view rest = text;
+  const char32_t code = Strings::TakeCharacter(rest);
+  return {code == Strings::Replacement ? U'?' : code, text.size() - rest.size()};
 }
 
 // The values of the open tags of one kind, above the text's own.
