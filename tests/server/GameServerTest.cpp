@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -127,7 +128,7 @@ TEST_F(GameServerTest, FailsChosenRoutes) {
   EXPECT_TRUE(Get("/json").IsOk());
 }
 
-// A port that takes connections and never answers them.
+// A port whose connections are never answered.
 class SilentPort {
  public:
   SilentPort() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
@@ -143,20 +144,49 @@ class SilentPort {
   ~SilentPort() { close(socket_); }
   const std::string& Url() const { return url_; }
 
+  // The next connection, or -1 if none comes within the time.
+  int Accept(int milliseconds) const {
+    pollfd waiting{.fd = socket_, .events = POLLIN};
+    return poll(&waiting, 1, milliseconds) == 1 ? accept(socket_, nullptr, nullptr) : -1;
+  }
+  // Whether the other end closes the connection within the time, reading what it sent till then.
+  static bool IsClosed(int connection, int milliseconds) {
+    char bytes[4096];
+    for (pollfd waiting{.fd = connection, .events = POLLIN}; poll(&waiting, 1, milliseconds) == 1;) {
+      if (recv(connection, bytes, sizeof bytes, 0) <= 0) return true;
+    }
+    return false;
+  }
+
  private:
   int socket_;
   std::string url_;
 };
 
-TEST_F(GameServerTest, AnswersComeBesideTheFramesAndADroppedRequestStops) {
+TEST_F(GameServerTest, AStoppedRequestClosesItsConnection) {
   Http::CurrentPolicy().isLockstep = false;
   const SilentPort silent;
-  for (int dropped = 0; dropped < 3; ++dropped) {
-    const Task<HttpResponse> hanging = Http::Send({.url = silent.Url()});
-    RunFrames(3);
-    EXPECT_FALSE(hanging.IsDone());
+  const Task<HttpResponse> hanging = Http::Send({.url = silent.Url()});
+  RunFrames();
+  const int connection = silent.Accept(5000);
+  ASSERT_GE(connection, 0);
+  EXPECT_FALSE(SilentPort::IsClosed(connection, 100));
+  hanging.Stop();
+  EXPECT_TRUE(SilentPort::IsClosed(connection, 5000));
+  close(connection);
+}
+
+TEST_F(GameServerTest, AnAnswerComesWhileNoFrameRuns) {
+  Http::CurrentPolicy().isLockstep = false;
+  const Task<HttpResponse> echo = Http::Send({.url = server_->Url() + "/json"});
+  RunFrames();
+  for (int waits = 0; waits < 50 && server_->RequestCount("json") == 0; ++waits) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  EXPECT_EQ(Decrypt(Post("EncryptEcho", "{}")), "{}");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  RunFrames();
+  ASSERT_TRUE(echo.IsDone());
+  EXPECT_TRUE(echo.Result().IsOk());
 }
 
 TEST_F(GameServerTest, DoesNotShareItsPort) {

@@ -33,13 +33,6 @@ Record& MainRecord<Record>::Get() {
   return std::get<Record>(DataMng::Instance().records_->all);
 }
 
-// Only the store's own: a copy made elsewhere may be gone before the end of the frame.
-template <class Record>
-bool MainRecord<Record>::IsLasting() const {
-  const DataMng::Records* records = DataMng::lasting;
-  return records && this == &std::get<Record>(records->all);
-}
-
 template class MainRecord<PlayerData>;
 template class MainRecord<SettingData>;
 template class MainRecord<OtherData>;
@@ -58,13 +51,9 @@ template class MainRecord<WordDayData>;
 // However early it is reached, its records must be written with the key that they are read with.
 DataMng::DataMng() : records_(std::make_unique<Records>()) {
   StorageHelp::SetStorageKey(AppConfig::Keys::Storage());
-  lasting = records_.get();
 }
 
-DataMng::~DataMng() {
-  Files::DoDeferred();
-  lasting = nullptr;
-}
+DataMng::~DataMng() = default;
 
 // Loading is no part of the constructor, since a record that is being loaded may reach the store.
 DataMng& DataMng::Instance() {

@@ -29,7 +29,6 @@ class DataMng {
   DataMng();
   ~DataMng();
 
-  static inline const Records* lasting = nullptr;
   std::unique_ptr<Records> records_;
   bool isLoaded_ = false;
 };

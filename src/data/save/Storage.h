@@ -14,8 +14,8 @@ class Storage {
   virtual void AfterLoad() {}
   virtual void AfterSave() const {}
   virtual Files::Durability SaveDurability() const { return Files::Durability::Flushed; }
-  // Whether it lives as long as the process, so that its writing may wait to the end of the frame.
-  virtual bool IsLasting() const { return false; }
+  // A copy as it is now, which its write may read at the end of the frame.
+  virtual std::shared_ptr<const Storage> Snapshot() const = 0;
 
   virtual Json GetJObject() const = 0;
   // Becomes a new record read from the JSON. Throws, changing nothing, if it does not fit.
@@ -47,6 +47,9 @@ template <class Record, class Base = Storage>
 class SavedRecord : public Base {
  public:
   Json GetJObject() const override { return ToJson(static_cast<const Record&>(*this)); }
+  std::shared_ptr<const Storage> Snapshot() const override {
+    return std::make_shared<Record>(static_cast<const Record&>(*this));
+  }
   void Replace(const Json& source) override { static_cast<Record&>(*this) = FromJson<Record>(source); }
   void Validate(const Json& source) const override { FromJson<Record>(source); }
 };
@@ -57,5 +60,4 @@ template <class Record>
 class MainRecord : public SavedRecord<Record> {
  public:
   static Record& Get();
-  bool IsLasting() const override;
 };

@@ -75,25 +75,14 @@ void Load(Storage& record, const std::string& key) {
 }
 
 void Save(const Storage& record, const std::string& key) {
-  const auto encode = [&record, key] { return SecurityUtil::Encrypt(DumpJson(record.GetJObject()), key); };
-  const auto write = [](const Path& file, std::string content, Files::Durability durability) {
-    if (WriteIfChanged(file, std::move(content), durability)) RetryFailedSaves();
-  };
   try {
-    Path file = GetDataFilePath(record);
-    // A board saves several times in a frame; only its last state need reach the disk. A lasting record is
-    // encoded then too, as it is; another may be gone by then.
-    std::function<void()> deferred;
-    if (record.IsLasting()) {
-      deferred = [=, durability = record.SaveDurability()] { write(file, encode(), durability); };
-    } else {
-      deferred = [=, content = encode(), durability = record.SaveDurability()] {
-        write(file, content, durability);
-      };
-    }
-    Files::Defer(file, [deferred = std::move(deferred)] {
+    const Path file = GetDataFilePath(record);
+    // A board saves several times in a frame, and only its last state need reach the disk: so the copy is
+    // encoded only if it is still the last when the write is done.
+    Files::Defer(file, [file, key, copy = record.Snapshot(), durability = record.SaveDurability()] {
       try {
-        deferred();
+        if (WriteIfChanged(file, SecurityUtil::Encrypt(DumpJson(copy->GetJObject()), key), durability))
+          RetryFailedSaves();
       } catch (const std::exception& error) {
         Log::Error("DataMng Save Fail: {}", error.what());
       }
@@ -105,6 +94,8 @@ void Save(const Storage& record, const std::string& key) {
 }
 
 void RetryFailedSaves() {
+  // A held save is newer than what a file is owed, and clears the debt.
+  Files::DoDeferred();
   for (auto& [file, content] : std::exchange(unwritten, {})) {
     try {
       WriteIfChanged(file, std::move(content), Files::Durability::Flushed);

@@ -102,13 +102,14 @@ class Worker {
   // thread. It is never destroyed, as a task may end after the statics, but it stops before the TLS library's
   // own end.
   static Worker& Instance() {
-    static Worker* worker = nullptr;
-    static pid_t owner = 0;
     if (owner != getpid()) {
       if (!worker) curl_global_init(CURL_GLOBAL_DEFAULT);
       worker = new Worker;
       owner = getpid();
-      std::atexit([] { worker->Stop(); });
+      // A child that inherits this leaves its parent's worker, and the lock that it may hold, alone.
+      std::atexit([] {
+        if (owner == getpid()) worker->Stop();
+      });
     }
     return *worker;
   }
@@ -160,12 +161,14 @@ class Worker {
         if (message->msg != CURLMSG_DONE) continue;
         const auto found = running.find(message->easy_handle);
         if (found == running.end()) continue;
+        // The message does not outlive the removal of its handle.
+        const CURLcode result = message->data.result;
         const std::shared_ptr<Transfer> transfer = found->second;
         running.erase(found);
         curl_multi_remove_handle(multi_, transfer->Handle());
         {
           const std::scoped_lock lock(mutex_);
-          transfer->End(message->data.result);
+          transfer->End(result);
         }
         hasEnded = true;
       }
@@ -175,6 +178,9 @@ class Worker {
     for (const auto& [handle, transfer] : running) curl_multi_remove_handle(multi_, handle);
     ended_.notify_all();
   }
+
+  static inline Worker* worker = nullptr;
+  static inline pid_t owner = 0;
 
   CURLM* multi_;
   std::mutex mutex_;

@@ -96,10 +96,13 @@ void Scene::Broadcast(Call call) {
 void Scene::SetPaused(bool paused) {
   if (std::exchange(isPaused_, paused) == paused) return;
   Broadcast([paused](Component& component) { component.OnPause(paused); });
+  // No frame runs while the window is away.
+  Guarded(&Files::DoDeferred);
 }
 
 void Scene::SetFocused(bool focused) {
   Broadcast([focused](Component& component) { component.OnFocus(focused); });
+  Guarded(&Files::DoDeferred);
 }
 
 void Scene::Quit() {

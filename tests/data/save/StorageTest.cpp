@@ -5,6 +5,7 @@
 #include "data/save/SaveTest.h"
 #include "data/save/SettingData.h"
 #include "data/save/StatData.h"
+#include "data/save/StorageHelp.h"
 #include "live/challenge/DCLevelArchive.h"
 
 namespace {
@@ -70,6 +71,31 @@ TEST_F(StorageTest, AFailedSaveKeepsTheOldFileAndIsMadeGoodByTheNext) {
   std::filesystem::remove(obstacle);
   stats.Save();
   EXPECT_EQ(Saved("StatData")["PayNum"], 1);
+}
+
+// A change that is not saved yet must not reach the disk before the files saved after it.
+TEST_F(StorageTest, AHeldSaveWritesTheRecordAsItWasSaved) {
+  PlayerData::Get().Cash = 7;
+  PlayerData::Get().Save();
+  PlayerData::Get().Level = 42;
+  OtherData::Get().Save();
+  EXPECT_EQ(Saved("PlayerData")["Cash"], 7);
+  EXPECT_EQ(Saved("PlayerData")["Level"], 1);
+}
+
+TEST_F(StorageTest, AFailedSaveIsNotRetriedOverANewerOne) {
+  StatData& stats = StatData::Get();
+  const Path obstacle = FileOf("StatData").string() + ".tmp";
+  std::filesystem::create_directory(obstacle);
+  stats.PayNum = 1;
+  stats.Save();
+  EndFrame();
+  std::filesystem::remove(obstacle);
+  stats.PayNum = 2;
+  stats.Save();
+  StorageHelp::RetryFailedSaves();
+  EndFrame();
+  EXPECT_EQ(Saved("StatData")["PayNum"], 2);
 }
 
 TEST_F(StorageTest, ASaveThatChangesNothingWritesNothing) {

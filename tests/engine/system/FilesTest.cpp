@@ -6,6 +6,12 @@ namespace {
 
 class FilesTest : public SceneTest {
  protected:
+  // A write that a failure left held would outlive the test.
+  void TearDown() override {
+    Files::DoDeferred();
+    SceneTest::TearDown();
+  }
+
   // Defers a write of the file, and notes it in `written` when it is done.
   void Hold(const std::string& name, const std::string& content) {
     Files::Defer(folder_.Get() / name, [this, name, content] {
@@ -42,6 +48,8 @@ TEST_F(FilesTest, WhatIsHeldIsDoneBeforeAnyOtherChange) {
       {"a removal", [&] { Files::Remove(folder_.Get() / "c"); }},
       {"a look at the file", [&] { std::ignore = Files::Exists(folder_.Get() / "a"); }},
       {"the end of the frame", [] { RunFrames(); }},
+      {"a pause, when no frame runs", [] { Scene::Instance().SetPaused(true); }},
+      {"the quit", [] { Scene::Instance().Quit(); }},
   };
   for (const auto& [name, change] : changes) {
     SCOPED_TRACE(name);
