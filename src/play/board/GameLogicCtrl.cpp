@@ -63,6 +63,7 @@ bool GameLogicCtrl::LoadMap() try {
     if (!puzzle) throw Error("expected a puzzle left in the day's challenge");
     model.SetLevelData(puzzle->Map());
   } else {
+    if (!Battle().NowLevelData) throw Error("expected a level chosen before the board opens");
     model.SetLevelData(Battle().NowLevelData->Map());
     if (!GameLogic::CheckNowLevelIsLastLevel()) model.Data.LevelType = LevelType::Normal;
   }

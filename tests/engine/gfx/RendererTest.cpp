@@ -159,6 +159,23 @@ TEST_F(RendererTest, AScreenshotDecodesAsASprite) {
   EXPECT_EQ(At({-400, 0}), Pixels::From(NightColor));
 }
 
+// In a tall or a wide window, what overflows the canvas must not spill into the bars.
+TEST_F(RendererTest, TheBarsBesideTheCanvasStayNight) {
+  Show("", CanvasSize * 2.f)->SetColor(Color::Hex(0xFF0000));
+  const Pixel night = Pixels::From(NightColor);
+  struct Case {
+    PixelSize size, inside, outside;
+  };
+  for (const auto& [size, inside, outside] :
+       {Case{{540, 1200}, {270, 120}, {270, 119}}, Case{{540, 1200}, {270, 1079}, {270, 1080}},
+        Case{{1280, 720}, {437, 360}, {436, 360}}, Case{{1280, 720}, {841, 360}, {842, 360}}}) {
+    SoftwareFrame frame;
+    frame.Update(size);
+    EXPECT_EQ(frame.Picture().Row(inside.y)[inside.x], Red) << size.x << "x" << size.y;
+    EXPECT_EQ(frame.Picture().Row(outside.y)[outside.x], night) << size.x << "x" << size.y;
+  }
+}
+
 TEST_F(RendererTest, ParticlesRestartWithTheirNodeAndLeaveTheGamesChanceAlone) {
   const Ref<Particles> sparks = Node::Create("Sparks")->Add<Particles>();
   sparks->Read(Attributes("test", {{"burst", "10"}, {"rate", "20"}, {"duration", "0.5"}, {"life", "1"}}));

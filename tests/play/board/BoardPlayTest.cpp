@@ -66,6 +66,14 @@ TEST_F(BoardPlayTest, AnUnreadableMapSendsThePlayerHomeWithAMessage) {
   Do("expect text \"This level could not be loaded.\"");
 }
 
+TEST_F(BoardPlayTest, ABoardWithNoLevelChosenSendsThePlayerHome) {
+  Open();
+  BattleData::Instance().NowLevelData = nullptr;
+  StartBoard();
+  EXPECT_FALSE(Board().IsOpen());
+  Do("expect text \"This level could not be loaded.\"");
+}
+
 TEST_F(BoardPlayTest, ContinuingToAnUnreadableMapLeadsHomeWithoutAnAd) {
   Open();
   Do("solve");
