@@ -18,6 +18,8 @@ struct Reader {
 std::span<const Reader> Readers();
 // Loads what the readers and their seeds need.
 void Prepare();
+// The names and texts that its seeds hold, for libFuzzer's dictionary.
+std::vector<std::string> Words(const Reader& reader);
 // Puts a value that often breaks a reader in place of a member's, or of a few bytes.
 std::string Damage(std::string bytes, std::mt19937& dice);
 // Throws for a finding.
