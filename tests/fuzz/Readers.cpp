@@ -1,7 +1,9 @@
 #include "fuzz/Readers.h"
 
 #include "analytics/FirebaseLocalData.h"
+#include "app/App.h"
 #include "core/AppConfig.h"
+#include "core/GameStart.h"
 #include "data/net/GameNetwork.h"
 #include "data/net/NTPLocalTime.h"
 #include "data/net/NetworkTime.h"
@@ -14,6 +16,8 @@
 #include "data/tables/TableBase.h"
 #include "data/tables/TableList.h"
 #include "drive/Fixture.h"
+#include "drive/Game.h"
+#include "drive/Player.h"
 #include "engine/gfx/render/SoftwareFrame.h"
 #include "live/challenge/DCLevelArchive.h"
 #include "play/board/LevelArchive.h"
@@ -175,6 +179,34 @@ Seeds CloudSeeds() {
           R"({"DCArchiveList": [{"Date": "20270104"}]})"};
 }
 
+void WaitForStartUp() {
+  constexpr double LongestStartUp = 60;
+  if (!drive::Player::WaitUntil(drive::Game::HasFinishedStartUp, LongestStartUp))
+    throw std::logic_error("start-up did not finish");
+}
+
+// A copy that is accepted restarts the game in place, and every rule and screen that starts then reads it.
+// Each input starts from the same records.
+void StartWithCopy(std::string_view bytes) {
+  static const std::string fresh = [] {
+    app::StartGame();
+    WaitForStartUp();
+    return DataMng::Instance().GetAllData();
+  }();
+  constexpr double Playing = 2;
+  DataMng& store = DataMng::Instance();
+  store.SetAllData(fresh);
+  try {
+    store.SetAllData(bytes);
+  } catch (const Error&) {
+    return;
+  }
+  GameStart::Instance().restartApp();
+  drive::Player::RunFrames();
+  WaitForStartUp();
+  drive::Player::Wait(Playing);
+}
+
 void Promote(const BasicInfo& limits, const std::vector<AdInfo>& ads) {
   CrossPromotionLogic logic;
   logic.Init(limits);
@@ -295,9 +327,13 @@ Seeds CreativeSeeds() {
 }
 
 constexpr Reader All[] = {
-    {"save", ReadSave, SaveSeeds},    {"cloud", ReadCloudCopy, CloudSeeds},
-    {"reply", ReadReply, ReplySeeds}, {"table", ReadTable, TableSeeds},
-    {"map", ReadMap, MapSeeds},       {"creative", ReadCreative, CreativeSeeds},
+    {"save", ReadSave, SaveSeeds},
+    {"cloud", ReadCloudCopy, CloudSeeds},
+    {"reply", ReadReply, ReplySeeds},
+    {"table", ReadTable, TableSeeds},
+    {"map", ReadMap, MapSeeds},
+    {"creative", ReadCreative, CreativeSeeds},
+    {"start", StartWithCopy, CloudSeeds, true},
 };
 
 // The names and short texts of a JSON seed, as the reader compares them.

@@ -13,6 +13,8 @@ struct Reader {
   void (*read)(std::string_view bytes);
   // Sound inputs to start from, made from the game's own content.
   std::vector<std::string> (*seeds)();
+  // Runs the game, and so takes a good part of a second for each input.
+  bool isSlow = false;
 };
 
 std::span<const Reader> Readers();

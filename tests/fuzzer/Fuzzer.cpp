@@ -31,7 +31,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   if (named == readers.end()) std::exit(app::Fail("expected a reader's name and a corpus folder"));
   reader = &*named;
 
-  static const drive::Driver driver({});
+  // Never destroyed, since it clears the scene, whose hooks would reach singletons that exit has torn down.
+  static const drive::Driver& driver = *new drive::Driver({});
+  static const Path dataFolder = driver.HandOver().dataFolder;
+  std::atexit([] { std::filesystem::remove_all(dataFolder); });
   fuzz::Prepare();
   if (std::string_view((*argv)[2]) == "--dictionary") {
     PrintDictionary(*reader);

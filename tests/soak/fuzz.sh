@@ -4,7 +4,7 @@
 set -euo pipefail
 
 bin=$1 seconds=${2:-120} readers=("${@:3}")
-((${#readers[@]})) || readers=(save cloud reply table map creative)
+((${#readers[@]})) || readers=(save cloud reply table map creative start)
 work=$(dirname "$bin")/fuzzing
 mkdir -p "$work"
 
