@@ -287,10 +287,11 @@ void ReadMap(std::string_view bytes) {
     LoadTestDta level;
     level.SetLevelData(ThroughCipher(bytes, AppConfig::Keys::Table()));
     for (int difficulty = 0; difficulty < 4; ++difficulty) {
-      // As the board asks when a letter lands.
+      // As the board asks when a letter lands. The dictionary reads each word's cells once: doing that for
+      // every cell would be cubic in a long word, and the board never does.
       for (const auto& cell : level.BuildCells(difficulty)) {
         cell->PosText();
-        for (const std::string& word : level.GetWordsByPos(cell->Pos)) level.GetWordsByName(word);
+        level.GetWordsByPos(cell->Pos);
       }
       level.GetUnuseWord();
       level.GetWorldsDictionary();
