@@ -214,7 +214,8 @@ void Promote(const BasicInfo& limits, const std::vector<AdInfo>& ads) {
   logic.SelectClearUIAdInfos(ads);
 }
 
-// What GameNetwork reads: the answer of a whole reply is its member "result", and may be null.
+// What GameNetwork reads: a whole reply's answer is its member "result", and may be null. A bare answer is
+// read too.
 template <class T>
 std::optional<T> Answer(const Json& reply) {
   const Json* result = json::Member(reply, "result");
