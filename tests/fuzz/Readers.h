@@ -13,11 +13,15 @@ struct Reader {
   void (*read)(std::string_view bytes);
   // Sound inputs to start from, made from the game's own content.
   std::vector<std::string> (*seeds)();
+  // Runs the game, and so takes a good part of a second for each input.
+  bool isSlow = false;
 };
 
 std::span<const Reader> Readers();
 // Loads what the readers and their seeds need.
 void Prepare();
+// The names and texts that its seeds hold, for libFuzzer's dictionary.
+std::vector<std::string> Words(const Reader& reader);
 // Puts a value that often breaks a reader in place of a member's, or of a few bytes.
 std::string Damage(std::string bytes, std::mt19937& dice);
 // Throws for a finding.

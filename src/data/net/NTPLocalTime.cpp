@@ -23,6 +23,13 @@ int64_t GetSysUptime() { return platform::Get<platform::IDevice>().vtcUptime(); 
 std::string BootId() { return platform::Get<platform::IDevice>().BootId(); }
 int64_t DeviceTimestamp() { return Clock::UtcMilliseconds() / 1000; }
 
+// The file may have been damaged, and beyond some three centuries its sums would overflow.
+bool IsSound(const NTPLocalTimeData& data) {
+  constexpr int64_t Farthest = 10'000'000'000;
+  return std::ranges::all_of(std::array{data.LastTimestamp, data.LastUptime, data.LastOffset},
+                             [](int64_t seconds) { return seconds >= -Farthest && seconds <= Farthest; });
+}
+
 }  // namespace
 
 NTPLocalTime::NTPLocalTime() : data(std::make_unique<NTPLocalTimeData>()) {}
@@ -57,6 +64,7 @@ void NTPLocalTime::SessionStart() {
   timeOffset = 0;
   if (GetSysUptime() == NoUptime) return;
   StorageHelp::Load(*data);
+  if (!IsSound(*data)) *data = NTPLocalTimeData();
   if (data->LastTimestamp == 0) data->LastTimestamp = DeviceTimestamp();
   if (data->LastUptime == 0) data->LastUptime = GetSysUptime();
   // The uptime alone misses a reboot after which the machine has been up for longer than before.

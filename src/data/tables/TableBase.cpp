@@ -7,7 +7,10 @@ Task<> TableBase::LoadTable(int group) {
   const auto pathIn = [this](int folder) {
     return fmt::format("{}/{}/{}.txt", bundleName, folder, tableName);
   };
-  CreateTable(co_await Resources::ReadAsync(pathIn(Resources::Exists(pathIn(group)) ? group : 0)));
+  const std::string text =
+      co_await Resources::ReadAsync(pathIn(Resources::Exists(pathIn(group)) ? group : 0));
+  CreateTable(text);
+  sourceDigest_ = Crypto::Md5(text);
 }
 
 Task<> TableBase::Reload(std::string newBundleName, std::string newTableName, int group) {

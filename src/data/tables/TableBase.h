@@ -19,11 +19,16 @@ class TableBase {
   std::string tableName;
   // Called once, after the next build.
   Signal<TableBase&> OnInit;
+  // Of the resource that LoadTable last built it from; empty for a table built otherwise.
+  const std::string& SourceDigest() const { return sourceDigest_; }
 
  protected:
   virtual void resetTable() = 0;
   virtual void parseRow(const std::vector<std::string>& cells) = 0;
   void WarnOfMissingKey(std::string_view key) const;
+
+ private:
+  std::string sourceDigest_;
 };
 
 // A row's address holds until the table is built again. The registry keeps its old tables, so for the game

@@ -4,8 +4,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "core/AppConfig.h"
 #include "data/net/NTPLocalTime.h"
 #include "data/net/NetworkTime.h"
+#include "data/save/SecurityUtil.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "support/GameTest.h"
 
@@ -126,6 +128,20 @@ TEST_F(NetworkTimeTest, HoursSwitchedOffCountEvenWhenTheNewUptimeIsLonger) {
     device->boot = "second";
   });
   EXPECT_EQ(Offset(), 0);
+}
+
+// The anchor's sums would overflow: it is dropped, and the clock is trusted again.
+TEST_F(NetworkTimeTest, ADamagedAnchorCountsForNothing) {
+  for (const int64_t extreme : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()}) {
+    InBackground(0, [extreme] {
+      const Json anchor{{"LastTimestamp", extreme}, {"LastUptime", extreme}, {"LastOffset", extreme}};
+      Files::Write(Files::DataFolder() / "NTPLocalTimeData.dat",
+                   SecurityUtil::Encrypt(DumpJson(anchor), AppConfig::Keys::Storage()));
+    });
+    EXPECT_EQ(Offset(), 0) << extreme;
+    InBackground(0);
+    EXPECT_EQ(Offset(), 0) << extreme;
+  }
 }
 
 }  // namespace

@@ -110,6 +110,22 @@ TEST_F(TableTest, AGroupFallsBackOnGroupZero) {
   EXPECT_TRUE(chapters.HaveElement(1));
 }
 
+// Rows are held across the restart in place, which loads the tables again: only a changed one may be new.
+TEST_F(TableTest, LoadingTheSameTablesAgainKeepsTheLoadedOnes) {
+  Load();
+  const LevelTable* levels = &GetTable<LevelTable>();
+  const GuideTable* guides = &GetTable<GuideTable>();
+  Load();
+  EXPECT_EQ(&GetTable<LevelTable>(), levels);
+
+  Files::Write(overlay / "Table/0/Level.txt", Encrypted("\n1\tChanged\n"));
+  Load();
+  EXPECT_NE(&GetTable<LevelTable>(), levels);
+  EXPECT_EQ(GetTable<LevelTable>().GetElement(1)->Theme, "Changed");
+  EXPECT_EQ(&GetTable<GuideTable>(), guides);
+  EXPECT_EQ(levels->GetElement(1)->Id, 1) << "the old table still holds";
+}
+
 TEST_F(TableTest, ReadsCellsKeysAndLineEnds) {
   LevelTable levels("Table", "Level");
   levels.CreateFromPlainText("9\t9\r\n7\told\textra\r\n\t b \n 7 \tnew!");
