@@ -110,14 +110,14 @@ void AppsFlyerTracker::RegisterEvents() {
 
 void AppsFlyerTracker::didReceiveConversionData(const std::string& conversionData) {
   Log::Info("AppsFlyerTracker didReceiveConversionData got conversion data = {}", conversionData);
-  Json data;
+  // The record goes out whatever the data's shape: its listeners read what they can of it.
   try {
-    data = ParseJson(conversionData);
+    Json data = ParseJson(conversionData);
     json::ExpectObject(data);
+    Log::Info("AppsFlyerTracker didReceiveConversionData af_status:{} media_source:{} campaign:{}",
+              TextOf(data["af_status"]), TextOf(data["media_source"]), TextOf(data["campaign"]));
   } catch (const Error& error) {
-    return Log::Error("AppsFlyerTracker didReceiveConversionData: {}", error.what());
+    Log::Error("AppsFlyerTracker didReceiveConversionData: {}", error.what());
   }
-  Log::Info("AppsFlyerTracker didReceiveConversionData af_status:{} media_source:{} campaign:{}",
-            TextOf(data["af_status"]), TextOf(data["media_source"]), TextOf(data["campaign"]));
   ConversionDataTrackEvent{.Data = conversionData}.Trigger();
 }
