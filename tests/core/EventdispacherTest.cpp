@@ -9,7 +9,6 @@ class EventdispacherTest : public testing::Test, public Object {
   void Note(const DataEvent&) { heard += 'n'; }
 
  protected:
-
   Eventdispacher panel;
   std::string heard;
 };
