@@ -5,10 +5,13 @@
 // Calls to these two wait for the service's start, and are dropped when it did not start.
 class FirebaseSDKAnalytics {
  public:
+  // Turns collection on, once the service has started.
+  void Init() const;
   void SetUserId(std::string playerId) const;
   void SetCurrentScreen(const std::string& screenName, const std::string& screenClass) const;
   void LogEvent(std::string name, Properties parameters = {}) const;
   void SetUserProperty(TrackProperty property) const;
+  // For developers: logs the id that the service gives this install.
   void DisplayAnalyticsInstanceId() const;
 };
 
