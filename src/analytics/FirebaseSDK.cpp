@@ -23,6 +23,8 @@ void ToCrashReporter(std::function<void(ICrashReporter&)> call) { CallWhenUsable
 
 }  // namespace
 
+namespace Corvane {
+
 void FirebaseSDKAnalytics::Init() const { platform::Get<IAppAnalytics>().SetCollectionEnabled(true); }
 
 void FirebaseSDKAnalytics::SetUserId(std::string playerId) const {
@@ -151,3 +153,5 @@ Task<> FirebaseSDK::ReportABTestGroup() {
   for (const std::string& group : GetABTestGroups())
     co_await GameNetwork::Save("A_ABTestGroup", {{"abTestGroup", group}});
 }
+
+}  // namespace Corvane

@@ -2,7 +2,10 @@
 
 #include "analytics/Properties.h"
 
-// Calls to these two wait for the service's start, and are dropped when it did not start.
+namespace Corvane {
+
+// Calls to these two wait for the service's start, and are dropped when it did not start; all but Init and
+// DisplayAnalyticsInstanceId, which are made without waiting.
 class FirebaseSDKAnalytics {
  public:
   // Turns collection on, once the service has started.
@@ -49,3 +52,9 @@ class FirebaseSDK : public Object {
 
   InitStatus status = InitStatus::Fail;
 };
+
+}  // namespace Corvane
+
+using Corvane::FirebaseSDK;
+using Corvane::FirebaseSDKAnalytics;
+using Corvane::FirebaseSDKCrashlytics;
