@@ -128,15 +128,15 @@ void AppsFlyerTracker::LogTotalAdNum() {
 
 void AppsFlyerTracker::didReceiveConversionData(const std::string& conversionData) {
   Log::Info("AppsFlyerTracker didReceiveConversionData got conversion data = {}", conversionData);
-  // The record goes out whatever the data's shape: its listeners read what they can of it.
+  Json data;
   try {
-    Json data = ParseJson(conversionData);
+    data = ParseJson(conversionData);
     json::ExpectObject(data);
-    Log::Info("AppsFlyerTracker didReceiveConversionData af_status:{} media_source:{} campaign:{}",
-              TextOf(data["af_status"]), TextOf(data["media_source"]), TextOf(data["campaign"]));
   } catch (const Error& error) {
-    Log::Error("AppsFlyerTracker didReceiveConversionData: {}", error.what());
+    return Log::Error("AppsFlyerTracker didReceiveConversionData: {}", error.what());
   }
+  Log::Info("AppsFlyerTracker didReceiveConversionData af_status:{} media_source:{} campaign:{}",
+            TextOf(data["af_status"]), TextOf(data["media_source"]), TextOf(data["campaign"]));
   ConversionDataTrackEvent{.Data = conversionData}.Trigger();
 }
 
