@@ -48,8 +48,12 @@ void ActivateFacebookApp() {
 }  // namespace
 
 void AccountLogic::Init() {
-  if (checkAppleSupported()) Apple().SetRevokedHandler([this] { OnAppleRevoked(); });
+  initApple();
   initFacebook();
+}
+
+void AccountLogic::initApple() {
+  if (checkAppleSupported()) Apple().SetRevokedHandler([this] { OnAppleRevoked(); });
 }
 
 void AccountLogic::initFacebook() {

@@ -23,6 +23,7 @@ class AccountLogic : public Logic<AccountLogic> {
   Action loginAction;
 
  private:
+  void initApple();
   void initFacebook();
   Task<> FacebookCheckLoginStatus();
   Task<> FacebookSignIn();
