@@ -34,6 +34,7 @@ class AccountLogic : public Logic<AccountLogic> {
   void OnAppleRevoked();
 
   void Enter(SocialType type, std::string id);
+  void clearSignData();
   void FinishSignIn(bool hasSucceeded);
 
   std::string socialId;

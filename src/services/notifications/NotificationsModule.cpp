@@ -17,6 +17,11 @@ void SwitchOn() {
 
 }  // namespace
 
+void NotificationsModule::OnLoaded() {
+  dailyImage = Sprite::Load("NotificationsUI/dailytubiao");
+  Setting = Sprite::Load("NotificationsUI/1xiaotu");
+}
+
 void NotificationsModule::OnOpen() {
   const bool isDaily = Param == AfterDailyBonus;
   const bool isNeedless =
@@ -28,7 +33,7 @@ void NotificationsModule::OnOpen() {
   }
 
   ShowPage(false);
-  View->TSImage->SetSprite(isDaily ? "NotificationsUI/dailytubiao" : "NotificationsUI/1xiaotu");
+  View->TSImage->SetSprite(isDaily ? dailyImage : Setting);
   View->TSImage->SetNativeSize();
   View->SureBtn->OnClick(this, &NotificationsModule::Accept);
   View->ContinueBtn->OnClick(this, &NotificationsModule::GoToSystemSettings);
