@@ -8,7 +8,9 @@
 
 namespace {
 
-bool HasSystemAsked() { return OtherData::Get().IsNotificationAuthority; }
+// Looked up at each use: a cloud load replaces the record.
+OtherData& otherdata() { return OtherData::Get(); }
+bool HasSystemAsked() { return otherdata().IsNotificationAuthority; }
 
 void SwitchOn() {
   SettingData::Get().SetNotification(true);
@@ -28,8 +30,8 @@ void NotificationsModule::OnOpen() {
       isDaily ? HasSystemAsked() && Notification::IsEnabled() : !SettingData::Get().Notification();
   if (isNeedless) return Refuse();
   if (isDaily) {
-    OtherData::Get().IsShowNotification = true;
-    OtherData::Get().Save();
+    otherdata().IsShowNotification = true;
+    otherdata().Save();
   }
 
   ShowPage(false);

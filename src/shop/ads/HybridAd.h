@@ -30,5 +30,3 @@ class HybridAd : public IAdInterface {
 };
 
 }  // namespace Corvane::Ad
-
-using Corvane::Ad::HybridAd;

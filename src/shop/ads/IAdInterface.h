@@ -33,4 +33,3 @@ class IAdInterface : public Object {
 }  // namespace Corvane::Ad
 
 using Corvane::Ad::BannerRecord;
-using Corvane::Ad::IAdInterface;

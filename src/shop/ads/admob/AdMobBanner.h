@@ -48,5 +48,3 @@ class AdMobBanner : public Object {
 };
 
 }  // namespace Corvane::Ad
-
-using Corvane::Ad::AdMobBanner;

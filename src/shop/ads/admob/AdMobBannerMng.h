@@ -37,5 +37,3 @@ class AdMobBannerMng : public Object {
 };
 
 }  // namespace Corvane::Ad
-
-using Corvane::Ad::AdMobBannerMng;

@@ -56,6 +56,3 @@ class AdMobRewardedMng : public AdMobFullScreenMng<AdMobRewarded> {
 };
 
 }  // namespace Corvane::Ad
-
-using Corvane::Ad::AdMobInterstitialMng;
-using Corvane::Ad::AdMobRewardedMng;

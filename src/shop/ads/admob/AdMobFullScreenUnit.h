@@ -85,6 +85,3 @@ class AdMobFullScreenUnit : public Object {
 };
 
 }  // namespace Corvane::Ad
-
-using Corvane::Ad::AdMobFullScreenUnit;
-using Corvane::Ad::AdMobUnitTexts;

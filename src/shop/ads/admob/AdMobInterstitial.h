@@ -15,5 +15,3 @@ class AdMobInterstitial : public AdMobFullScreenUnit {
 };
 
 }  // namespace Corvane::Ad
-
-using Corvane::Ad::AdMobInterstitial;

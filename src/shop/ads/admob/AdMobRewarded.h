@@ -15,5 +15,3 @@ class AdMobRewarded : public AdMobFullScreenUnit {
 };
 
 }  // namespace Corvane::Ad
-
-using Corvane::Ad::AdMobRewarded;

@@ -18,5 +18,3 @@ class ISBanner : public Object {
 };
 
 }  // namespace Corvane::Ad
-
-using Corvane::Ad::ISBanner;

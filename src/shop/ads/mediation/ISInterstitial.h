@@ -30,5 +30,3 @@ class ISInterstitial : public Object {
 };
 
 }  // namespace Corvane::Ad
-
-using Corvane::Ad::ISInterstitial;

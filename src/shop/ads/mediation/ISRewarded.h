@@ -25,5 +25,3 @@ class ISRewarded : public Object {
 };
 
 }  // namespace Corvane::Ad
-
-using Corvane::Ad::ISRewarded;
