@@ -85,6 +85,7 @@ const DailyBonusElement& DailyRewordModule::getDailyBonusElement() {
 void DailyRewordModule::OnOpen() {
   aa = nullptr;
   IsCanCtrl = true;
+  isDoubledByVideo_ = false;
   CheckOtherBtnCanShow();
   ShowCash(View->CashNum);
   View->Effect->SetActive(false);
@@ -226,6 +227,7 @@ Task<> DailyRewordModule::WatchVideo() {
   Report(RewardedAdRewardTrackEvent{.From = RewardedAdFrom::DailyRewardDouble}, gift.Type, reword);
   reword *= 2;
   View->WatchToGetBtn->SetActive(false);
+  isDoubledByVideo_ = true;
   StartDoubling(VideoDoublingWait, [this] { IsCanCtrl = true; });
 }
 
@@ -240,7 +242,9 @@ Task<> DailyRewordModule::Collect() {
 }
 
 void DailyRewordModule::Leave() {
-  GameEventManager::cashChangeAction.Invoke(PlayerData::Get().Cash);
+  // The video's coins were added silently, so the counters elsewhere learn the total now. Without a video
+  // they already have, and a screen below may still be counting up to it.
+  if (isDoubledByVideo_) GameEventManager::cashChangeAction.Invoke(PlayerData::Get().Cash);
   PlayClosing([this, next = TakeCloseAction()]() mutable {
     RemoveView();
     if (!IsNotificationPromptDue()) return RunOnce(next);

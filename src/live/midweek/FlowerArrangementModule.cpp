@@ -156,6 +156,7 @@ void FlowerArrangementModule::PlaySliderMove() {
   for (const auto& box : rewardlist) oldPlaces.push_back(box->GetNode()->LocalPosition());
   InitProgress(MidWeekStageCount, StagesReached());
 
+  std::vector<Ref<Node>> newcomers;
   for (size_t k = 0; k < rewardlist.size(); ++k) {
     const Ref<Node> box = rewardlist[k]->GetNode();
     if (k < oldPlaces.size()) {
@@ -163,14 +164,25 @@ void FlowerArrangementModule::PlaySliderMove() {
       box->SetLocalPosition(oldPlaces[k]);
     } else {
       box->SetAlpha(0);
-      Tweens::Fade(box, 1, BarGrowthSeconds)->SetDelay(BarGrowthSeconds);
+      newcomers.push_back(box);
     }
   }
   const Ref<Slider> bar = View->Slider;
-  const Ref<Tween> shrinking =
-      Tweens::Value(bar, oldFill, bar->Value(), BarGrowthSeconds, [bar](float fill) { bar->SetValue(fill); });
-  shrinking->SetEase(Ease::Linear);
+  const float newFill = bar->Value();
   bar->SetValue(oldFill);
+  DOTimer::Drive(
+      View, "progress", BarGrowthSeconds, [bar, oldFill, newFill](float p) { bar->SetValue(Lerp(oldFill, newFill, p)); },
+      [this, newcomers] {
+        for (const Ref<Node>& box : newcomers) {
+          DOTimer::Drive(View, "showalpha", BarGrowthSeconds, [box](float p) { box->SetAlpha(p); },
+                         [this] { RebuildFlowerBar(); });
+        }
+      });
+}
+
+// Once its new boxes are in, the flower bar is drawn again from the record, as at an opening.
+void FlowerArrangementModule::RebuildFlowerBar() {
+  if (IsFlowers()) InitProgress(MidWeekStageCount, StagesReached());
 }
 
 void FlowerArrangementModule::ToggleShowReward(const Ref<MidWeekRewardItem>& box) {

@@ -51,6 +51,7 @@ class FlowerArrangementModule : public ScreenModule<FlowerArrangementView> {
   // A bar of the first `boxes` stages, with `opened` of them open.
   void InitProgress(int boxes, int opened);
   void PlaySliderMove();
+  void RebuildFlowerBar();
   void ToggleShowReward(const Ref<MidWeekRewardItem>& box);
   void CloseShowReward();
 

@@ -140,6 +140,8 @@ Task<> MedalRaceModule::InitGuide() {
     tutorial->StartModule(kind);
     co_await tutorial->Closed();
   }
+  // Until then a refresh that ends meanwhile starts no second round of guides.
+  co_await WaitUntil([this] { return IsCanCtrl(); });
 }
 
 Task<> MedalRaceModule::PlayUpLeagueAni(bool isMoveApplied) {
