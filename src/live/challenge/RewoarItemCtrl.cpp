@@ -51,6 +51,7 @@ void RewoarItemCtrl::Claim(const std::string& key) {
     reveal->Init(cards, [page] { page->RefreshGift(); }, /*AutoGet=*/false, CardSource::CalendarOrPass);
   });
   // Owned by the calendar, which outlives this page.
-  DOTimer::Delay(calendar, "xx", DailyChanllengeModule::ChestOpeningSeconds,
-                 [key, cash = GetCash] { DCRewardTrackEvent{.MonthIdx = key, .RewardCash = cash}.Trigger(); });
+  DOTimer::Delay(calendar, "xx", DailyChanllengeModule::ChestOpeningSeconds, [key, cash = GetCash] {
+    DCRewardTrackEvent{.MonthIdx = key, .RewardCash = cash}.Trigger();
+  });
 }

@@ -66,7 +66,8 @@ void MedalBoxGetModule::Present(Entrance type, int boxNumber) {
   View->TitleGroup->SetActive(type != PlainChest);
   View->PlayAni->Play(type == PlainChest ? "tongyongbaoxiangtanchu" : "huodongbaoxiangdonghua");
   // The opening clip owns their alpha and brings them in; a chest that waits to fly in keeps them hidden.
-  for (const NodeRef& group : {NodeRef(View->TitleGroup), NodeRef(View->BoxBottomGroup), NodeRef(View->TapToClimeGroup)}) {
+  for (const NodeRef& group :
+       {NodeRef(View->TitleGroup), NodeRef(View->BoxBottomGroup), NodeRef(View->TapToClimeGroup)}) {
     group->GetPose().alpha = 0;
   }
   PlayBoxMove(type);

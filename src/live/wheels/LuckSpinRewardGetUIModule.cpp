@@ -65,8 +65,7 @@ Task<> LuckSpinRewardGetUIModule::Multiply() {
   RewardedAdRewardTrackEvent{.From = RewardedAdFrom::LuckySpinCoin, .RewardCash = extra}.Trigger();
 
   View->ShowCashAni->Play("wenzidonghua2");
-  const Ref<DOTimer> swell = DOTimer::Delay(this, "waitext", SwellSeconds, {});
-  co_await WaitUntil([swell] { return !swell; });
+  co_await DOTimer::WaitFor(this, "waitext", SwellSeconds);
   PlaySound("recharge");
   View->ShowCash->SetText(coins_);
   IsCanCtrl = true;

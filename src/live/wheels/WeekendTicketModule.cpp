@@ -144,8 +144,7 @@ Task<> WeekendTicketModule::StartMoveSpin() {
     co_await View->wheel->TurnTo(slot, RoundNum, MoveTime, Ease::InOutCubic);
     View->MoveOverEffect->SetActive(false);
     View->MoveOverEffect->SetActive(true);
-    const Ref<DOTimer> pause = DOTimer::Delay(this, "waitshowreward", PauseBeforePrize, {});
-    co_await WaitUntil([pause] { return !pause; });
+    co_await DOTimer::WaitFor(this, "waitshowreward", PauseBeforePrize);
     ShowGetItemPanel();
     RefreshBtnType();
   }

@@ -27,9 +27,11 @@ Task<> CardGroupEffectUIModule::Present(bool celebrates) {
     privilege->Play("kapaixianjiedonghua");
     privilege->SetSpeed(0);
     View->ShowAllCardAni->ani->Play("kapaidonghua");
-    co_await WaitSeconds(CardsSeconds);
+    co_await DOTimer::WaitFor(this, "waitshowgetcard", CardsSeconds);
     privilege->SetSpeed(1);
+    co_await DOTimer::WaitFor(this, "waitshowgetcard", PrivilegeSeconds);
+  } else {
+    co_await WaitSeconds(OpenSeconds);
   }
-  co_await WaitSeconds(celebrates ? PrivilegeSeconds : OpenSeconds);
   View->ThisBtn->SetInteractable(true);
 }

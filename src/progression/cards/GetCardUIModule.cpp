@@ -97,8 +97,7 @@ Task<> GetCardUIModule::Reveal(Action over, bool AutoGet, CardSource type) {
   View->GetCardPacAni->Parent()->SetActive(type == CardSource::Pack);
   if (type == CardSource::Pack) {
     View->GetCardPacAni->Play("goumaikabaodonghua");
-    const Ref<DOTimer> opening = DOTimer::Delay(this, "waitopencard", PackSeconds, {});
-    co_await WaitUntil([opening] { return !opening; });
+    co_await DOTimer::WaitFor(this, "waitopencard", PackSeconds);
   }
   co_await FlyCardsOut();
   if (!AutoGet) co_await WaitForTap();
@@ -119,8 +118,7 @@ Task<> GetCardUIModule::FlyCardsOut() {
     Tweens::LocalMove(card->MovePanel, Vec2(0), MoveSeconds);
   }
   Tweens::Fade(View->ShowTs, 1, MoveSeconds);
-  const Ref<DOTimer> flight = DOTimer::Delay(this, "waittoget", MoveSeconds, {});
-  co_await WaitUntil([flight] { return !flight; });
+  co_await DOTimer::WaitFor(this, "waittoget", MoveSeconds);
 }
 
 Task<> GetCardUIModule::WaitForTap() {
@@ -175,9 +173,8 @@ Task<> GetCardUIModule::PlayCardGroupSliderAni(int set) {
   View->GetCaedShakeAni->Play("kabaodonghua");
   fill(before);
   View->ShowProgress->SetText(ProgressText(before + 1, total));
-  const Ref<DOTimer> shake = DOTimer::Delay(this, "shake", ShakeSeconds, {});
   DOTimer::Drive(this, "slider", MoveSeconds, [fill, before](float p) { fill(before + p); });
-  co_await WaitUntil([shake] { return !shake; });
+  co_await DOTimer::WaitFor(this, "shake", ShakeSeconds);
   --GroupNewCardNum[set];
 }
 
@@ -188,8 +185,7 @@ Task<> GetCardUIModule::BreakIntoShards(Ref<GetCardItemCtrl> card, int shardsBef
   card->ToTatterAni->SetRotation(0);
   PlaySound("cardbroken");
   Tweens::Scale(card->MovePanel, 0, MoveSeconds);
-  const Ref<DOTimer> nextTick = DOTimer::Delay(this, "gettatter", 0, {});
-  co_await WaitUntil([nextTick] { return !nextTick; });
+  co_await DOTimer::WaitFor(this, "gettatter", 0);
 
   const auto shards = GetModule<ShowGetTatterModule>();
   if (!shards->IsOpen()) shards->StartModule();
