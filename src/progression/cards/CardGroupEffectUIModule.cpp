@@ -13,6 +13,7 @@ void CardGroupEffectUIModule::OnOpen() {
   View->NewTitle->SetActive(celebrates);
   View->Title->SetActive(!celebrates);
   View->ShowAllCardAni->SetActive(celebrates);
+  View->ShowCardListPanel->SetActive(celebrates);
   View->ShowSet(Param);
   View->ThisBtn->OnClick(this, &CardGroupEffectUIModule::Close);
   View->StartRoutine(Present(celebrates));
