@@ -7,10 +7,18 @@
 #include "live/pass/PassArt.h"
 
 void ShowRewardItemCtrl::Init(PassReward type) {
-  const PassEntry total{type,
-                        BattlePassLogic::Instance().GetAllValueByType(type, BattlePassData::Get().OldLevel)};
-  GoldenBG->SetSprite(PassArt::GoldenBackgroundOf(type));
-  PassArt::Show(*GoldenIcon, *GoldenNumText, PassArt::IconOf(type), {total});
+  Type = type;
+  GoldenBG->SetSprite(PassArt::GoldenBackgroundOf(Type));
+  InstanceReward();
+  AddLisner();
+}
+
+void ShowRewardItemCtrl::InstanceReward() {
+  PassArt::Show(*GoldenIcon, *GoldenNumText, PassArt::IconOf(Type), {{Type, GetAllValueByType(Type)}});
+}
+
+int ShowRewardItemCtrl::GetAllValueByType(PassReward type) {
+  return BattlePassLogic::Instance().GetAllValueByType(type, BattlePassData::Get().OldLevel);
 }
 
 void BPGoldenShowRewardUIModule::ShowRewards() {

@@ -37,6 +37,10 @@ class GoldenTicketPopup : public ScreenModule<ViewClass> {
  private:
   void OnOpen() final {
     if (!GoldenTicket::Product()) return this->Refuse();
+    Init();
+  }
+
+  void Init() {
     ShowRewards();
     this->View->PriceValueText->SetText(GoldenTicket::Price());
     this->View->BuyBtn->OnClick(this, [this] { OnBuyProduct().Detach(); });
@@ -45,6 +49,8 @@ class GoldenTicketPopup : public ScreenModule<ViewClass> {
 
   Task<> OnBuyProduct() {
     if (!co_await GoldenTicket::Buy(Origin())) co_return;
+    // It closes showing what the bought ticket has made of it.
+    Init();
     this->SetAction([opener = this->TakeCloseAction()] {
       if (opener) opener();
       GoldenTicket::OpenPass();
