@@ -21,7 +21,7 @@ int ShowRewardItemCtrl::GetAllValueByType(PassReward type) {
   return BattlePassLogic::Instance().GetAllValueByType(type, BattlePassData::Get().OldLevel);
 }
 
-void BPGoldenShowRewardUIModule::ShowRewards() {
+void BPGoldenShowRewardUIModule::InitItemList() {
   std::vector<int> types;
   for (const auto& [stage, shown] : GameConfig::BattlePass::ShowRewardDic) {
     if (stage == Param) types.assign(shown.begin(), shown.end());

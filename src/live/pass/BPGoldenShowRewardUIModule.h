@@ -36,6 +36,6 @@ class BPGoldenShowRewardUIModule : public GoldenTicketPopup<BPGoldenShowRewardUI
   BPGoldenShowRewardUIModule() : GoldenTicketPopup("UI/BPGoldenShowRewardUI") {}
 
  private:
-  void ShowRewards() override;
+  void InitItemList() override;
   BattlePassBuyUIFrom Origin() const override { return BattlePassBuyUIFrom::Pop; }
 };

@@ -31,7 +31,8 @@ class GoldenTicketPopup : public ScreenModule<ViewClass> {
   explicit GoldenTicketPopup(std::string resource)
       : ScreenModule<ViewClass>(std::move(resource), {.playsOpenSound = false}) {}
 
-  virtual void ShowRewards() = 0;
+  // The rewards that the ticket brings.
+  virtual void InitItemList() = 0;
   virtual BattlePassBuyUIFrom Origin() const = 0;
 
  private:
@@ -41,8 +42,12 @@ class GoldenTicketPopup : public ScreenModule<ViewClass> {
   }
 
   void Init() {
-    ShowRewards();
+    InitItemList();
     this->View->PriceValueText->SetText(GoldenTicket::Price());
+    AddLisner();
+  }
+
+  void AddLisner() {
     this->View->BuyBtn->OnClick(this, [this] { OnBuyProduct().Detach(); });
     this->View->Close->OnClick(this, [this] { this->Close(); });
   }
