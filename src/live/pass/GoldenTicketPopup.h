@@ -54,7 +54,7 @@ class GoldenTicketPopup : public ScreenModule<ViewClass> {
 
   Task<> OnBuyProduct() {
     if (!co_await GoldenTicket::Buy(Origin())) co_return;
-    // It closes showing what the bought ticket has made of it.
+    // Laid out again, so that it closes on what the bought ticket has changed.
     Init();
     this->SetAction([opener = this->TakeCloseAction()] {
       if (opener) opener();
