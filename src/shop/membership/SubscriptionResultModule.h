@@ -24,7 +24,7 @@ class SubscriptionResultModule : public ScreenModule<SubscriptionResultUIView> {
 
  private:
   void OnOpen() override;
-  void GrantFirstGift();
+  void ShowFirstGift();
   void Collect();
   void Reactivate();
 };

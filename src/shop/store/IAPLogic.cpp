@@ -4,8 +4,10 @@
 #include "core/GameConfig.h"
 #include "core/Util.h"
 #include "data/save/PlayerData.h"
+#include "data/save/StorageHelp.h"
 #include "live/pass/BattlePassData.h"
 #include "live/race/WeekendActivityData.h"
+#include "shop/membership/MembershipRules.h"
 #include "shop/offers/OfferRules.h"
 #include "shop/store/IAPData.h"
 #include "shop/store/IAPSDK.h"
@@ -48,6 +50,22 @@ void SetMembership(std::string productId) {
   PlayerData::Get().Save();
 }
 
+bool WasGranted(const std::string& transactionId) {
+  const std::vector<std::string>& granted = IAPData::Get().GrantedTransactions;
+  return !transactionId.empty() && std::ranges::find(granted, transactionId) != granted.end();
+}
+
+void NoteGranted(const std::string& transactionId) {
+  if (transactionId.empty()) return;
+  IAPData::Get().GrantedTransactions.push_back(transactionId);
+  IAPData::Get().Save();
+}
+
+void SetBuyingSubscription(std::string productId) {
+  IAPData::Get().BuyingSubscription = std::move(productId);
+  IAPData::Get().Save();
+}
+
 }  // namespace
 
 void IAPLogic::Init(bool isForce) {
@@ -59,6 +77,8 @@ void IAPLogic::Init(bool isForce) {
   }
   IAPSDK::Instance().Init(std::move(catalogue), isForce);
   IAPSDK::Instance().OnBuySucc.Subscribe(this, &IAPLogic::OnProcessed);
+  // At the start only: later, a purchase that has just been delivered may still be on its way to its pop-up.
+  if (!std::exchange(isStarted_, true)) PayFirstGiftOfUnwatchedPurchase();
 }
 
 std::vector<const IapShopElement*> IAPLogic::getAllIapShopElementByGroup() const {
@@ -75,7 +95,28 @@ const IapShopElement* IAPLogic::getIapShopElementByProductIdGroup(std::string_vi
   return nullptr;
 }
 
-Task<bool> IAPLogic::Buy(std::string productId) { return IAPSDK::Instance().Buy(std::move(productId)); }
+Task<bool> IAPLogic::Buy(std::string productId) {
+  const IapShopElement* row = getIapShopElementByProductIdGroup(productId);
+  const bool isSubscription = row && TypeOf(*row) == ShopRowType::Subscription;
+  if (isSubscription) SetBuyingSubscription(productId);
+  awaited_.push_back(productId);
+  const bool isBought = co_await IAPSDK::Instance().Buy(productId);
+  awaited_.erase(std::ranges::find(awaited_, productId));
+  if (!isBought && isSubscription && IAPData::Get().BuyingSubscription == productId)
+    SetBuyingSubscription("");
+  co_return isBought;
+}
+
+// The result pop-up pays the first gift of a purchase that is awaited. One that a kill cut short arrives at a
+// later start, or has arrived before it, with nobody waiting for it.
+void IAPLogic::PayFirstGiftOfUnwatchedPurchase() {
+  const std::string& buying = IAPData::Get().BuyingSubscription;
+  if (buying.empty() || buying != PlayerData::Get().SubscriptionName ||
+      std::ranges::find(awaited_, buying) != awaited_.end())
+    return;
+  Log::Info("IAPLogic pays the first gift of {}, bought before a restart", buying);
+  GameLogic::GrantFirstSubscriptionGift();
+}
 
 Task<bool> IAPLogic::Restore() {
   restoreClickTime_ = DateTimeUtil::Now();
@@ -89,17 +130,27 @@ void IAPLogic::OnProcessed(const platform::Product& product) { OnBuySucc(product
 
 void IAPLogic::OnBuySucc(const std::string& productId, const std::string& transactionId) {
   Log::Info("IAPLogic OnBuySucc transactionID:{} productId:{}", transactionId, productId);
+  // The goods and the note that they were given reach the disk together, before the store finishes.
+  const StorageHelp::Together together;
   PlayerData::Get().SetIsBought(true);
   PlayerData::Get().Save();
   const IapShopElement* row = getIapShopElementByProductIdGroup(productId);
   if (!row) return;
 
-  doBuySuccess(productId);
+  const bool wasGranted = WasGranted(transactionId);
+  if (wasGranted) {
+    Log::Info("IAPLogic the goods of {} were given before", transactionId);
+  } else {
+    doBuySuccess(productId);
+    NoteGranted(transactionId);
+  }
   if (TypeOf(*row) == ShopRowType::Subscription) {
     subscriptionName_ = productId;
     IAPSDK::PrintSubscriptionInfo(IAPSDK::Instance().GetSubscriptionInfo(productId));
   }
-  if (UpdateSubscriptionData(*row, transactionId) || IsRestored(*row)) return;
+  const bool isCounted = UpdateSubscriptionData(*row, transactionId);
+  PayFirstGiftOfUnwatchedPurchase();
+  if (wasGranted || isCounted || IsRestored(*row)) return;
 
   IAPBuySuccTrackEvent{.Name = row->Name,
                        .RewardCash = ShopProduct::CoinsOf(*row),

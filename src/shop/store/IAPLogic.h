@@ -34,9 +34,13 @@ class IAPLogic : public Logic<IAPLogic> {
   // Answers whether this billing was counted before.
   static bool UpdateSubscriptionData(const IapShopElement& row, const std::string& transactionId);
   bool IsRestored(const IapShopElement& row) const;
+  void PayFirstGiftOfUnwatchedPurchase();
 
   // Of the last subscription processed.
   std::string subscriptionName_;
   // Unset unless a restore is running.
   DateTime restoreClickTime_;
+  // The products whose Buy is waiting.
+  std::vector<std::string> awaited_;
+  bool isStarted_ = false;
 };
