@@ -124,15 +124,18 @@ class KillTest : public testing::Test {
     return text ? Strings::Parse<int>(text).value() : usual;
   }
 
+  // QUILLMERE_SEED chooses the edition, whose store restores in its own way.
+  const int seed_ = FromEnvironment("QUILLMERE_SEED", 1);
   Path folder_ = Files::MakeTemporaryFolder();
-  drive::Setup setup_{.players = {"regular"}, .game = {.dataDir = folder_}};
+  drive::Setup setup_{
+      .players = {"regular"},
+      .game = {.dataDir = folder_, .edition = std::array{"amazon", "gp", "apple"}[seed_ % 3]}};
 };
 
 // QUILLMERE_KILLS and QUILLMERE_SEED make it the long run. Lives are hours apart, so seasons come and go.
 TEST_F(KillTest, NoKillLosesProgressOrAPurchase) {
-  const int kills = FromEnvironment("QUILLMERE_KILLS", 6), seed = FromEnvironment("QUILLMERE_SEED", 1);
+  const int kills = FromEnvironment("QUILLMERE_KILLS", 6), seed = seed_;
   Promises& promises = Lives::Shared<Promises>();
-  setup_.game.edition = std::array{"amazon", "gp", "apple"}[seed % 3];
   ASSERT_EQ(Lives::Run(setup_, Lives::SignIn), Lives::End::Finished);
   setup_.players.clear();
 
@@ -191,7 +194,8 @@ void KillAtEachWrite(drive::Setup setup, const Path& folder, const std::function
                      int skip = 0) {
   const std::vector<std::string> players = setup.players;
   Lives::End end = Lives::End::Killed;
-  for (int write = skip + 1; end == Lives::End::Killed; ++write) {
+  int write = skip + 1;
+  for (; end == Lives::End::Killed; ++write) {
     setup.game.dataDir = folder / std::to_string(write);
     setup.players = players;
     end = Lives::Run(setup, [&](Driver& driver) {
@@ -203,6 +207,8 @@ void KillAtEachWrite(drive::Setup setup, const Path& folder, const std::function
     setup.players.clear();
     ASSERT_EQ(Lives::Run(setup, check), Lives::End::Finished) << "after the kill at write " << write;
   }
+  // The last run was not killed.
+  fmt::print("{} kills during a {} ({})\n", write - skip - 2, folder.filename().string(), setup.game.edition);
 }
 
 int LockedCells() {
@@ -260,7 +266,7 @@ TEST_F(KillTest, APurchaseIsGrantedOnce) {
       int coins = 0, payNum = 0, payments = 0;
     }& before = Lives::Shared<Before>();
     KillAtEachWrite(
-        setup_, folder_ / product.product,
+        setup_, folder_ / fmt::format("purchase of {}", product.product),
         [&](Driver& driver) {
           Do(driver, {"wait 2"});
           before = {PlayerData::Get().Cash, StatData::Get().PayNum, Payments()};
@@ -285,7 +291,7 @@ TEST_F(KillTest, AMembershipsFirstGiftIsPaidOnceItArrives) {
   Stock& before = Lives::Shared<Stock>();
   setup_.game.assignments = {"SubscriptionName=membership"};
   KillAtEachWrite(
-      setup_, folder_,
+      setup_, folder_ / "membership",
       [&](Driver& driver) {
         Do(driver, {"until target ShopItem", "tap ShopItem", "wait 2", R"(tap "JOIN")", "wait 1",
                     "tap BuyBtn", "until target StoreBuy"});
@@ -333,7 +339,7 @@ TEST_F(KillTest, TheLastCelebrationLosesNoRaceChest) {
 
   constexpr int WritesOfTheLastLetters = 12;
   KillAtEachWrite(
-      setup_, folder_, prepare, finish,
+      setup_, folder_ / "last celebration", prepare, finish,
       [&](Driver& driver) {
         Do(driver, {"wait 1"});
         if (PlayerData::Get().Level == before.level) {

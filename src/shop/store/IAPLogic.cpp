@@ -51,14 +51,14 @@ void SetMembership(std::string productId) {
 }
 
 bool WasGranted(const std::string& transactionId) {
-  const std::vector<std::string>& granted = IAPData::Get().GrantedTransactions;
+  const std::vector<std::string>& granted = PlayerData::Get().GrantedTransactions;
   return !transactionId.empty() && std::ranges::find(granted, transactionId) != granted.end();
 }
 
 void NoteGranted(const std::string& transactionId) {
   if (transactionId.empty()) return;
-  IAPData::Get().GrantedTransactions.push_back(transactionId);
-  IAPData::Get().Save();
+  PlayerData::Get().GrantedTransactions.push_back(transactionId);
+  PlayerData::Get().Save();
 }
 
 void SetBuyingSubscription(std::string productId) {
