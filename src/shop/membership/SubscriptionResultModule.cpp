@@ -5,6 +5,7 @@
 #include "shop/membership/MembershipBonusModule.h"
 #include "shop/membership/MembershipRules.h"
 #include "shop/membership/SubscriptionUIModule.h"
+#include "shop/store/IAPLogic.h"
 #include "shop/store/StoreRules.h"
 #include "track/ShopEvents.h"
 
@@ -15,7 +16,8 @@ void SubscriptionResultModule::OnOpen() {
   View->Failure->SetActive(!isBought);
   if (isBought) PlaySound("dingyuechuxian");
 
-  const bool isGiftPaid = GameLogic::GrantFirstSubscriptionGift();
+  const bool isPaidWithPurchase = IAPLogic::Instance().TakeFirstGiftJustPaid();
+  const bool isGiftPaid = GameLogic::GrantFirstSubscriptionGift() || (isBought && isPaidWithPurchase);
   View->CashNum->Parent()->SetActive(isGiftPaid);
   if (isGiftPaid) ShowFirstGift();
 

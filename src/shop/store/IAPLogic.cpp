@@ -77,8 +77,6 @@ void IAPLogic::Init(bool isForce) {
   }
   IAPSDK::Instance().Init(std::move(catalogue), isForce);
   IAPSDK::Instance().OnBuySucc.Subscribe(this, &IAPLogic::OnProcessed);
-  // At the start only: later, a purchase that has just been delivered may still be on its way to its pop-up.
-  if (!std::exchange(isStarted_, true)) PayFirstGiftOfUnwatchedPurchase();
 }
 
 std::vector<const IapShopElement*> IAPLogic::getAllIapShopElementByGroup() const {
@@ -99,24 +97,22 @@ Task<bool> IAPLogic::Buy(std::string productId) {
   const IapShopElement* row = getIapShopElementByProductIdGroup(productId);
   const bool isSubscription = row && TypeOf(*row) == ShopRowType::Subscription;
   if (isSubscription) SetBuyingSubscription(productId);
-  awaited_.push_back(productId);
   const bool isBought = co_await IAPSDK::Instance().Buy(productId);
-  awaited_.erase(std::ranges::find(awaited_, productId));
   if (!isBought && isSubscription && IAPData::Get().BuyingSubscription == productId)
     SetBuyingSubscription("");
   co_return isBought;
 }
 
-// The result pop-up pays the first gift of a purchase that is awaited. One that a kill cut short arrives at a
-// later start, or has arrived before it, with nobody waiting for it.
-void IAPLogic::PayFirstGiftOfUnwatchedPurchase() {
+// With the membership that the player bought here, and not in its pop-up, which a kill may keep from opening.
+// A purchase that a kill cut short arrives at a later start. A restored membership brings no gift of its own.
+void IAPLogic::PayFirstGiftOfOwnPurchase() {
   const std::string& buying = IAPData::Get().BuyingSubscription;
-  if (buying.empty() || buying != PlayerData::Get().SubscriptionName ||
-      std::ranges::find(awaited_, buying) != awaited_.end())
-    return;
-  Log::Info("IAPLogic pays the first gift of {}, bought before a restart", buying);
-  GameLogic::GrantFirstSubscriptionGift();
+  if (buying.empty() || buying != PlayerData::Get().SubscriptionName) return;
+  Log::Info("IAPLogic pays the first gift of {}", buying);
+  isFirstGiftJustPaid_ = GameLogic::GrantFirstSubscriptionGift();
 }
+
+bool IAPLogic::TakeFirstGiftJustPaid() { return std::exchange(isFirstGiftJustPaid_, false); }
 
 Task<bool> IAPLogic::Restore() {
   restoreClickTime_ = DateTimeUtil::Now();
@@ -149,7 +145,7 @@ void IAPLogic::OnBuySucc(const std::string& productId, const std::string& transa
     IAPSDK::PrintSubscriptionInfo(IAPSDK::Instance().GetSubscriptionInfo(productId));
   }
   const bool isCounted = UpdateSubscriptionData(*row, transactionId);
-  PayFirstGiftOfUnwatchedPurchase();
+  PayFirstGiftOfOwnPurchase();
   if (wasGranted || isCounted || IsRestored(*row)) return;
 
   IAPBuySuccTrackEvent{.Name = row->Name,
