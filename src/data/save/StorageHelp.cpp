@@ -89,8 +89,10 @@ void WriteGroup(std::vector<HeldSave> saves) {
   std::vector<std::pair<HeldSave, std::string>> changed;
   for (HeldSave& save : saves) {
     LoggingFailure([&] {
+      // First, as it also writes what is held back for the file, after which the known content is true.
+      const bool exists = Files::Exists(save.file);
       std::string content = Encode(save);
-      if (knownContent[save.file] != content || !Files::Exists(save.file))
+      if (!exists || knownContent[save.file] != content)
         changed.emplace_back(std::move(save), std::move(content));
     });
   }
