@@ -5,7 +5,8 @@
 set -euo pipefail
 
 tests=$1/hardship-tests kills=${2:-1000} editions=3
-seq "$editions" | xargs -P "$editions" -I SEED \
-  env QUILLMERE_SEED=SEED QUILLMERE_KILLS=$(((kills + editions - 1) / editions)) \
+# Not "-I SEED", which would also rewrite the variable's name.
+seq "$editions" | xargs -P "$editions" -I{} \
+  env QUILLMERE_SEED={} QUILLMERE_KILLS=$(((kills + editions - 1) / editions)) \
   "$tests" --gtest_brief=1 --gtest_filter='KillTest.*'
 "$tests" --gtest_brief=1 --gtest_filter='-KillTest.*'
