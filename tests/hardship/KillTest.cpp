@@ -293,8 +293,9 @@ TEST_F(KillTest, AMembershipsFirstGiftIsPaidOnceItArrives) {
   KillAtEachWrite(
       setup_, folder_ / "membership",
       [&](Driver& driver) {
-        Do(driver, {"until target ShopItem", "tap ShopItem", "wait 2", R"(tap "JOIN")", "wait 1",
-                    "tap BuyBtn", "until target StoreBuy"});
+        // From the board, since "board" deals with whatever opens first, such as Apple's tracking prompt.
+        Do(driver, {"board", "tap ShopBtn", "wait 2", R"(tap "JOIN")", "wait 1", "tap BuyBtn",
+                    "until target StoreBuy"});
         before = Stock::Now();
       },
       [](Driver& driver) { Do(driver, {"tap StoreBuy", "until target Collect"}); },
