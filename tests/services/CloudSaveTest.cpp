@@ -9,6 +9,7 @@
 namespace {
 
 constexpr char NetworkProblem[] = "until text \"Oh no! There was a problem*\"";
+constexpr char Unreadable[] = "until text \"The copy in the cloud cannot be read.\"";
 
 // Takes the local server's place, and declines every request.
 class DecliningServer {
@@ -125,18 +126,35 @@ TEST_F(CloudSaveTest, ADamagedCopyChangesNothingAndGivesInputBack) {
   for (const char* summary : {"not JSON", "{}", R"({"ClientVersion":111,"Time":"soon","Lv":1,"Coins":1})"}) {
     PutInCloud("{}", summary);
     Tap("SaveLoadUI/loadBtn");
-    Do(NetworkProblem);
+    Do(Unreadable);
     Tap("\"OK\"");
     EXPECT_EQ(Screen(), "SaveLoadUI");
   }
   PutInCloud(R"({"PlayerData":{"Level":77},"CardData":7})", Summary(111));
   Load();
-  Do(NetworkProblem);
+  Do(Unreadable);
   Tap("\"OK\"");
   Tap("cancelBtn");
   Do("expect event SyncLoad times 4 IsSucc false");
   Do("expect no event SyncLoad IsSucc true");
   EXPECT_EQ(PlayerData::Get().Level, 42);
+}
+
+TEST_F(CloudSaveTest, ASaveReplacesACopyWhoseSummaryCannotBeRead) {
+  SignIn();
+  PutInCloud(R"({"PlayerData":{"Level":77}})", "not JSON");
+  Tap("SaveLoadUI/saveBtn");
+  Do("expect shown cloudNoDataNode");
+  Tap("CloudDataSelectUI/saveBtn");
+  Do("until text \"Saved Successfully.\"");
+  Tap("\"OK\"");
+
+  PlayerData::Get().SubCash(200);
+  Tap("saveLoadBtn");
+  Load();
+  Do("until screen MainUI");
+  Do("expect event SyncLoad IsSucc true");
+  Do("expect record PlayerData.Cash 500");
 }
 
 TEST_F(CloudSaveTest, DeletingAsksTwiceAndSignsOutOnlyWhenItWorked) {

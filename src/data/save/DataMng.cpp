@@ -67,6 +67,7 @@ bool DataMng::Init() { return DataMngHelp::SetDefault(); }
 void DataMng::LoadAll() {
   // A save that waits would otherwise write the fresh records over the files.
   Files::DoDeferred();
+  StorageHelp::FinishInterruptedSaves();
   isLoaded_ = true;
   *records_ = Records();
   std::apply([](auto&... records) { (Load(records), ...); }, records_->all);

@@ -21,8 +21,11 @@ class PlayerData : public MainRecord<PlayerData> {
   bool HasPopTracking = false;
   bool HasSetTracking = false;
   bool HasGotTrackingReward = false;
+  // The store's transactions whose goods this save holds: the store hands one over again if the game dies
+  // before it is finished, and a save loaded from the cloud takes its own list along.
+  std::vector<std::string> GrantedTransactions;
   MEMBERS(PlayerData, Version, Level, Cash, HintNum, SuperHintNum, FirstAccessTime, SubscriptionName,
-          PopAllowTrackingTime, HasPopTracking, HasSetTracking, HasGotTrackingReward);
+          PopAllowTrackingTime, HasPopTracking, HasSetTracking, HasGotTrackingReward, GrantedTransactions);
   static std::vector<JsonProperty<PlayerData>> Properties();
 
   // The player's identity and the device's. Each is made, and saved, when it is first read.

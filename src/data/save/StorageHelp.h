@@ -19,4 +19,16 @@ void Save(const Storage& record, const std::string& key = StorageKey());
 // Writes what a full or read-only disk has refused. Every save that reaches the disk does so too.
 void RetryFailedSaves();
 
+// While one lives, saves are held; when the outermost ends, they reach the disk together or, after a kill,
+// not at all: their contents go first into one file, which the next start finishes writing.
+class Together {
+ public:
+  Together();
+  Together(const Together&) = delete;
+  Together& operator=(const Together&) = delete;
+  ~Together();
+};
+// Before any record is read.
+void FinishInterruptedSaves();
+
 }  // namespace StorageHelp

@@ -45,8 +45,10 @@ void GameLogicCtrl::Restore() {
   ThisLevelError = archive.ThisLevelError;
   SaveCombo = archive.SaveCombo;
   DataContinuouNum = archive.DataContinuouNum;
+  HintsInFlight = archive.HintsInFlight;
   AdoptEventKinds();
 
+  LandHintsInFlight();
   SelectWordItemCtrl(GetWordItemCtrlByPos(*board.selected));
   JudgeRestoredBoard();
 }
@@ -88,6 +90,7 @@ void GameLogicCtrl::SaveThisLevelArchive() {
   archive->ThisLevelError = ThisLevelError;
   archive->DataContinuouNum = DataContinuouNum;
   archive->SaveCombo = SaveCombo;
+  archive->HintsInFlight = HintsInFlight;
   archive->Save();
 }
 

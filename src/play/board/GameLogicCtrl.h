@@ -110,7 +110,11 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   int MidWeekGetNum = 0;
   int BattlePassGetNum = 0;
   bool GetMidReward = false;
+  // The race's stage chest that this level reached, paid as the level ended.
+  bool GotRaceStage = false;
   std::vector<CardItemData> GetCard;
+  // Cells whose hint is paid for while its letter is still on its way.
+  std::vector<Vec2> HintsInFlight;
 
  private:
   // A covered cell that lost a board in the current word check, with the count that it still shows.
@@ -229,6 +233,8 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   std::optional<Aid::Payment> UseFireHint();
   Task<> PlayHint(Cell cell, Aid::Payment payment);
   Task<> AddLoackWord(Cell cell, NodeRef from, Action revealed);
+  void LaunchHints(const Cells& cells);
+  void LandHintsInFlight();
   void Reveal(const Cell& cell);
   void ReclaimLetter(const Ref<ChooseBtnCtrl>& button);
   Cells ChooseSuperHintCells(bool all) const;

@@ -2,7 +2,6 @@
 
 #include "live/race/MedalBoxGetModule.h"
 #include "live/race/MedalRaceModule.h"
-#include "live/race/RaceStage.h"
 #include "live/race/WeekendActivityData.h"
 #include "play/board/GameLogicCtrl.h"
 #include "play/settlement/SettlementModule.h"
@@ -34,7 +33,7 @@ constexpr RaceLook ComboLook{.button = "Settlement/Commbo3",
 
 }  // namespace
 
-RaceSection::RaceSection(SettlementView& view, int gained)
+RaceSection::RaceSection(SettlementView& view, int gained, bool gotStage)
     : StageSection(view.RaceBar(), {.eventType = static_cast<int>(WeekendActivityData::Get().Type),
                                     .isMidWeek = false,
                                     .score = WeekendActivityData::Get().Score,
@@ -42,7 +41,7 @@ RaceSection::RaceSection(SettlementView& view, int gained)
       view_(view),
       isBadgeRace_(WeekendActivityData::Get().Type == WeekendActivityType::Badge) {
   InitRaceType();
-  IsCanShowReward = GameLogic::PayRaceStage(Stage(), StageIndex());
+  IsCanShowReward = gotStage;
   view_.AddScoreText->SetText(fmt::format("+{}", gained));
   view_.ShowAddScore->GetNode()->SetScale(1);
   view_.RaceButton->OnClick(this, &RaceSection::OpenRaceScreen);

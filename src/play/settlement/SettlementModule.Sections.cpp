@@ -22,7 +22,8 @@ void SettlementModule::InitSections() {
   race_.reset();
   midWeek_.reset();
   // A section that fails is left out: it must not cost the player the way on.
-  if (board.CountsForRace()) Guarded([&] { race_ = std::make_unique<RaceSection>(*View, board.RaceGetNum); });
+  if (board.CountsForRace())
+    Guarded([&] { race_ = std::make_unique<RaceSection>(*View, board.RaceGetNum, board.GotRaceStage); });
   if (board.CountsForMidWeek() || board.GetMidReward) {
     Guarded([&] { midWeek_ = std::make_unique<MidWeekSection>(*View, board.MidWeekGetNum); });
   }
