@@ -85,7 +85,7 @@ void GameLogicCtrl::ShowWordSuccessAniToGet(const std::string& word) {
       if (pending == OpenLockAniList.end()) continue;
       const int boards = pending->Type--;
       const bool isChain = boards == WordItemData::ChainedBoards;
-      if (boards > 0) Run(cell->BorkenBoard(delay, isChain));
+      Run(cell->BorkenBoard(delay, isChain, /*canplay=*/boards > 0));
       breaksAny = true;
       breaksChain |= isChain;
     }

@@ -162,6 +162,8 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   void JudgeRestoredBoard();
   void AdoptEventKinds();
   void SaveThisLevelArchive();
+  // The level is complete: nothing is left to resume.
+  void ClearLevelArchive();
 
   // ---- Cells ----
   static LevelData1& Map();
