@@ -258,18 +258,18 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   void CloseLockBoard();
   void OpenLockBoard();
   void RemoveBoardsAcross(const std::string& word);
-  void ShowWordSuccessAniToGet(const std::string& word);
+  void ShowWordSuccessAniToGet(const std::string& PlayAniSuucess);
 
   // ---- Animations ----
-  Task<> PlayWordSuccessAni(Words words, Action over);
+  Task<> PlayWordSuccessAni(Words Successlist, Action over);
   void CelebrateWord(const std::string& word);
   Task<> GameOverAni(float time, Action callback);
   static std::vector<Vec2> SerchOverAniMatrix(int x, int y);
   static std::vector<Vec2> FindPosList(int x, int y, int n);
-  Task<> FlyMedalAni(std::string word, int combo);
+  Task<> FlyMedalAni(std::string overwords, int combo);
   Ref<Node> GatherMedal(const std::string& word);
   Ref<Node> RaiseComboToken(int points);
-  Task<> FlyCakeAni(std::string word);
+  Task<> FlyCakeAni(std::string overwords);
 
   // ---- Side buttons ----
   void OpenMenu();
