@@ -24,7 +24,6 @@ DateTime MonthOf(DateTime date) { return date.Date().AddDays(1 - date.Day()); }
 }  // namespace
 
 void DailyChanllengeModule::OnLoaded() {
-  Ani()->OnEvent("Moveani", this, &DailyChanllengeModule::MoveStart);
   View->mloopListView2->NearestChanged.AddListener(this, &DailyChanllengeModule::OnSnapNearestChanged);
   View->Pager->Swiped.AddListener(this, &DailyChanllengeModule::SetSnapIndex);
 }

@@ -25,6 +25,9 @@ class DailyChanllengeView : public UIPanel {
 
 // The calendar of the daily challenge: this month and the two before it.
 class DailyChanllengeModule : public ScreenModule<DailyChanllengeView> {
+  // It hands on the events of the view's clips.
+  friend class AnimatorFunctionCtrl;
+
  public:
   // The parameter of StartModule.
   enum Opening { Plain, AfterLastPuzzle };
