@@ -5,6 +5,7 @@
 
 #include "data/save/PlayerData.h"
 #include "play/BattleData.h"
+#include "play/TimerWait.h"
 #include "progression/cards/CardMngLogic.h"
 #include "track/LevelEvents.h"
 #include "ui/DailyDestory.h"
@@ -128,9 +129,9 @@ Task<> GameLogicCtrl::FlyBuuter(Cell cell, bool isfirst, float waitime) {
   SaveThisLevelArchive();
   Log::Info("获取到下一个{}", cell->GetNode()->Name());
 
-  co_await WaitSeconds(waitime);
+  co_await WaitTimer(View, "waitwordover", waitime);
   cell->LandButterFly();
-  co_await WaitSeconds(LandingSeconds);
+  co_await WaitTimer(View, "butterfly", LandingSeconds);
   FlyEnd();
 }
 

@@ -5,6 +5,7 @@
 #include "data/tables/LevelTables.h"
 #include "play/Entries.h"
 #include "play/PlayRules.h"
+#include "play/TimerWait.h"
 #include "shop/ads/AdLogic.h"
 #include "shop/ads/AdRules.h"
 #include "shop/ads/RewodVideoModule.h"
@@ -41,7 +42,7 @@ void GameLogicCtrl::CheckWatchVideoBtnShow() {
 Task<> GameLogicCtrl::CheckWatchVideoUpdate() {
   while (true) {
     CheckWatchVideoBtnShow();
-    co_await WaitSeconds(VideoPollSeconds);
+    co_await WaitTimer(View, "checkvideo", VideoPollSeconds);
   }
 }
 
