@@ -1,7 +1,7 @@
 #include "play/board/GameLogicCtrl.h"
 
 #include "core/AudioMng.h"
-#include "play/TimerWait.h"
+#include "core/DOTimer.h"
 #include "play/board/LoadTestDta.h"
 
 namespace {
@@ -9,7 +9,7 @@ namespace {
 constexpr float BreakDelayPerLetter = 0.07f;
 
 Task<> PlaySoundAfter(Ref<const Object> owner, float delay, std::string sound) {
-  co_await WaitTimer(std::move(owner), "borkensound", delay);
+  co_await DOTimer::WaitFor(std::move(owner), "borkensound", delay);
   PlaySound(sound);
 }
 

@@ -3,9 +3,9 @@
 
 #include "play/board/GameLogicCtrl.h"
 
+#include "core/DOTimer.h"
 #include "data/save/PlayerData.h"
 #include "play/BattleData.h"
-#include "play/TimerWait.h"
 #include "progression/cards/CardMngLogic.h"
 #include "track/LevelEvents.h"
 #include "ui/DailyDestory.h"
@@ -129,9 +129,9 @@ Task<> GameLogicCtrl::FlyBuuter(Cell cell, bool isfirst, float waitime) {
   SaveThisLevelArchive();
   Log::Info("获取到下一个{}", cell->GetNode()->Name());
 
-  co_await WaitTimer(View, "waitwordover", waitime);
+  co_await DOTimer::WaitFor(View, "waitwordover", waitime);
   cell->LandButterFly();
-  co_await WaitTimer(View, "butterfly", LandingSeconds);
+  co_await DOTimer::WaitFor(View, "butterfly", LandingSeconds);
   FlyEnd();
 }
 

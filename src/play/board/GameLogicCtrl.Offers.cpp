@@ -1,11 +1,11 @@
 #include "play/board/GameLogicCtrl.h"
 
+#include "core/DOTimer.h"
 #include "core/GameEventManager.h"
 #include "data/save/OtherData.h"
 #include "data/tables/LevelTables.h"
 #include "play/Entries.h"
 #include "play/PlayRules.h"
-#include "play/TimerWait.h"
 #include "shop/ads/AdLogic.h"
 #include "shop/ads/AdRules.h"
 #include "shop/ads/RewodVideoModule.h"
@@ -42,7 +42,7 @@ void GameLogicCtrl::CheckWatchVideoBtnShow() {
 Task<> GameLogicCtrl::CheckWatchVideoUpdate() {
   while (true) {
     CheckWatchVideoBtnShow();
-    co_await WaitTimer(View, "checkvideo", VideoPollSeconds);
+    co_await DOTimer::WaitFor(View, "checkvideo", VideoPollSeconds);
   }
 }
 

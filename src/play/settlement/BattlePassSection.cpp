@@ -1,9 +1,9 @@
 #include "play/settlement/BattlePassSection.h"
 
+#include "core/DOTimer.h"
 #include "live/pass/BattlePassData.h"
 #include "live/pass/BattlePassLogic.h"
 #include "live/pass/BattlePassModule.h"
-#include "play/TimerWait.h"
 #include "play/board/GameLogicCtrl.h"
 #include "play/settlement/SettlementView.h"
 
@@ -70,7 +70,7 @@ Task<> BattlePassSection::PlayBattlePassGetScoreAni() {
   IsPlayingBPAni = true;
   view_.BPGetScoreAni->SetActive(true);
   view_.BPGetScoreAni->Play("BPGetScoreAni");
-  co_await WaitTimer(this, "waitflyendpos", PointsFlightSeconds);
+  co_await DOTimer::WaitFor(this, "waitflyendpos", PointsFlightSeconds);
 
   co_await view_.BattlePassBar().Run(this, Ease::OutQuad, [this, before, gained](float progress) {
     const float points = before.points + gained * progress;
@@ -82,7 +82,7 @@ Task<> BattlePassSection::PlayBattlePassGetScoreAni() {
   IsPlayingBPAni = false;
   if (!HasNewStage() && !HasFullChest()) co_return;
 
-  co_await WaitTimer(this, "waitsliderover", PauseBeforePass);
+  co_await DOTimer::WaitFor(this, "waitsliderover", PauseBeforePass);
   const Ref<BattlePassModule> pass = GetModule<BattlePassModule>();
   pass->StartModule(HasFullChest() ? BattlePassModule::AtChest : BattlePassModule::AtStages);
   co_await pass->Closed();

@@ -1,9 +1,9 @@
 #include "play/settlement/SettlementView.h"
 
 #include "core/AssetRules.h"
+#include "core/DOTimer.h"
 #include "data/tables/LevelTables.h"
 #include "live/challenge/DCData.h"
-#include "play/TimerWait.h"
 #include "play/settlement/SettlementModule.h"
 #include "shop/promotion/CrossPromotion.h"
 
@@ -74,9 +74,9 @@ Task<> SettlementView::Setdcstaranimator(DateTime day, bool isDayOver) {
     StarList[i]->Play(i == newest ? "Startanimator" : "startnormal");
   }
   if (!isDayOver) co_return;
-  co_await WaitTimer(this, "waitdc", LastStarSeconds);
+  co_await DOTimer::WaitFor(this, "waitdc", LastStarSeconds);
   ChangeDCBgEffect->SetActive(true);
-  co_await WaitTimer(this, "waitdceffect", FlashPeakSeconds);
+  co_await DOTimer::WaitFor(this, "waitdceffect", FlashPeakSeconds);
   DailyChallengePanel->SetSprite("Settlement/settdayuanxingdise");
 }
 
