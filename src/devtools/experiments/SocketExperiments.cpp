@@ -67,6 +67,8 @@ class AsynchronousClient {
         throw Error("{}: {}", host, gai_strerror(error));
       const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> address(found, freeaddrinfo);
       const int client = Checked(socket(found->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0), "socket");
+      const std::unique_ptr<const int, void (*)(const int*)> closer(&client,
+                                                                    [](const int* open) { close(*open); });
       for (const int option : {SO_SNDTIMEO, SO_RCVTIMEO})
         setsockopt(client, SOL_SOCKET, option, &Patience, sizeof Patience);
 
@@ -78,7 +80,6 @@ class AsynchronousClient {
       Await(receiveDone);
       Log::Info("Response received : {}", response);
       shutdown(client, SHUT_RDWR);
-      close(client);
     } catch (const std::exception& error) {
       Log::Error("{}", error.what());
     }
