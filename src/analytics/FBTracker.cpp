@@ -4,19 +4,20 @@
 #include "data/save/PlayerData.h"
 #include "platform/ISocialEvents.h"
 #include "track/AppEvents.h"
-#include "track/LevelEvents.h"
-#include "track/LiveEvents.h"
 
 namespace {
 
 platform::ISocialEvents& Service() { return platform::Get<platform::ISocialEvents>(); }
 
-void LogAppOpen() {
-  if (Service().IsInitialized()) Service().ActivateApp();
+}  // namespace
+
+void FBTracker::Init() {
+  InitFB();
+  RegisterEvents();
 }
 
 // A launch that came before the service was ready is made up for here.
-void InitFB() {
+void FBTracker::InitFB() {
   Service().Init([] {
     if (!Service().IsInitialized()) return Log::Error("Failed to Initialize the Facebook SDK");
     Util2::CheckFBAppId(Service().AppId());
@@ -24,24 +25,40 @@ void InitFB() {
   });
 }
 
-void LogAchieveLevelEvent() {
-  Service().LogAppEvent("fb_mobile_level_achieved", std::nullopt, {{"fb_level", PlayerData::Get().Level}});
+void FBTracker::RegisterEvents() {
+  On<AppOpenTrackEvent>(&FBTracker::OnAppOpen);
+  On<EnterForegroundTrackEvent>(&FBTracker::OnAppOpen);
+  On<LevelUpTrackEvent>(&FBTracker::OnLevelUp);
+  On(&FBTracker::OnHint);
+  On(&FBTracker::OnSuperHint);
+  On(&FBTracker::OnDCPlayExpire);
 }
 
-void LogSpendCreditsEvent(const std::string& contentId, const std::string& contentType, int coins) {
+void FBTracker::OnAppOpen() { LogAppOpen(); }
+void FBTracker::OnLevelUp() { LogAchieveLevelEvent(PlayerData::Get().Level); }
+
+void FBTracker::OnHint(const HintTrackEvent& e) {
+  LogSpendCreditsEvent("hint", Mode(), HintUseOf(e).ListedCost());
+}
+
+void FBTracker::OnSuperHint(const SuperHintTrackEvent& e) {
+  LogSpendCreditsEvent("superHint", Mode(), HintUseOf(e).ListedCost());
+}
+
+void FBTracker::OnDCPlayExpire(const DCPlayExpireEvent& e) {
+  LogSpendCreditsEvent("dcPlayExpire", e.YmdDate, TrackHelper::GetDCPlayExpireCash());
+}
+
+void FBTracker::LogAppOpen() {
+  if (Service().IsInitialized()) Service().ActivateApp();
+}
+
+void FBTracker::LogAchieveLevelEvent(int level) {
+  Service().LogAppEvent("fb_mobile_level_achieved", std::nullopt, {{"fb_level", level}});
+}
+
+void FBTracker::LogSpendCreditsEvent(const std::string& contentId, const std::string& contentType,
+                                     int coins) {
   Service().LogAppEvent("fb_mobile_spent_credits", static_cast<float>(coins),
                         {{"fb_content_id", contentId}, {"fb_content_type", contentType}});
-}
-
-}  // namespace
-
-void FBTracker::Init() {
-  InitFB();
-  On<AppOpenTrackEvent>(LogAppOpen);
-  On<EnterForegroundTrackEvent>(LogAppOpen);
-  On<LevelUpTrackEvent>(LogAchieveLevelEvent);
-  OnHints([](const HintUse& hint) { LogSpendCreditsEvent(hint.Name(), Mode(), hint.ListedCost()); });
-  On<DCPlayExpireEvent>([](const DCPlayExpireEvent& day) {
-    LogSpendCreditsEvent("dcPlayExpire", day.YmdDate, TrackHelper::GetDCPlayExpireCash());
-  });
 }

@@ -2,8 +2,6 @@
 
 #include "analytics/FirebaseSDK.h"
 #include "core/GameConfig.h"
-#include "track/AppEvents.h"
-#include "track/LevelEvents.h"
 
 namespace {
 
@@ -18,12 +16,26 @@ void SetLevel(int level, const std::string& digest) {
 
 void FirebaseCrashlyticsTracker::Init() {
   if (IsAmazon()) return;
-  On<AppOpenTrackEvent>([] { Set({"TableGroup", GameConfig::TableGroup()}); });
-  On<ScreenTrackEvent>([](const ScreenTrackEvent& screen) {
-    Set({"ScreenName", TrackHelper::ChangeUI2ScreenName(screen.Name)});
-  });
-  On<LevelStartTrackEvent>(
-      [] { SetLevel(TrackHelper::GetRunningPuzzleLevel(), TrackHelper::GetRunningPuzzleMd5()); });
-  On<LevelFinishTrackEvent>([] { SetLevel(0, ""); });
-  On<LevelQuitTrackEvent>([] { SetLevel(0, ""); });
+  RegisterEvents();
 }
+
+void FirebaseCrashlyticsTracker::RegisterEvents() {
+  On<AppOpenTrackEvent>(&FirebaseCrashlyticsTracker::OnAppOpen);
+  On(&FirebaseCrashlyticsTracker::OnScreen);
+  On<LevelStartTrackEvent>(&FirebaseCrashlyticsTracker::OnLevelStart);
+  On<LevelFinishTrackEvent>(&FirebaseCrashlyticsTracker::OnLevelFinish);
+  On<LevelQuitTrackEvent>(&FirebaseCrashlyticsTracker::OnLevelQuit);
+}
+
+void FirebaseCrashlyticsTracker::OnAppOpen() { Set({"TableGroup", GameConfig::TableGroup()}); }
+
+void FirebaseCrashlyticsTracker::OnScreen(const ScreenTrackEvent& e) {
+  Set({"ScreenName", TrackHelper::ChangeUI2ScreenName(e.Name)});
+}
+
+void FirebaseCrashlyticsTracker::OnLevelStart() {
+  SetLevel(TrackHelper::GetRunningPuzzleLevel(), TrackHelper::GetRunningPuzzleMd5());
+}
+
+void FirebaseCrashlyticsTracker::OnLevelFinish() { SetLevel(0, ""); }
+void FirebaseCrashlyticsTracker::OnLevelQuit() { SetLevel(0, ""); }

@@ -4,10 +4,6 @@
 #include "data/save/PlayerData.h"
 #include "data/save/SettingData.h"
 #include "data/save/StatData.h"
-#include "track/AdEvents.h"
-#include "track/LevelEvents.h"
-#include "track/PlayerEvents.h"
-#include "track/ShopEvents.h"
 
 namespace {
 
@@ -41,21 +37,48 @@ void Refresh(std::string_view name, bool hasChanged = true) {
 }  // namespace
 
 // The flags come from their records: during a cloud restore the saved ones are not in place yet.
-void FirebasePropertyTracker::Init() {
-  On<IAPBuySuccTrackEvent>([] { Refresh("Dollar"); });
-  On<InterstitialAdTrackEvent>(
-      [](const InterstitialAdTrackEvent& ad) { Refresh("ShowInterstitialAdNum", ad.IsShow); });
-  On<RewardedAdRewardTrackEvent>([] { Refresh("FinishRewardedAdNum"); });
-  On<LevelStartTrackEvent>([] { Refresh("LevelReplayStartNum", TrackHelper::IsRegularReplay()); });
-  On<LevelFinishTrackEvent>([] { Refresh("LevelReplayFinishNum", TrackHelper::IsRegularReplay()); });
-  On<HintTrackEvent>([] { Refresh("HintNum"); });
-  On<SuperHintTrackEvent>([] { Refresh("SuperHintNum"); });
-  On<WrongWordTrackEvent>([] { Refresh("WordWrongNum"); });
-  On<SetBoughtTrackEvent>([](const SetBoughtTrackEvent& flag) { Set({"IsBought", flag.IsBought}); });
-  On<SetRemoveAdTrackEvent>([](const SetRemoveAdTrackEvent& flag) { Set({"IsRemoveAd", flag.IsRemoveAd}); });
-  On<SetRatedTrackEvent>([](const SetRatedTrackEvent& flag) { Set({"IsRated", flag.IsRated}); });
-  On<SetNotificationTrackEvent>(
-      [](const SetNotificationTrackEvent& flag) { Set({"IsNotification", flag.IsNotification}); });
-  On<LevelUpTrackEvent>([] { Refresh("Level"); });
-  On<PlayerInitTrackEvent>([] { std::ranges::for_each(AllProperties(), Set); });
+void FirebasePropertyTracker::Init() { RegisterEvents(); }
+
+void FirebasePropertyTracker::RegisterEvents() {
+  On<IAPBuySuccTrackEvent>(&FirebasePropertyTracker::OnIAPBuySucc);
+  On(&FirebasePropertyTracker::OnInterstitialAd);
+  On<RewardedAdRewardTrackEvent>(&FirebasePropertyTracker::OnRewardedAdReward);
+  On<LevelStartTrackEvent>(&FirebasePropertyTracker::OnLevelStart);
+  On<LevelFinishTrackEvent>(&FirebasePropertyTracker::OnLevelFinish);
+  On<HintTrackEvent>(&FirebasePropertyTracker::OnHint);
+  On<SuperHintTrackEvent>(&FirebasePropertyTracker::OnSuperHint);
+  On<WrongWordTrackEvent>(&FirebasePropertyTracker::OnWrongWord);
+  On(&FirebasePropertyTracker::OnSetBought);
+  On(&FirebasePropertyTracker::OnSetRemoveAd);
+  On(&FirebasePropertyTracker::OnSetRated);
+  On(&FirebasePropertyTracker::OnSetNotification);
+  On<LevelUpTrackEvent>(&FirebasePropertyTracker::OnLevelUp);
+  On(&FirebasePropertyTracker::OnPlayerInit);
+}
+
+void FirebasePropertyTracker::OnIAPBuySucc() { Refresh("Dollar"); }
+void FirebasePropertyTracker::OnInterstitialAd(const InterstitialAdTrackEvent& e) {
+  Refresh("ShowInterstitialAdNum", e.IsShow);
+}
+void FirebasePropertyTracker::OnRewardedAdReward() { Refresh("FinishRewardedAdNum"); }
+void FirebasePropertyTracker::OnLevelStart() {
+  Refresh("LevelReplayStartNum", TrackHelper::IsRegularReplay());
+}
+void FirebasePropertyTracker::OnLevelFinish() {
+  Refresh("LevelReplayFinishNum", TrackHelper::IsRegularReplay());
+}
+void FirebasePropertyTracker::OnHint() { Refresh("HintNum"); }
+void FirebasePropertyTracker::OnSuperHint() { Refresh("SuperHintNum"); }
+void FirebasePropertyTracker::OnWrongWord() { Refresh("WordWrongNum"); }
+void FirebasePropertyTracker::OnSetBought(const SetBoughtTrackEvent& e) { Set({"IsBought", e.IsBought}); }
+void FirebasePropertyTracker::OnSetRemoveAd(const SetRemoveAdTrackEvent& e) {
+  Set({"IsRemoveAd", e.IsRemoveAd});
+}
+void FirebasePropertyTracker::OnSetRated(const SetRatedTrackEvent& e) { Set({"IsRated", e.IsRated}); }
+void FirebasePropertyTracker::OnSetNotification(const SetNotificationTrackEvent& e) {
+  Set({"IsNotification", e.IsNotification});
+}
+void FirebasePropertyTracker::OnLevelUp() { Refresh("Level"); }
+void FirebasePropertyTracker::OnPlayerInit(const PlayerInitTrackEvent&) {
+  std::ranges::for_each(AllProperties(), Set);
 }

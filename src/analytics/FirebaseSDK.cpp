@@ -23,6 +23,10 @@ void ToCrashReporter(std::function<void(ICrashReporter&)> call) { CallWhenUsable
 
 }  // namespace
 
+namespace Corvane {
+
+void FirebaseSDKAnalytics::Init() const { platform::Get<IAppAnalytics>().SetCollectionEnabled(true); }
+
 void FirebaseSDKAnalytics::SetUserId(std::string playerId) const {
   ToAnalytics([=](IAppAnalytics& service) { service.SetUserId(playerId); });
 }
@@ -42,11 +46,13 @@ void FirebaseSDKAnalytics::SetUserProperty(TrackProperty property) const {
 }
 
 void FirebaseSDKAnalytics::DisplayAnalyticsInstanceId() const {
-  try {
-    Log::Info("App instance ID: {}", platform::Get<IAppAnalytics>().InstanceId());
-  } catch (const Error& error) {
-    Log::Info("Encounted an error fetching app instance ID {}", error.what());
-  }
+  using Status = IAppAnalytics::FetchStatus;
+  platform::Get<IAppAnalytics>().FetchInstanceId([](Status status, const std::string& idOrError) {
+    if (status == Status::Done) return Log::Info("App instance ID: {}", idOrError);
+    if (status == Status::Failed)
+      return Log::Info("Encounted an error fetching app instance ID {}", idOrError);
+    Log::Info("App instance ID fetch was canceled.");
+  });
 }
 
 void FirebaseSDKCrashlytics::SetUserId(std::string playerId) const {
@@ -109,7 +115,7 @@ Task<bool> FirebaseSDK::IsInitSucc() {
 }
 
 void FirebaseSDK::InitAll() {
-  platform::Get<IAppAnalytics>().SetCollectionEnabled(true);
+  Analytics.Init();
   SetUserProperties();
 }
 
@@ -147,3 +153,5 @@ Task<> FirebaseSDK::ReportABTestGroup() {
   for (const std::string& group : GetABTestGroups())
     co_await GameNetwork::Save("A_ABTestGroup", {{"abTestGroup", group}});
 }
+
+}  // namespace Corvane

@@ -2,13 +2,19 @@
 
 #include "analytics/Properties.h"
 
-// Calls to these two wait for the service's start, and are dropped when it did not start.
+namespace Corvane {
+
+// Calls to these two wait for the service's start, and are dropped when it did not start; all but Init and
+// DisplayAnalyticsInstanceId, which are made without waiting.
 class FirebaseSDKAnalytics {
  public:
+  // Turns collection on, once the service has started.
+  void Init() const;
   void SetUserId(std::string playerId) const;
   void SetCurrentScreen(const std::string& screenName, const std::string& screenClass) const;
   void LogEvent(std::string name, Properties parameters = {}) const;
   void SetUserProperty(TrackProperty property) const;
+  // For developers: logs the id that the service gives this install.
   void DisplayAnalyticsInstanceId() const;
 };
 
@@ -46,3 +52,9 @@ class FirebaseSDK : public Object {
 
   InitStatus status = InitStatus::Fail;
 };
+
+}  // namespace Corvane
+
+using Corvane::FirebaseSDK;
+using Corvane::FirebaseSDKAnalytics;
+using Corvane::FirebaseSDKCrashlytics;

@@ -17,11 +17,6 @@
 
 namespace {
 
-struct TAPropertyLocalData : SavedRecord<TAPropertyLocalData> {
-  bool IsLogConversionData = false;
-  MEMBERS(TAPropertyLocalData, IsLogConversionData);
-};
-
 Properties Spending() {
   const StatData& stats = StatData::Get();
   return {{"first_pay_time", stats.FirstPayTime},
@@ -65,7 +60,9 @@ Properties Build() {
           {"platform", platform::Get<platform::IDevice>().Model()}};
 }
 
-Properties GetPlayerInitProperties() {
+}  // namespace
+
+Properties TAPropertyTracker::GetPlayerInitProperties() {
   const PlayerData& player = PlayerData::Get();
   const Properties identity{{"user_id", player.UserId()}, {"first_game_start_time", player.FirstAccessTime}};
   const Properties flags{{"is_remove_ad", player.IsRemoveAd()},
@@ -77,6 +74,8 @@ Properties GetPlayerInitProperties() {
   return identity + Spending() + flags + Totals() + Holdings() +
          Properties{{"country_code", TAHelp::CountryCode()}} + Build() + app;
 }
+
+namespace {
 
 struct Conversion {
   std::optional<std::string> af_status, media_source, campaign;
@@ -101,30 +100,51 @@ void SendAttribution(const std::string& data) {
 
 void TAPropertyTracker::Init() {
   if (!AppConfig::TAIsLog) return;
-  On<PlayerInitTrackEvent>([this] { SendProfile({{"install_version", AppConfig::Version}}); });
-  On<ConversionDataTrackEvent>(
-      [this](const ConversionDataTrackEvent& record) { OnConversionData(record.Data).Detach(); });
-  On<AppOpenTrackEvent>(
-      [this] { SendProfile({{"version", AppConfig::Version}, {"last_game_start_time", DateTime::Now()}}); });
-  On<IAPBuySuccTrackEvent>([] { TAHelp::UserSet(Spending()); });
-  On<SetRemoveAdTrackEvent>(
-      [](const SetRemoveAdTrackEvent& flag) { TAHelp::UserSet({{"is_remove_ad", flag.IsRemoveAd}}); });
-  On<SetRatedTrackEvent>(
-      [](const SetRatedTrackEvent& flag) { TAHelp::UserSet({{"is_rated", flag.IsRated}}); });
+  DataMng::Load(localData);
+  RegisterEvents();
 }
 
-void TAPropertyTracker::SendProfile(const Properties& leading) {
+void TAPropertyTracker::RegisterEvents() {
+  On<PlayerInitTrackEvent>(&TAPropertyTracker::OnPlayerInit);
+  On(&TAPropertyTracker::OnConversionData);
+  On<AppOpenTrackEvent>(&TAPropertyTracker::OnAppOpen);
+  On<IAPBuySuccTrackEvent>(&TAPropertyTracker::OnIAPBuySucc);
+  On(&TAPropertyTracker::OnSetRemoveAd);
+  On(&TAPropertyTracker::OnSetRated);
+}
+
+void TAPropertyTracker::OnPlayerInit() {
+  SetTAId();
+  TAHelp::UserSet(Properties{{"install_version", AppConfig::Version}} + GetPlayerInitProperties());
+}
+
+void TAPropertyTracker::OnAppOpen() {
+  SetTAId();
+  TAHelp::UserSet(Properties{{"version", AppConfig::Version}, {"last_game_start_time", DateTime::Now()}} +
+                  GetPlayerInitProperties());
+}
+
+void TAPropertyTracker::OnIAPBuySucc() { TAHelp::UserSet(Spending()); }
+void TAPropertyTracker::OnSetRemoveAd(const SetRemoveAdTrackEvent& e) {
+  TAHelp::UserSet({{"is_remove_ad", e.IsRemoveAd}});
+}
+void TAPropertyTracker::OnSetRated(const SetRatedTrackEvent& e) {
+  TAHelp::UserSet({{"is_rated", e.IsRated}});
+}
+
+void TAPropertyTracker::SetTAId() {
   auto& service = platform::Get<platform::IEventAnalytics>();
   Log::Info("TATracker distinctId:{} PlayerData.Id:{}", service.DistinctId(), PlayerData::Get().Id());
   service.Identify(PlayerData::Get().Id());
   isSetTAId = true;
-  TAHelp::UserSet(leading + GetPlayerInitProperties());
+}
+
+void TAPropertyTracker::OnConversionData(const ConversionDataTrackEvent& e) {
+  LogConversionData(e.Data).Detach();
 }
 
 // Once for each install, and only after the service knows who the player is.
-Task<> TAPropertyTracker::OnConversionData(std::string data) {
-  TAPropertyLocalData localData;
-  DataMng::Load(localData);
+Task<> TAPropertyTracker::LogConversionData(std::string data) {
   if (std::exchange(localData.IsLogConversionData, true)) co_return;
   localData.Save();
 

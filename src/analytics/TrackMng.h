@@ -1,6 +1,13 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "analytics/AppsFlyerTracker.h"
+#include "analytics/FBTracker.h"
+#include "analytics/FirebaseCrashlyticsTracker.h"
+#include "analytics/FirebasePropertyTracker.h"
+#include "analytics/FirebaseTracker.h"
+#include "analytics/TAEventTracker.h"
+#include "analytics/TAPropertyTracker.h"
+#include "analytics/UpltvTracker.h"
 
 // Owns the eight trackers, which outlive the restart in place with all that they remember.
 class TrackMng {
@@ -9,11 +16,15 @@ class TrackMng {
   // At every start-up.
   void Init();
 
+  FirebaseTracker firebaseTracker;
+  FirebasePropertyTracker firebasePropertyTracker;
+  FirebaseCrashlyticsTracker firebaseCrashlyticsTracker;
+  FBTracker fbTracker;
+  AppsFlyerTracker appsFlyerTracker;
+  UpltvTracker upltvTracker;
+  TAPropertyTracker taPropertyTracker;
+  TAEventTracker taEventTracker;
+
  private:
-  struct Trackers;
-
-  TrackMng();
-  ~TrackMng();
-
-  std::unique_ptr<Trackers> trackers_;
+  TrackMng() = default;
 };

@@ -4,8 +4,6 @@
 #include "core/AppConfig.h"
 #include "core/Util.h"
 #include "data/save/PlayerData.h"
-#include "track/LevelEvents.h"
-#include "track/PlayerEvents.h"
 
 namespace {
 
@@ -65,7 +63,7 @@ std::string ParamOf(const DailyTaskRewardTrackEvent& record) { return to_string(
 std::string ParamOf(const AchievementRewardTrackEvent& record) { return to_string(record.AchievementId); }
 
 template <class Record>
-Gain GainOf(Source source, const Record& record) {
+Gain Collect(Source source, const Record& record) {
   Gain gain{source, ParamOf(record), record.RewardCash};
   if constexpr (requires { record.HintNum; }) {
     gain.hints = record.HintNum;
@@ -76,6 +74,38 @@ Gain GainOf(Source source, const Record& record) {
 }
 
 }  // namespace
+
+Gain GainOf(const PlayerInitTrackEvent& record) { return Collect(Source::Init, record); }
+Gain GainOf(const IAPBuySuccTrackEvent& record) { return Collect(Source::Iap, record); }
+Gain GainOf(const DailyRewardTrackEvent& record) { return Collect(Source::Daily, record); }
+Gain GainOf(const ChapterRewardTrackEvent& record) { return Collect(Source::Chapter, record); }
+Gain GainOf(const RewardedAdRewardTrackEvent& record) { return Collect(Source::RewardedAd, record); }
+Gain GainOf(const RateRewardTrackEvent& record) { return Collect(Source::Rate, record); }
+Gain GainOf(const DCRewardTrackEvent& record) { return Collect(Source::DC, record); }
+Gain GainOf(const CoinRewardTrackEvent& record) { return Collect(Source::Coin, record); }
+Gain GainOf(const ButterflyRewardTrackEvent& record) { return Collect(Source::Butterfly, record); }
+Gain GainOf(const MembershipDailyRewardTrackEvent& record) {
+  return Collect(Source::MembershipDaily, record);
+}
+Gain GainOf(const MembershipFirstTrackEvent& record) { return Collect(Source::MembershipFirst, record); }
+Gain GainOf(const WeekendActivityStageRewardTrackEvent& record) {
+  return Collect(Source::WeekendStage, record);
+}
+Gain GainOf(const WeekendActivityRankRewardTrackEvent& record) {
+  return Collect(Source::WeekendRank, record);
+}
+Gain GainOf(const LuckySpinRewardTrackEvent& record) { return Collect(Source::LuckySpin, record); }
+Gain GainOf(const ATTRewardTrackEvent& record) { return Collect(Source::ATT, record); }
+Gain GainOf(const UpdateVersionRewardTrackEvent& record) { return Collect(Source::UpdateVersion, record); }
+Gain GainOf(const MidWeekActivityStageRewardTrackEvent& record) {
+  return Collect(Source::MidWeekStage, record);
+}
+Gain GainOf(const WeekendActivitySpinRewardTrackEvent& record) {
+  return Collect(Source::WeekendSpin, record);
+}
+Gain GainOf(const DailyTaskRewardTrackEvent& record) { return Collect(Source::DailyTask, record); }
+Gain GainOf(const AchievementRewardTrackEvent& record) { return Collect(Source::Achievement, record); }
+Gain GainOf(const BattlePassRewardTrackEvent& record) { return Collect(Source::BattlePass, record); }
 
 std::string Gain::Type() const { return RuleOf(source).type; }
 bool Gain::ReportsCash() const { return cash > 0 || RuleOf(source).zero != Zero::Skipped; }
@@ -93,41 +123,44 @@ int HintUse::ListedCost() const {
 }
 
 void Tracker::OnGains(Source last, const std::function<void(const Gain&)>& handler) {
-  const auto listen = [&]<class Record>(Source source, std::type_identity<Record>) {
-    if (source <= last) On<Record>([=](const Record& record) { handler(GainOf(source, record)); });
+  const auto listen = [&]<class Record>(std::type_identity<Record>) {
+    if (GainOf(Record{}).source <= last) On<Record>([=](const Record& record) { handler(GainOf(record)); });
   };
   using std::type_identity;
-  listen(Source::Init, type_identity<PlayerInitTrackEvent>());
-  listen(Source::Iap, type_identity<IAPBuySuccTrackEvent>());
-  listen(Source::Daily, type_identity<DailyRewardTrackEvent>());
-  listen(Source::Chapter, type_identity<ChapterRewardTrackEvent>());
-  listen(Source::RewardedAd, type_identity<RewardedAdRewardTrackEvent>());
-  listen(Source::Rate, type_identity<RateRewardTrackEvent>());
-  listen(Source::DC, type_identity<DCRewardTrackEvent>());
-  listen(Source::Coin, type_identity<CoinRewardTrackEvent>());
-  listen(Source::Butterfly, type_identity<ButterflyRewardTrackEvent>());
-  listen(Source::MembershipDaily, type_identity<MembershipDailyRewardTrackEvent>());
-  listen(Source::MembershipFirst, type_identity<MembershipFirstTrackEvent>());
-  listen(Source::WeekendStage, type_identity<WeekendActivityStageRewardTrackEvent>());
-  listen(Source::WeekendRank, type_identity<WeekendActivityRankRewardTrackEvent>());
-  listen(Source::LuckySpin, type_identity<LuckySpinRewardTrackEvent>());
-  listen(Source::ATT, type_identity<ATTRewardTrackEvent>());
-  listen(Source::UpdateVersion, type_identity<UpdateVersionRewardTrackEvent>());
-  listen(Source::MidWeekStage, type_identity<MidWeekActivityStageRewardTrackEvent>());
-  listen(Source::WeekendSpin, type_identity<WeekendActivitySpinRewardTrackEvent>());
-  listen(Source::DailyTask, type_identity<DailyTaskRewardTrackEvent>());
-  listen(Source::Achievement, type_identity<AchievementRewardTrackEvent>());
-  listen(Source::BattlePass, type_identity<BattlePassRewardTrackEvent>());
+  listen(type_identity<PlayerInitTrackEvent>());
+  listen(type_identity<IAPBuySuccTrackEvent>());
+  listen(type_identity<DailyRewardTrackEvent>());
+  listen(type_identity<ChapterRewardTrackEvent>());
+  listen(type_identity<RewardedAdRewardTrackEvent>());
+  listen(type_identity<RateRewardTrackEvent>());
+  listen(type_identity<DCRewardTrackEvent>());
+  listen(type_identity<CoinRewardTrackEvent>());
+  listen(type_identity<ButterflyRewardTrackEvent>());
+  listen(type_identity<MembershipDailyRewardTrackEvent>());
+  listen(type_identity<MembershipFirstTrackEvent>());
+  listen(type_identity<WeekendActivityStageRewardTrackEvent>());
+  listen(type_identity<WeekendActivityRankRewardTrackEvent>());
+  listen(type_identity<LuckySpinRewardTrackEvent>());
+  listen(type_identity<ATTRewardTrackEvent>());
+  listen(type_identity<UpdateVersionRewardTrackEvent>());
+  listen(type_identity<MidWeekActivityStageRewardTrackEvent>());
+  listen(type_identity<WeekendActivitySpinRewardTrackEvent>());
+  listen(type_identity<DailyTaskRewardTrackEvent>());
+  listen(type_identity<AchievementRewardTrackEvent>());
+  listen(type_identity<BattlePassRewardTrackEvent>());
+}
+
+HintUse HintUseOf(const HintTrackEvent& hint) {
+  return {ItemKind::Hint, hint.IsUseCash, hint.CostCash, hint.HintLetter, hint.Pos};
+}
+HintUse HintUseOf(const SuperHintTrackEvent& hint) {
+  return {ItemKind::SuperHint, hint.IsUseCash, hint.CostCash, Strings::Join(hint.HintLetters, ","),
+          Strings::Join(hint.Poses, ",")};
 }
 
 void Tracker::OnHints(const std::function<void(const HintUse&)>& handler) {
-  On<HintTrackEvent>([handler](const HintTrackEvent& hint) {
-    handler({ItemKind::Hint, hint.IsUseCash, hint.CostCash, hint.HintLetter, hint.Pos});
-  });
-  On<SuperHintTrackEvent>([handler](const SuperHintTrackEvent& hint) {
-    handler({ItemKind::SuperHint, hint.IsUseCash, hint.CostCash, Strings::Join(hint.HintLetters, ","),
-             Strings::Join(hint.Poses, ",")});
-  });
+  On<HintTrackEvent>([handler](const HintTrackEvent& hint) { handler(HintUseOf(hint)); });
+  On<SuperHintTrackEvent>([handler](const SuperHintTrackEvent& hint) { handler(HintUseOf(hint)); });
 }
 
 std::string Tracker::ForMembers(const std::string& type) {

@@ -39,87 +39,6 @@ Properties Standing() {
           {"D", CalcTotalRegularLevelNum()}};
 }
 
-void LogAppOpen() {
-  const std::string id = PlayerData::Get().Id();
-  Service().SetAttributionId(id);
-  Trace("T01");
-  AtMilestone(StatData::Get().AppOpenNum, {{1, "T_LoginA"}, {5, "T_LoginB"}}, Trace);
-  Service().GuestLogin(id);
-  Trace("T0F", User() + Standing());
-  Service().StartDurationReport(id);
-}
-
-void LogLevelStart() {
-  const int level = GetRunningPuzzleLevel();
-  Trace("T08", UserAndMode() + Properties{{"G", level},
-                                          {"A", PlayerData::Get().Cash},
-                                          {"levelMd5", GetRunningPuzzleMd5()},
-                                          {"diff", GetLevelDiff(level < 0)},
-                                          {"hintNum", PlayerData::Get().HintNum}});
-}
-
-void LogLevelFinish(const LevelFinishTrackEvent& finish) {
-  const LevelStatInfo& stats = LevelStatLogic::Instance().GetCurLevelStatInfo();
-  const int level = GetRunningPuzzleLevel();
-  Trace("T09", UserAndMode() + Properties{{"G", level},
-                                          {"D", stats.Time},
-                                          {"L", 0},
-                                          {"R", stats.GainCash},
-                                          {"C", int64_t{stats.HintNum} * GameConfig::HintCash()},
-                                          {"P", 2},
-                                          {"S", 0},
-                                          {"F", Bit(IsDC() || !IsRegularReplay())},
-                                          {"I", Bit(stats.HintNum + stats.SuperHintNum > 0)}});
-  AtMilestone(level, {{4, "T0A_F"}, {10, "T0Q1"}, {20, "T0Q2"}, {30, "T0Q3"}, {40, "T0Q4"}, {50, "T0Q5"}},
-              Trace);
-  Trace("T0ACT", User() + Properties{{"M", NameOf(finish.WeekendActivityType)},
-                                     {"G", finish.RewardStage},
-                                     {"S", finish.TotalScore},
-                                     {"D", finish.League}});
-}
-
-// Positive for coins spent.
-void LogCash(const std::string& type, const std::string& param, int amount) {
-  const PlayerData& player = PlayerData::Get();
-  Trace("T0G", UserAndMode() + Properties{{"G", player.Level},
-                                          {"E", type},
-                                          {"I", 1},
-                                          {"C", std::abs(amount)},
-                                          {"A", player.Cash},
-                                          {"O", Bit(amount > 0)},
-                                          {"param", param}});
-}
-
-void LogItem(ItemKind kind, const std::string& type, int count) {
-  Trace("T0H", UserAndMode() + Properties{{"G", PlayerData::Get().Level},
-                                          {"E", type},
-                                          {"I", kind == ItemKind::Hint ? "hint" : "superHint"},
-                                          {"C", std::abs(count)},
-                                          {"A", GetItemNumByKind(kind)},
-                                          {"O", Bit(count <= 0)}});
-}
-
-void LogTotalAdNum() { AtMilestone(GetTotalAdNum(), {{1, "T_AdsA"}, {8, "T_AdsB"}}, Trace); }
-
-// The purchase has been granted by now, and must not be left open for the sake of a report.
-void LogReceipt(const IAPReceiptTrackEvent& record) {
-  const auto textOf = [](const std::string& object, std::string_view member) {
-    const Json parsed = ParseJson(object);
-    const Json* value = json::Member(parsed, member);
-    if (!value) throw Error("it has no {}", member);
-    return FromJson<std::string>(*value);
-  };
-  try {
-    const std::string payload = textOf(record.Receipt, "Payload");
-    if (Util::GetIapProvider() == IapProvider::Apple)
-      return Service().ReportApplePurchase(PlayerData::Get().Id(), payload, /*isBase64=*/true);
-    Service().ReportAndroidPurchase(PlayerData::Get().Id(), textOf(payload, "json"),
-                                    textOf(payload, "signature"));
-  } catch (const Error& error) {
-    Log::Error("The receipt cannot be reported: {}", error.what());
-  }
-}
-
 struct DwellMilestone {
   int seconds;
   const char *attributionEvent, *key;
@@ -142,57 +61,239 @@ void LogDwell(int seconds) {
 
 void UpltvTracker::Init() {
   if (IsAmazon()) return;
-  Service().Start(Settings::Text(fmt::format("VendorProductId.{}", NameOf(Util::GetIapProvider()))),
-                  ChannelId, IVendorAnalytics::Zone::Foreign);
-  RegisterLifeCycle();
-  RegisterEconomy();
-  RegisterAds();
-  RegisterShop<OpenShopUITrackEvent, CloseShopUITrackEvent, ClickShopItemTrackEvent>("ShopUI");
-  RegisterShop<OpenLimitedSaleUITrackEvent, CloseLimitedSaleUITrackEvent, ClickLimitedSaleItemTrackEvent>(
-      "LimitedSaleUI");
-  RegisterShop<OpenRemoveAdUITrackEvent, CloseRemoveAdUITrackEvent, ClickRemoveAdItemTrackEvent>(
-      "RemoveAdUI");
-  RegisterShop<OpenMembershipUITrackEvent, CloseMembershipUITrackEvent, ClickMembershipItemTrackEvent>(
-      "MembershipUI");
-  RegisterShop<OpenSimpleShopUITrackEvent, CloseSimpleShopUITrackEvent, ClickSimpleShopItemTrackEvent>(
-      "SimpleShopUI");
+  InitUpltv();
+  RegisterEvents();
 }
 
-void UpltvTracker::RegisterLifeCycle() {
-  On<AppOpenTrackEvent>(LogAppOpen);
-  On<EnterForegroundTrackEvent>([] { Service().SetActive(true); });
-  On<EnterBackgroundTrackEvent>([] { Service().SetActive(false); });
-  On<LevelStartTrackEvent>(LogLevelStart);
-  On<LevelFinishTrackEvent>(LogLevelFinish);
+void UpltvTracker::InitUpltv() {
+  Service().Start(Settings::Text(fmt::format("VendorProductId.{}", NameOf(Util::GetIapProvider()))),
+                  ChannelId, IVendorAnalytics::Zone::Foreign);
+}
+
+void UpltvTracker::RegisterEvents() {
+  On<AppOpenTrackEvent>(&UpltvTracker::OnAppOpen);
+  On<EnterForegroundTrackEvent>(&UpltvTracker::OnEnterForeground);
+  On<EnterBackgroundTrackEvent>(&UpltvTracker::OnEnterBackground);
+  On<LevelStartTrackEvent>(&UpltvTracker::OnLevelStart);
+  On(&UpltvTracker::OnLevelFinish);
+  On(&UpltvTracker::OnHint);
+  On(&UpltvTracker::OnSuperHint);
+  On(&UpltvTracker::OnDCPlayExpire);
+  On(&UpltvTracker::OnIAPBuySucc);
+  On(&UpltvTracker::OnPlayerInit);
+  On(&UpltvTracker::OnDailyReward);
+  On(&UpltvTracker::OnChapterReward);
+  On(&UpltvTracker::OnRewardedAdReward);
+  On(&UpltvTracker::OnRateReward);
+  On(&UpltvTracker::OnDCReward);
+  On(&UpltvTracker::OnCoinReward);
+  On(&UpltvTracker::OnButterflyReward);
+  On(&UpltvTracker::OnMembershipDailyReward);
+  On(&UpltvTracker::OnMembershipFirst);
+  On(&UpltvTracker::OnWeekendActivityStageReward);
+  On(&UpltvTracker::OnWeekendActivityRankReward);
+  On(&UpltvTracker::OnLuckySpinReward);
+  On(&UpltvTracker::OnATTReward);
+  On(&UpltvTracker::OnInterstitialAd);
+  On(&UpltvTracker::OnIAPReceipt);
+  On(&UpltvTracker::OnOpenShopUI);
+  On<CloseShopUITrackEvent>(&UpltvTracker::OnCloseShopUI);
+  On(&UpltvTracker::OnClickShopItem);
+  On(&UpltvTracker::OnOpenLimitedSaleUI);
+  On<CloseLimitedSaleUITrackEvent>(&UpltvTracker::OnCloseLimitedSaleUI);
+  On(&UpltvTracker::OnClickLimitedSaleItem);
+  On(&UpltvTracker::OnOpenRemoveAdUI);
+  On<CloseRemoveAdUITrackEvent>(&UpltvTracker::OnCloseRemoveAdUI);
+  On(&UpltvTracker::OnClickRemoveAdItem);
+  On(&UpltvTracker::OnOpenMembershipUI);
+  On<CloseMembershipUITrackEvent>(&UpltvTracker::OnCloseMembershipUI);
+  On(&UpltvTracker::OnClickMembershipItem);
+  On(&UpltvTracker::OnOpenSimpleShopUI);
+  On<CloseSimpleShopUITrackEvent>(&UpltvTracker::OnCloseSimpleShopUI);
+  On(&UpltvTracker::OnClickSimpleShopItem);
+}
+
+void UpltvTracker::OnAppOpen() {
+  LogAppOpen();
+  GuestLogin();
+  LogPlayerInfo();
+  InitDurationReport();
+}
+
+void UpltvTracker::OnEnterForeground() { Service().SetActive(true); }
+void UpltvTracker::OnEnterBackground() { Service().SetActive(false); }
+void UpltvTracker::OnLevelStart() { LogLevelStart(); }
+
+void UpltvTracker::OnLevelFinish(const LevelFinishTrackEvent& e) {
+  LogLevelFinish();
+  LogWeekendActivity(e);
+}
+
+void UpltvTracker::OnHint(const HintTrackEvent& e) {
+  if (e.IsUseCash) return LogCash("hint", "", GetHintCash());
+  LogItem(ItemKind::Hint, "hint", -1);
+}
+
+void UpltvTracker::OnSuperHint(const SuperHintTrackEvent& e) {
+  if (e.IsUseCash) return LogCash("superHint", "", GetSuperHintCash());
+  LogItem(ItemKind::SuperHint, "superHint", -1);
+}
+
+void UpltvTracker::OnDCPlayExpire(const DCPlayExpireEvent& e) {
+  LogCash("dcPlayExpire", e.YmdDate, GetDCPlayExpireCash());
+}
+
+void UpltvTracker::OnIAPBuySucc(const IAPBuySuccTrackEvent& e) {
+  LogIapBuySucc(e.Name, e.TransactionId);
+  LogGain(GainOf(e));
+}
+
+void UpltvTracker::OnPlayerInit(const PlayerInitTrackEvent& e) { LogGain(GainOf(e)); }
+void UpltvTracker::OnDailyReward(const DailyRewardTrackEvent& e) { LogGain(GainOf(e)); }
+void UpltvTracker::OnChapterReward(const ChapterRewardTrackEvent& e) { LogGain(GainOf(e)); }
+
+void UpltvTracker::OnRewardedAdReward(const RewardedAdRewardTrackEvent& e) {
+  LogGain(GainOf(e));
+  LogRewardedAd(NameOf(e.From));
+  LogTotalAdNum();
+}
+
+void UpltvTracker::OnRateReward(const RateRewardTrackEvent& e) { LogGain(GainOf(e)); }
+void UpltvTracker::OnDCReward(const DCRewardTrackEvent& e) { LogGain(GainOf(e)); }
+void UpltvTracker::OnCoinReward(const CoinRewardTrackEvent& e) { LogGain(GainOf(e)); }
+void UpltvTracker::OnButterflyReward(const ButterflyRewardTrackEvent& e) { LogGain(GainOf(e)); }
+void UpltvTracker::OnMembershipDailyReward(const MembershipDailyRewardTrackEvent& e) { LogGain(GainOf(e)); }
+void UpltvTracker::OnMembershipFirst(const MembershipFirstTrackEvent& e) { LogGain(GainOf(e)); }
+void UpltvTracker::OnWeekendActivityStageReward(const WeekendActivityStageRewardTrackEvent& e) {
+  LogGain(GainOf(e));
+}
+void UpltvTracker::OnWeekendActivityRankReward(const WeekendActivityRankRewardTrackEvent& e) {
+  LogGain(GainOf(e));
+}
+void UpltvTracker::OnLuckySpinReward(const LuckySpinRewardTrackEvent& e) { LogGain(GainOf(e)); }
+void UpltvTracker::OnATTReward(const ATTRewardTrackEvent& e) { LogGain(GainOf(e)); }
+
+void UpltvTracker::OnInterstitialAd(const InterstitialAdTrackEvent& e) {
+  using Reason = InterstitialNotShowReason;
+  LogInterstitialAd(e.NotShowReason != Reason::NoFill,
+                    e.NotShowReason == Reason::None ? "1" : NameOf(e.NotShowReason));
+  if (e.IsShow) LogTotalAdNum();
+}
+
+void UpltvTracker::OnIAPReceipt(const IAPReceiptTrackEvent& e) { LogReceipt(e.Receipt); }
+
+void UpltvTracker::OnOpenShopUI(const OpenShopUITrackEvent& e) {
+  LogOpenUI(NameOf(e.From), "ShopUI", shopParams, openShopUITime);
+}
+void UpltvTracker::OnCloseShopUI() { LogCloseUI(shopParams, openShopUITime); }
+void UpltvTracker::OnClickShopItem(const ClickShopItemTrackEvent& e) { LogClickItem(shopParams, e.Name); }
+
+void UpltvTracker::OnOpenLimitedSaleUI(const OpenLimitedSaleUITrackEvent& e) {
+  LogOpenUI(NameOf(e.From), "LimitedSaleUI", limitedSaleParams, openLimitedSaleUITime);
+}
+void UpltvTracker::OnCloseLimitedSaleUI() { LogCloseUI(limitedSaleParams, openLimitedSaleUITime); }
+void UpltvTracker::OnClickLimitedSaleItem(const ClickLimitedSaleItemTrackEvent& e) {
+  LogClickItem(limitedSaleParams, e.Name);
+}
+
+void UpltvTracker::OnOpenRemoveAdUI(const OpenRemoveAdUITrackEvent& e) {
+  LogOpenUI(NameOf(e.From), "RemoveAdUI", removeAdParams, openRemoveAdUITime);
+}
+void UpltvTracker::OnCloseRemoveAdUI() { LogCloseUI(removeAdParams, openRemoveAdUITime); }
+void UpltvTracker::OnClickRemoveAdItem(const ClickRemoveAdItemTrackEvent& e) {
+  LogClickItem(removeAdParams, e.Name);
+}
+
+void UpltvTracker::OnOpenMembershipUI(const OpenMembershipUITrackEvent& e) {
+  LogOpenUI(NameOf(e.From), "MembershipUI", membershipParams, openMembershipUITime);
+}
+void UpltvTracker::OnCloseMembershipUI() { LogCloseUI(membershipParams, openMembershipUITime); }
+void UpltvTracker::OnClickMembershipItem(const ClickMembershipItemTrackEvent& e) {
+  LogClickItem(membershipParams, e.Name);
+}
+
+void UpltvTracker::OnOpenSimpleShopUI(const OpenSimpleShopUITrackEvent& e) {
+  LogOpenUI(NameOf(e.From), "SimpleShopUI", simpleShopParams, simpleShopUITime);
+}
+void UpltvTracker::OnCloseSimpleShopUI() { LogCloseUI(simpleShopParams, simpleShopUITime); }
+void UpltvTracker::OnClickSimpleShopItem(const ClickSimpleShopItemTrackEvent& e) {
+  LogClickItem(simpleShopParams, e.Name);
+}
+
+void UpltvTracker::LogAppOpen() {
+  Service().SetAttributionId(PlayerData::Get().Id());
+  Trace("T01");
+  AtMilestone(StatData::Get().AppOpenNum, {{1, "T_LoginA"}, {5, "T_LoginB"}}, Trace);
+}
+
+void UpltvTracker::GuestLogin() { Service().GuestLogin(PlayerData::Get().Id()); }
+void UpltvTracker::LogPlayerInfo() { Trace("T0F", User() + Standing()); }
+void UpltvTracker::InitDurationReport() { Service().StartDurationReport(PlayerData::Get().Id()); }
+
+void UpltvTracker::LogLevelStart() {
+  const int level = GetRunningPuzzleLevel();
+  Trace("T08", UserAndMode() + Properties{{"G", level},
+                                          {"A", PlayerData::Get().Cash},
+                                          {"levelMd5", GetRunningPuzzleMd5()},
+                                          {"diff", GetLevelDiff(level < 0)},
+                                          {"hintNum", PlayerData::Get().HintNum}});
+}
+
+void UpltvTracker::LogLevelFinish() {
+  const LevelStatInfo& stats = LevelStatLogic::Instance().GetCurLevelStatInfo();
+  const int level = GetRunningPuzzleLevel();
+  Trace("T09", UserAndMode() + Properties{{"G", level},
+                                          {"D", stats.Time},
+                                          {"L", 0},
+                                          {"R", stats.GainCash},
+                                          {"C", int64_t{stats.HintNum} * GameConfig::HintCash()},
+                                          {"P", 2},
+                                          {"S", 0},
+                                          {"F", Bit(IsDC() || !IsRegularReplay())},
+                                          {"I", Bit(stats.HintNum + stats.SuperHintNum > 0)}});
+  AtMilestone(level, {{4, "T0A_F"}, {10, "T0Q1"}, {20, "T0Q2"}, {30, "T0Q3"}, {40, "T0Q4"}, {50, "T0Q5"}},
+              Trace);
+}
+
+void UpltvTracker::LogWeekendActivity(const LevelFinishTrackEvent& finish) {
+  Trace("T0ACT", User() + Properties{{"M", NameOf(finish.WeekendActivityType)},
+                                     {"G", finish.RewardStage},
+                                     {"S", finish.TotalScore},
+                                     {"D", finish.League}});
+}
+
+void UpltvTracker::LogCash(const std::string& type, const std::string& param, int amount) {
+  const PlayerData& player = PlayerData::Get();
+  Trace("T0G", UserAndMode() + Properties{{"G", player.Level},
+                                          {"E", type},
+                                          {"I", 1},
+                                          {"C", std::abs(amount)},
+                                          {"A", player.Cash},
+                                          {"O", Bit(amount > 0)},
+                                          {"param", param}});
+}
+
+void UpltvTracker::LogItem(ItemKind kind, const std::string& type, int count) {
+  Trace("T0H", UserAndMode() + Properties{{"G", PlayerData::Get().Level},
+                                          {"E", type},
+                                          {"I", kind == ItemKind::Hint ? "hint" : "superHint"},
+                                          {"C", std::abs(count)},
+                                          {"A", GetItemNumByKind(kind)},
+                                          {"O", Bit(count <= 0)}});
 }
 
 // The signs are the ones that the service has always had, odd as those of the first grant and the daily bonus
 // are.
-void UpltvTracker::RegisterEconomy() {
-  OnHints([](const HintUse& hint) {
-    if (hint.isUseCash) {
-      LogCash(hint.Name(), "", hint.ListedCost());
-    } else {
-      LogItem(hint.kind, hint.Name(), -1);
-    }
-  });
-  On<DCPlayExpireEvent>(
-      [](const DCPlayExpireEvent& day) { LogCash("dcPlayExpire", day.YmdDate, GetDCPlayExpireCash()); });
-  On<IAPBuySuccTrackEvent>(
-      [this](const IAPBuySuccTrackEvent& purchase) { LogIapBuySucc(purchase.Name, purchase.TransactionId); });
-  On<IAPReceiptTrackEvent>(LogReceipt);
-
-  OnGains(Gain::Source::ATT, [](const Gain& gain) {
-    const bool isDaily = gain.source == Gain::Source::Daily;
-    const std::string type = isDaily ? ForMembers(gain.Type()) : gain.Type();
-    const auto logItems = [&](int sign) {
-      for (const auto& [kind, count] : gain.Items()) LogItem(kind, type, sign * count);
-    };
-    if (isDaily) logItems(1);
-    if (gain.ReportsCash())
-      LogCash(type, gain.param, gain.source == Gain::Source::Init ? gain.cash : -gain.cash);
-    if (!isDaily && gain.source != Gain::Source::RewardedAd) logItems(-1);
-  });
+void UpltvTracker::LogGain(const Gain& gain) {
+  const bool isDaily = gain.source == Gain::Source::Daily;
+  const std::string type = isDaily ? ForMembers(gain.Type()) : gain.Type();
+  const auto logItems = [&](int sign) {
+    for (const auto& [kind, count] : gain.Items()) LogItem(kind, type, sign * count);
+  };
+  if (isDaily) logItems(1);
+  if (gain.ReportsCash())
+    LogCash(type, gain.param, gain.source == Gain::Source::Init ? gain.cash : -gain.cash);
+  if (!isDaily && gain.source != Gain::Source::RewardedAd) logItems(-1);
 }
 
 void UpltvTracker::LogIapBuySucc(const std::string& productId, const std::string& transactionId) const {
@@ -201,48 +302,60 @@ void UpltvTracker::LogIapBuySucc(const std::string& productId, const std::string
   if (HasCrossedPaidMilestone(productId)) Trace("T_PB");
 }
 
-void UpltvTracker::RegisterAds() {
-  On<RewardedAdRewardTrackEvent>([](const RewardedAdRewardTrackEvent& video) {
-    Trace("T0O", User() + Properties{{"I", NameOf(video.From)}});
-    LogTotalAdNum();
-  });
-  On<InterstitialAdTrackEvent>([](const InterstitialAdTrackEvent& ad) {
-    using Reason = InterstitialNotShowReason;
-    Trace("T0S", User() + Properties{{"I", "nextLevel"},
-                                     {"R", Bit(ad.NotShowReason != Reason::NoFill)},
-                                     {"E", ad.NotShowReason == Reason::None ? "1" : NameOf(ad.NotShowReason)},
-                                     {"level", GetRunningPuzzleLevel()}});
-    if (ad.IsShow) LogTotalAdNum();
-  });
+// The purchase has been granted by now, and must not be left open for the sake of a report.
+void UpltvTracker::LogReceipt(const std::string& receipt) {
+  const auto textOf = [](const std::string& object, std::string_view member) {
+    const Json parsed = ParseJson(object);
+    const Json* value = json::Member(parsed, member);
+    if (!value) throw Error("it has no {}", member);
+    return FromJson<std::string>(*value);
+  };
+  try {
+    const std::string payload = textOf(receipt, "Payload");
+    if (Util::GetIapProvider() == IapProvider::Apple)
+      return Service().ReportApplePurchase(PlayerData::Get().Id(), payload, /*isBase64=*/true);
+    Service().ReportAndroidPurchase(PlayerData::Get().Id(), textOf(payload, "json"),
+                                    textOf(payload, "signature"));
+  } catch (const Error& error) {
+    Log::Error("The receipt cannot be reported: {}", error.what());
+  }
 }
 
-template <class Open, class Close, class Click>
-void UpltvTracker::RegisterShop(const char* ui) {
-  On<Open>([this, ui](const Open& open) { LogOpenUI(visits_[ui], NameOf(open.From), ui); });
-  On<Close>([this, ui] { LogCloseUI(visits_[ui]); });
-  On<Click>([this, ui](const Click& click) {
-    buySuccParams = visits_[ui].params;
-    Trace("T0D", buySuccParams + Properties{{"I", click.Name}});
-  });
+void UpltvTracker::LogInterstitialAd(bool isFilled, const std::string& reason) {
+  Trace("T0S", User() + Properties{{"I", "nextLevel"},
+                                   {"R", Bit(isFilled)},
+                                   {"E", reason},
+                                   {"level", GetRunningPuzzleLevel()}});
 }
 
-void UpltvTracker::LogOpenUI(ShopVisit& visit, const std::string& from, const char* ui) {
+void UpltvTracker::LogRewardedAd(const std::string& source) {
+  Trace("T0O", User() + Properties{{"I", source}});
+}
+
+void UpltvTracker::LogTotalAdNum() { AtMilestone(GetTotalAdNum(), {{1, "T_AdsA"}, {8, "T_AdsB"}}, Trace); }
+
+void UpltvTracker::LogOpenUI(const std::string& from, const char* ui, Properties& params, int64_t& openTime) {
   if (openShopTime.IsUnset()) openShopTime = DateTimeUtil::Now();
-  visit.openTime = Util2::GetCurrentMillisecondsInUTC();
-  visit.params = UserAndMode() + Properties{{"F", Bit(IsInGameScreen())},
-                                            {"G", PlayerData::Get().Level},
-                                            {"S", from},
-                                            {"ui", ui},
-                                            {"playingLevel", GetRunningPuzzleLevel()}};
-  Trace("T0C", visit.params);
+  params = UserAndMode() + Properties{{"F", Bit(IsInGameScreen())},
+                                      {"G", PlayerData::Get().Level},
+                                      {"S", from},
+                                      {"ui", ui},
+                                      {"playingLevel", GetRunningPuzzleLevel()}};
+  Trace("T0C", params);
+  openTime = Util2::GetCurrentMillisecondsInUTC();
 }
 
-void UpltvTracker::LogCloseUI(const ShopVisit& visit) {
+void UpltvTracker::LogCloseUI(const Properties& params, int64_t openTime) {
   constexpr int LongestQuickVisit = 5;
   // Of two screens that were open at once, only the first to close has a start to measure from.
   const DateTime opened = std::exchange(openShopTime, {});
   if (!opened.IsUnset()) LogDwell(static_cast<int>((DateTimeUtil::Now() - opened).TotalSeconds()));
 
-  const int64_t seconds = std::llrint((Util2::GetCurrentMillisecondsInUTC() - visit.openTime) / 1000.0);
-  if (seconds <= LongestQuickVisit) Trace("T0C1", visit.params + Properties{{"T", seconds}});
+  const int64_t seconds = std::llrint((Util2::GetCurrentMillisecondsInUTC() - openTime) / 1000.0);
+  if (seconds <= LongestQuickVisit) Trace("T0C1", params + Properties{{"T", seconds}});
+}
+
+void UpltvTracker::LogClickItem(const Properties& params, const std::string& itemName) {
+  buySuccParams = params;
+  Trace("T0D", buySuccParams + Properties{{"I", itemName}});
 }

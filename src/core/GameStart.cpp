@@ -229,7 +229,8 @@ void GameStart::WatchVideoTrack(const RewardedAdTrackEvent& video) {
 
 // The listeners go only with the old scene, so that the rest of this frame still finds them.
 void GameStart::restartApp() {
-  for (const char* name : {"GameStart", "UIRoot", "AudioMng", "NTPLocalTimeSingleton", "ModuleMaster"}) {
+  for (const char* name : {"GameStart", "UIRoot", "AudioMng", "NTPLocalTimeSingleton", "ModuleMaster",
+                           AppsFlyerObjectScript::ObjectName}) {
     if (const Ref<Node> root = Scene::Instance().Root()->Child(name)) root->SetSurvivesReload(false);
   }
   Scene::Instance().Unloaded.Subscribe(+[] {

@@ -22,7 +22,10 @@ class IAppAnalytics {
   virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
   // The parameters are texts, integers and doubles.
   virtual void LogEvent(const std::string& name, const engine::Json& parameters) = 0;
-  virtual std::string InstanceId() = 0;
+  enum class FetchStatus { Done, Failed, Canceled };
+  // Answers once, with the id or the error's message; with nothing when the fetch was canceled.
+  virtual void FetchInstanceId(
+      std::function<void(FetchStatus status, const std::string& idOrError)> answer) = 0;
 };
 
 class ICrashReporter {

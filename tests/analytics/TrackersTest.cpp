@@ -1,9 +1,12 @@
 #include "analytics/EnumNames.h"
+#include "analytics/FirebaseSDK.h"
 #include "analytics/ServerTracker.h"
+#include "analytics/TrackMng.h"
 #include "core/GameStart.h"
 #include "data/save/PlayerData.h"
 #include "data/save/StatData.h"
 #include "support/GameTest.h"
+#include "support/LogCapture.h"
 #include "track/LevelEvents.h"
 
 namespace {
@@ -206,6 +209,109 @@ TEST_F(TrackersTest, EachServiceHasItsOwnWordsForAMembersDailyHints) {
   EXPECT_EQ(last["T0H"]["O"], "0");
   Wait(1);
   EXPECT_THAT(DumpJson(Do("rows A_CashLog")), testing::HasSubstr("20270104_hint_2"));
+}
+
+TEST_F(TrackersTest, TheFifthLaunchIsALoginMilestone) {
+  Start({.players = {R"({"extends": "regular", "StatData": {"AppOpenNum": 4}})"}});
+  Wait(1);
+  EXPECT_THAT(Take("attribution"), ElementsAre("af_login", "af_LoginB"));
+  EXPECT_THAT(Take("vendor-analytics"), testing::IsSupersetOf({"T01", "T_LoginB"}));
+}
+
+struct Tier {
+  int level;
+  const char *attributionEvent, *vendorKey;
+  friend void PrintTo(const Tier& tier, std::ostream* out) { *out << tier.level; }
+};
+
+class LevelMilestoneTest : public TrackersTest, public testing::WithParamInterface<Tier> {};
+
+TEST_P(LevelMilestoneTest, AFirstSolveReachesItsTier) {
+  const auto [level, attributionEvent, vendorKey] = GetParam();
+  Start({.players = {"regular", fmt::format(R"({{"PlayerData": {{"Level": {}}}}})", level)}});
+  Do("board");
+  Take("attribution");
+  Take("vendor-analytics");
+  Do("play 1");
+  EXPECT_THAT(Take("attribution"), ElementsAre(fmt::format("af_level{}_complete", level), attributionEvent));
+  const std::vector<std::string> keys = Take("vendor-analytics");
+  ASSERT_GE(keys.size(), 3);
+  EXPECT_THAT(std::vector(keys.begin(), keys.begin() + 3), ElementsAre("T09", vendorKey, "T0ACT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiers, LevelMilestoneTest,
+                         testing::Values(Tier{20, "af_level_C", "T0Q2"}, Tier{30, "af_level_D", "T0Q3"},
+                                         Tier{40, "af_level_E", "T0Q4"}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+TEST_F(TrackersTest, SomeCountsOfFinishedVideosAreMilestones) {
+  StartQuietly();
+  for (const auto& [before, sent] : std::vector<std::pair<int, std::vector<std::string>>>{
+           {9, {"af_finish_rv_10"}}, {10, {}}, {49, {"af_finish_rv_50"}}, {999, {"af_finish_rv_1000"}}}) {
+    StatData::Get().FinishRewardedAdNum = before;
+    RewardedAdRewardTrackEvent{.From = RewardedAdFrom::GameButton}.Trigger();
+    EXPECT_THAT(Take("attribution"), testing::ContainerEq(sent)) << before;
+  }
+}
+
+TEST_F(TrackersTest, ALongShopVisitPassesBothDwellMilestonesOnce) {
+  StartQuietly();
+  for (const double seconds : {40, 50}) {
+    OpenShopUITrackEvent{}.Trigger();
+    Wait(seconds);
+    CloseShopUITrackEvent{}.Trigger();
+    EXPECT_EQ(StatData::Get().SecOnShopUI, seconds);
+    if (seconds == 40) {
+      EXPECT_THAT(Take("vendor-analytics"), ElementsAre("T0C", "T_PPA", "T_PPB"));
+      EXPECT_THAT(Take("attribution"), ElementsAre("af_PPA", "af_PPB"));
+    } else {
+      EXPECT_THAT(Take("vendor-analytics"), ElementsAre("T0C"));
+      EXPECT_THAT(Take("attribution"), IsEmpty());
+    }
+  }
+}
+
+TEST_F(TrackersTest, TheRestartInPlaceMakesTheCallbackObjectAfresh) {
+  StartQuietly();
+  const auto callbackObjects = [] {
+    std::vector<Ref<Node>> found = Scene::Instance().Root()->Children();
+    std::erase_if(found, [](const Ref<Node>& node) { return node->Name() != "AppsFlyerObjectScript"; });
+    return found;
+  };
+  ASSERT_EQ(callbackObjects().size(), 1);
+  const Ref<Node> first = callbackObjects().front();
+  Do("events");
+  GameStart::Instance().restartApp();
+  Wait(3);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(callbackObjects().size(), 1);
+  Do("expect event ConversionData times 1");
+}
+
+TEST_F(TrackersTest, OnlyAnObjectOfConversionDataReachesTheBus) {
+  StartQuietly();
+  Do("events");
+  AppsFlyerTracker& tracker = TrackMng::Instance().appsFlyerTracker;
+  tracker.didReceiveConversionData("[1]");
+  tracker.onConversionDataSuccess("not json");
+  Do("expect no event ConversionData");
+  tracker.onConversionDataSuccess(R"({"af_status":"Non-organic"})");
+  tracker.didReceiveConversionData(R"({"af_status":"Organic"})");
+  Do("expect event ConversionData times 2");
+}
+
+TEST_F(TrackersTest, TheAppInstanceIdFetchLogsEachOutcome) {
+  StartQuietly({.game = {.assignments = {"Desktop.Log=true"}}});
+  for (const auto& [answer, line] : std::vector<std::pair<std::string, std::string>>{
+           {"ok", "App instance ID: "},
+           {"fail", "Encounted an error fetching app instance ID the service did not answer"},
+           {"cancel", "App instance ID fetch was canceled."}}) {
+    Do("set Desktop.AppInstanceId.Answer=" + answer);
+    LogCapture log;
+    FirebaseSDK::Instance().Analytics.DisplayAnalyticsInstanceId();
+    Wait(0.1);
+    EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr(line))) << answer;
+  }
 }
 
 }  // namespace

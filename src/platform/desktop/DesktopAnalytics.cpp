@@ -32,7 +32,13 @@ class AppAnalytics : public IAppAnalytics {
   void LogEvent(const string& name, const Json& parameters) override {
     Journal(Service, "event", {{"name", name}, {"properties", parameters}});
   }
-  string InstanceId() override { return Get<IDevice>().UniqueId(); }
+  void FetchInstanceId(std::function<void(FetchStatus, const string&)> answer) override {
+    AnswerLater("AppInstanceId", [answer](Outcome outcome) {
+      if (outcome == Outcome::Ok) return answer(FetchStatus::Done, Get<IDevice>().UniqueId());
+      if (outcome == Outcome::Fail) return answer(FetchStatus::Failed, "the service did not answer");
+      answer(FetchStatus::Canceled, "");
+    });
+  }
 };
 
 class CrashReporter : public ICrashReporter {
@@ -106,8 +112,8 @@ class Attribution : public IAttribution {
   static constexpr char Service[] = "attribution";
 
   void SetDebug(bool isDebug) override { Journal(Service, "debug", {{"enabled", isDebug}}); }
-  void Init(const string&, const string& appId, ConversionHandler handler) override {
-    handler_ = std::move(handler);
+  void Init(const string&, const string& appId, Ref<AttributionCallbacks> callbackObject) override {
+    callbackObject_ = callbackObject;
     Journal(Service, "init", {{"appId", appId}});
   }
   void Start() override {
@@ -123,11 +129,14 @@ class Attribution : public IAttribution {
     Journal(Service, "userId", {{"id", id}});
     if (!std::exchange(isDue_, false)) return;
     AnswerLater("Attribution", [this](Outcome outcome) {
-      if (outcome == Outcome::Ok) handler_(Settings::Text("Desktop.Attribution.Data"));
+      if (!callbackObject_) return;
+      if (outcome == Outcome::Ok)
+        return callbackObject_->OnConversionData(Settings::Text("Desktop.Attribution.Data"));
+      callbackObject_->OnConversionDataFail(outcome == Outcome::Fail ? "failed" : "canceled");
     });
   }
 
-  ConversionHandler handler_;
+  Ref<AttributionCallbacks> callbackObject_;
   bool isDue_ = false;
 };
 
