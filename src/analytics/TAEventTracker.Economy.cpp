@@ -1,13 +1,9 @@
 #include "analytics/TAEventTracker.h"
 
 #include "analytics/TAHelp.h"
-#include "core/AppConfig.h"
 #include "data/save/PlayerData.h"
 
 namespace {
-
-using Source = Gain::Source;
-using std::to_string;
 
 Properties CashAfter(const char* amountKey, int num) {
   return {{amountKey, num}, {"cash_change_after", PlayerData::Get().Cash}};
@@ -51,17 +47,15 @@ void TAEventTracker::LogGain(const Gain& gain, const std::string& type) {
   if (gain.tickets > 0) LogItemGet(ItemKind::WeekendLuckySpinTicket, type, gain.param, gain.tickets);
 }
 
-void TAEventTracker::OnHint(const HintTrackEvent& hint) {
-  const std::string type = ForMembers("hint");
-  if (hint.IsUseCash) return LogCashConsume(type, Mode(), hint.CostCash);
-  LogItemConsume(ItemKind::Hint, type, Mode(), 1);
+void TAEventTracker::LogHintUse(const HintUse& hint) {
+  const std::string type = ForMembers(hint.Name());
+  if (hint.isUseCash) return LogCashConsume(type, Mode(), hint.costCash);
+  LogItemConsume(hint.kind, type, Mode(), 1);
 }
 
-void TAEventTracker::OnSuperHint(const SuperHintTrackEvent& hint) {
-  const std::string type = ForMembers("superHint");
-  if (hint.IsUseCash) return LogCashConsume(type, Mode(), hint.CostCash);
-  LogItemConsume(ItemKind::SuperHint, type, Mode(), 1);
-}
+void TAEventTracker::OnHint(const HintTrackEvent& hint) { LogHintUse(HintUseOf(hint)); }
+
+void TAEventTracker::OnSuperHint(const SuperHintTrackEvent& hint) { LogHintUse(HintUseOf(hint)); }
 
 void TAEventTracker::OnDCPlayExpire(const DCPlayExpireEvent& day) {
   LogCashConsume("dcPlayExpire", day.YmdDate, day.CostCash);
@@ -78,72 +72,58 @@ void TAEventTracker::OnDrawCards(const DrawCardsEvent& pack) {
 // The daily bonus is one thing: its hints, else its super hints, else its coins.
 void TAEventTracker::OnDailyReward(const DailyRewardTrackEvent& reward) {
   const std::string type = ForMembers("daily");
-  const Gain gain = AmountsOf(Source::Daily, reward.YmdDate, reward);
+  const Gain gain = GainOf(reward);
   const auto items = gain.Items();
   if (items.empty()) return LogCashGet(type, gain.param, gain.cash);
   LogItemGet(items.front().first, type, gain.param, items.front().second);
 }
 
-void TAEventTracker::OnChapterReward(const ChapterRewardTrackEvent& reward) {
-  LogGain(AmountsOf(Source::Chapter, to_string(reward.Chapter), reward));
-}
+void TAEventTracker::OnChapterReward(const ChapterRewardTrackEvent& reward) { LogGain(GainOf(reward)); }
 
 void TAEventTracker::OnRewardedAdReward(const RewardedAdRewardTrackEvent& reward) {
-  LogGain(AmountsOf(Source::RewardedAd, NameOf(reward.From), reward), "rewardedAd");
+  LogGain(GainOf(reward), "rewardedAd");
 }
 
-void TAEventTracker::OnRateReward(const RateRewardTrackEvent& reward) {
-  LogGain(AmountsOf(Source::Rate, to_string(reward.Level), reward));
-}
+void TAEventTracker::OnRateReward(const RateRewardTrackEvent& reward) { LogGain(GainOf(reward)); }
 
-void TAEventTracker::OnDCReward(const DCRewardTrackEvent& reward) {
-  LogGain(AmountsOf(Source::DC, reward.MonthIdx, reward));
-}
+void TAEventTracker::OnDCReward(const DCRewardTrackEvent& reward) { LogGain(GainOf(reward)); }
 
-void TAEventTracker::OnCoinReward(const CoinRewardTrackEvent& reward) {
-  LogGain(AmountsOf(Source::Coin, "", reward));
-}
+void TAEventTracker::OnCoinReward(const CoinRewardTrackEvent& reward) { LogGain(GainOf(reward)); }
 
-void TAEventTracker::OnButterflyReward(const ButterflyRewardTrackEvent& reward) {
-  LogGain(AmountsOf(Source::Butterfly, "", reward));
-}
+void TAEventTracker::OnButterflyReward(const ButterflyRewardTrackEvent& reward) { LogGain(GainOf(reward)); }
 
 void TAEventTracker::OnMembershipDailyReward(const MembershipDailyRewardTrackEvent& reward) {
-  LogGain(AmountsOf(Source::MembershipDaily, DateTime::Now().DateKey(), reward));
+  Gain gain = GainOf(reward);
+  gain.param = DateTime::Now().DateKey();
+  LogGain(gain);
 }
 
-void TAEventTracker::OnMembershipFirst(const MembershipFirstTrackEvent& reward) {
-  LogGain(AmountsOf(Source::MembershipFirst, "", reward));
-}
+void TAEventTracker::OnMembershipFirst(const MembershipFirstTrackEvent& reward) { LogGain(GainOf(reward)); }
 
 void TAEventTracker::OnWeekendActivityStageReward(const WeekendActivityStageRewardTrackEvent& reward) {
-  LogGain(AmountsOf(Source::WeekendStage, to_string(reward.Stage), reward));
+  LogGain(GainOf(reward));
 }
 
 void TAEventTracker::OnWeekendActivityRankReward(const WeekendActivityRankRewardTrackEvent& reward) {
-  LogGain(AmountsOf(Source::WeekendRank, to_string(reward.Rank), reward));
+  LogGain(GainOf(reward));
 }
 
-void TAEventTracker::OnLuckySpinReward(const LuckySpinRewardTrackEvent& reward) {
-  LogGain(AmountsOf(Source::LuckySpin, "", reward));
-}
+void TAEventTracker::OnLuckySpinReward(const LuckySpinRewardTrackEvent& reward) { LogGain(GainOf(reward)); }
 
 void TAEventTracker::OnUpdateVersionReward(const UpdateVersionRewardTrackEvent& reward) {
-  LogGain(AmountsOf(Source::UpdateVersion, to_string(AppConfig::Version), reward));
+  LogGain(GainOf(reward));
 }
 
 void TAEventTracker::OnMidWeekActivityStageReward(const MidWeekActivityStageRewardTrackEvent& reward) {
-  LogGain(AmountsOf(Source::MidWeekStage, to_string(reward.Stage), reward));
+  LogGain(GainOf(reward));
 }
 
 void TAEventTracker::OnWeekendActivitySpinReward(const WeekendActivitySpinRewardTrackEvent& reward) {
-  LogGain(AmountsOf(Source::WeekendSpin, "", reward));
+  LogGain(GainOf(reward));
 }
 
 void TAEventTracker::OnAchievementReward(const AchievementRewardTrackEvent& reward) {
-  LogGain(AmountsOf(Source::Achievement, to_string(reward.AchievementId), reward));
+  LogGain(GainOf(reward));
 }
 
-void TAEventTracker::OnATTReward(const ATTRewardTrackEvent& reward) {
-  LogGain(AmountsOf(Source::ATT, "", reward));
-}
+void TAEventTracker::OnATTReward(const ATTRewardTrackEvent& reward) { LogGain(GainOf(reward)); }

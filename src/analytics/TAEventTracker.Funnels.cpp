@@ -79,7 +79,7 @@ void TAEventTracker::OnClickLuckySpinLimitedSaleItem(const ClickLuckySpinLimited
 
 void TAEventTracker::OnIAPBuySucc(const IAPBuySuccTrackEvent& purchase) {
   LogIapBuySucc(purchase.Name, purchase.TransactionId, purchase.Price);
-  LogGain(AmountsOf(Gain::Source::Iap, purchase.Name, purchase));
+  LogGain(GainOf(purchase));
 }
 
 void TAEventTracker::LogIapBuySucc(const std::string& name, const std::string& transactionId,

@@ -87,12 +87,12 @@ void TAEventTracker::OnDailyTaskComplete(const DailyTaskCompleteTrackEvent& task
 
 // The gains of a claim come before it.
 void TAEventTracker::OnDailyTaskReward(const DailyTaskRewardTrackEvent& task) {
-  LogGain(AmountsOf(Gain::Source::DailyTask, std::to_string(task.TaskId), task));
+  LogGain(GainOf(task));
   Track("daily_task_claim", TaskOf(task));
 }
 
 void TAEventTracker::OnBattlePassReward(const BattlePassRewardTrackEvent& claim) {
-  LogGain(AmountsOf(Gain::Source::BattlePass, "", claim));
+  LogGain(GainOf(claim));
   Track("battle_pass_claim", PassOf(claim, {{"is_free", claim.IsFree}, {"chest_num", claim.ChestNum}}));
 }
 

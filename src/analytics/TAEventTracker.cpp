@@ -103,7 +103,7 @@ void TAEventTracker::OnAppOpen() { SetSuperProp(); }
 void TAEventTracker::OnPlayerInit(const PlayerInitTrackEvent& init) {
   SetSuperProp();
   LogAppInstall();
-  LogGain(AmountsOf(Gain::Source::Init, "", init));
+  LogGain(GainOf(init));
 }
 
 void TAEventTracker::LogAppInstall() { TAHelp::Track("app_install", {}, PlayerData::Get().FirstAccessTime); }

@@ -30,18 +30,9 @@ class TAEventTracker : public Tracker {
   static void LogItemGet(ItemKind kind, const std::string& type, const std::string& param, int num);
   static void LogCashConsume(const std::string& type, const std::string& param, int num);
   static void LogItemConsume(ItemKind kind, const std::string& type, const std::string& param, int num);
-  template <class Record>
-  static Gain AmountsOf(Gain::Source source, std::string param, const Record& record) {
-    Gain gain{.source = source, .param = std::move(param), .cash = record.RewardCash};
-    if constexpr (requires { record.HintNum; }) {
-      gain.hints = record.HintNum;
-      gain.superHints = record.SuperHintNum;
-    }
-    if constexpr (requires { record.TicketNum; }) gain.tickets = record.TicketNum;
-    return gain;
-  }
   static void LogGain(const Gain& gain, const std::string& type);
   static void LogGain(const Gain& gain) { LogGain(gain, gain.Type()); }
+  static void LogHintUse(const HintUse& hint);
   void OnHint(const HintTrackEvent& hint);
   void OnSuperHint(const SuperHintTrackEvent& hint);
   void OnDCPlayExpire(const DCPlayExpireEvent& day);

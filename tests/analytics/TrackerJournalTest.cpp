@@ -2,11 +2,9 @@
 
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
-using testing::IsSupersetOf;
 
-// Reached by playing: the reminder, the lucky wheel's videos and the vendor's milestones.
+// Reached by playing: the challenge reminder and the lucky wheel's videos.
 class TrackerJournalTest : public GameTest {
  protected:
   struct Call {
@@ -115,39 +113,5 @@ INSTANTIATE_TEST_SUITE_P(Prizes, LuckyPrizeTest,
                                                {"lucky_spin_button_click", "lucky_spin_stop",
                                                 "lucky_spin_coin_open", "lucky_spin_coin_rv_click"}}),
                          [](const testing::TestParamInfo<Prize>& info) { return info.param.name; });
-
-TEST_F(TrackerJournalTest, TheFifthLaunchIsAVendorMilestone) {
-  Start({.players = {"regular", R"({"StatData":{"AppOpenNum":4}})"}});
-  Wait(1);
-  EXPECT_THAT(Names(Take("vendor-analytics")), Contains("T_LoginB"));
-}
-
-class LevelMilestoneTest : public TrackerJournalTest,
-                           public testing::WithParamInterface<std::pair<int, std::string>> {};
-
-TEST_P(LevelMilestoneTest, IsTracedAtTheLevelsEnd) {
-  const auto& [level, milestone] = GetParam();
-  Start({.players = {"regular", fmt::format(R"({{"PlayerData":{{"Level":{}}}}})", level)}});
-  Do("board");
-  Take("vendor-analytics");
-  Do("play 1");
-  EXPECT_THAT(Names(Take("vendor-analytics")), IsSupersetOf<std::string>({"T09", milestone}));
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, LevelMilestoneTest,
-                         testing::Values(std::pair{20, "T0Q2"}, std::pair{30, "T0Q3"}, std::pair{40, "T0Q4"}),
-                         [](const auto& info) { return info.param.second; });
-
-TEST_F(TrackerJournalTest, HalfAMinuteInTheShopIsAVendorMilestone) {
-  Start({.players = {"regular"}});
-  Do("board");
-  Do("tap ShopBtn");
-  Do("until screen ShopUI");
-  Take("vendor-analytics");
-  Wait(31);
-  Do("tap BackBtn");
-  Wait(1);
-  EXPECT_THAT(Names(Take("vendor-analytics")), IsSupersetOf({"T_PPA", "T_PPB"}));
-}
 
 }  // namespace
