@@ -6,8 +6,6 @@
 #include "play/levels/LevelStatLogic.h"
 #include "shop/ads/AdMng.h"
 
-BOOST_DESCRIBE_STRUCT(BannerRecord, (), (AdUnitId, LevelName))
-
 namespace {
 
 using namespace TrackHelper;

@@ -32,11 +32,6 @@ void ReportLevelStart() {
 
 }  // namespace
 
-void GameLogicCtrl::OnLoaded() {
-  View->ani->OnEvent("GameStartOver", this, &GameLogicCtrl::StartAniOverFunc);
-  View->ani->OnEvent("PlayShopPackAni", this, &GameLogicCtrl::PlayShopPac);
-}
-
 void GameLogicCtrl::StartModule(int, std::any) {
   if (!LoadMap()) return LeaveUnreadableLevel();
   SetSeed();

@@ -13,6 +13,9 @@ class LevelArchive;
 // The board: plays the level that BattleData describes. Its body is split by topic, as the sections below.
 // Whatever it starts for a level runs as a routine of its view, and so ends when the board is left.
 class GameLogicCtrl : public ScreenModule<BattleUIView> {
+  // It hands on the events of the view's clips.
+  friend class AnimatorFunctionCtrl;
+
  public:
   using Cell = Ref<WordItemCtrl>;
   using Cells = std::vector<Cell>;
@@ -119,7 +122,6 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   static constexpr int HighestCombo = 8;
 
   // ---- Start ----
-  void OnLoaded() override;
   bool LoadMap();
   void LeaveUnreadableLevel();
   void SetSeed();

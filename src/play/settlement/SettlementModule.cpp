@@ -14,10 +14,6 @@ namespace {
 
 constexpr float ConfettiDelay = 0.5f;
 
-void PlayDcStarSound() {
-  if (BattleData::Instance().IsDailyChallenge()) PlaySound("dc_star");
-}
-
 }  // namespace
 
 SettlementModule::SettlementModule()
@@ -28,9 +24,7 @@ SettlementModule::~SettlementModule() = default;
 
 void SettlementModule::OnLoaded() {
   battlePass_ = std::make_unique<BattlePassSection>(*View);
-  Ani()->OnEvent("SettlemengPause", this, &SettlementModule::AniPause);
   Ani()->OnEvent("PlayNowLevelAni", this, &SettlementModule::PlayNowLevelAni);
-  Ani()->OnEvent("PlayDcStarSound", this, PlayDcStarSound);
 }
 
 void SettlementModule::OnOpen() {

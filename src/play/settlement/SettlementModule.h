@@ -11,6 +11,9 @@ struct LevelElement;
 
 // Level end. The board has done the level's bookkeeping; this screen shows it and leads on.
 class SettlementModule : public ScreenModule<SettlementView> {
+  // It hands on the events of the view's clips.
+  friend class AnimatorFunctionCtrl;
+
  public:
   SettlementModule();
   ~SettlementModule() override;

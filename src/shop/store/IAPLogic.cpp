@@ -17,7 +17,7 @@ using ShopProduct::TypeOf;
 
 namespace {
 
-constexpr int RestoreClickWaitSeconds = 180;
+constexpr int restoreClickWaitSeconds = 180;
 constexpr int SharedPriceGroup = 0;
 
 platform::ProductType KindOf(const IapShopElement& row) {
@@ -78,10 +78,10 @@ const IapShopElement* IAPLogic::getIapShopElementByProductIdGroup(std::string_vi
 Task<bool> IAPLogic::Buy(std::string productId) { return IAPSDK::Instance().Buy(std::move(productId)); }
 
 Task<bool> IAPLogic::Restore() {
-  restoreClickTime_ = DateTimeUtil::Now();
+  restoreClickTime = DateTimeUtil::Now();
   const bool isRestored = co_await IAPSDK::Instance().Restore();
-  restoreClickTime_ = {};
-  if (!PlayerData::Get().IsMembership() && !subscriptionName_.empty()) SetMembership(subscriptionName_);
+  restoreClickTime = {};
+  if (!PlayerData::Get().IsMembership() && !subscriptionName.empty()) SetMembership(subscriptionName);
   co_return isRestored;
 }
 
@@ -96,7 +96,7 @@ void IAPLogic::OnBuySucc(const std::string& productId, const std::string& transa
 
   doBuySuccess(productId);
   if (TypeOf(*row) == ShopRowType::Subscription) {
-    subscriptionName_ = productId;
+    subscriptionName = productId;
     IAPSDK::PrintSubscriptionInfo(IAPSDK::Instance().GetSubscriptionInfo(productId));
   }
   if (UpdateSubscriptionData(*row, transactionId) || IsRestored(*row)) return;
@@ -113,7 +113,7 @@ void IAPLogic::OnBuySucc(const std::string& productId, const std::string& transa
 
 // Ad removal that reaches a player on the first level is taken for the store's own restore after a reinstall.
 bool IAPLogic::IsRestored(const IapShopElement& row) const {
-  return (DateTimeUtil::Now() - restoreClickTime_).TotalSeconds() <= RestoreClickWaitSeconds ||
+  return (DateTimeUtil::Now() - restoreClickTime).TotalSeconds() <= restoreClickWaitSeconds ||
          (PlayerData::Get().Level <= 1 && ShopProduct::RemovesAds(row));
 }
 
@@ -182,7 +182,7 @@ void IAPLogic::SetSubscriptionExpired() {
       .Trigger();
   SetMembership("");
   // Or the next restore would revive it.
-  subscriptionName_.clear();
+  subscriptionName.clear();
   data.SubscriptionNum = -1;
   data.OriginalTransactionId.clear();
   data.Save();

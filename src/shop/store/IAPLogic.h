@@ -36,7 +36,7 @@ class IAPLogic : public Logic<IAPLogic> {
   bool IsRestored(const IapShopElement& row) const;
 
   // Of the last subscription processed.
-  std::string subscriptionName_;
+  std::string subscriptionName;
   // Unset unless a restore is running.
-  DateTime restoreClickTime_;
+  DateTime restoreClickTime;
 };
