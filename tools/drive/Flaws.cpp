@@ -36,6 +36,11 @@ bool IsMeant(Ref<Node> node) {
   return false;
 }
 
+Ref<Node> ControlOf(Ref<Node> node) {
+  while (node && !node->Get<PointerHandler>()) node = node->Parent();
+  return node;
+}
+
 // The letters, not the box, which is often roomier.
 Rect InkOf(const PlacedGraphic& placed, const Text& text) {
   Rect ink{Vec2(0), Vec2(0)};
@@ -59,13 +64,23 @@ std::vector<Piece> Pieces(const std::vector<PlacedGraphic>& scene) {
   for (const Ref<Node>& control : Sight::Targets()) {
     Piece piece{control, "the target"};
     for (size_t i = 0; i < scene.size(); ++i) {
+      // A label's box is roomier than its letters, which count as a text of their own.
       if (!Sight::IsWithin(NodeRef(scene[i].graphic), control)) continue;
-      piece.area = Union(piece.area, scene[i].VisibleBounds().Intersection(Canvas));
       piece.order = i;
+      if (dynamic_cast<const Text*>(scene[i].graphic)) continue;
+      piece.area = Union(piece.area, scene[i].VisibleBounds().Intersection(Canvas));
     }
     pieces.push_back(piece);
   }
   return pieces;
+}
+
+// A sprite may have holes, so only what stops taps, a plain colour or a surface of the kit counts as solid.
+bool IsSolid(const PlacedGraphic& placed) {
+  const auto* image = dynamic_cast<const Image*>(placed.graphic);
+  if (!image || Opacity(placed) < Solid) return false;
+  const Sprite& sprite = image->GetSprite();
+  return placed.graphic->TakesTaps() || !sprite || sprite.Name().starts_with("kit/");
 }
 
 // Something in front that takes taps over all of it: the piece is behind a pop-up, or under a dim.
@@ -80,14 +95,14 @@ bool IsBehind(const Piece& piece, const std::vector<PlacedGraphic>& scene) {
 std::string CoverOf(const Piece& piece, const std::vector<PlacedGraphic>& scene) {
   for (auto front = scene.begin() + piece.order + 1; front != scene.end(); ++front) {
     const NodeRef node(front->graphic);
-    // Only what stops taps counts as solid: a sprite may have holes.
-    if (!front->graphic->TakesTaps() || Opacity(*front) < Solid ||
-        !dynamic_cast<const Image*>(front->graphic))
-      continue;
+    if (!IsSolid(*front)) continue;
     if (Sight::IsWithin(node, piece.node) || Sight::IsWithin(piece.node, node) || IsMeant(node)) continue;
+    // A badge on a key is a part of it.
+    if (const Ref<Node> control = ControlOf(piece.node); control && Sight::IsWithin(node, control)) continue;
     const Rect overlap = front->VisibleBounds().Intersection(piece.area);
     if (overlap.IsEmpty() || std::min(overlap.Size().x, overlap.Size().y) < SmallestOverlap) continue;
-    if (overlap.Size() == piece.area.Size()) continue;
+    // Whole, it lies on the piece, as a button on a backdrop; only one across its edge hides a part of it.
+    if (overlap.Size() == piece.area.Size() || overlap.Size() == front->VisibleBounds().Size()) continue;
     return fmt::format("{}: {} is partly covered by {} ({:.0f} x {:.0f})", piece.node->Path(), piece.name,
                        node->Path(), overlap.Size().x, overlap.Size().y);
   }
