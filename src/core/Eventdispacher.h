@@ -18,29 +18,37 @@ struct DataEvent : EventBase {
   Json data, data2;
 };
 
-// Listeners by event name; each is listed once.
+// Listeners by event name; each is listed once, in the order it came. A listener that stops with its
+// receiver.
 class Eventdispacher {
  public:
   template <class Receiver, class Callback>
   void addEventListener(const std::string& type, Receiver* receiver, Callback listener) {
-    listenerList[type].Subscribe(receiver, listener);
+    Add(type, {ListenerId(receiver, listener), Bind<const DataEvent&>(receiver, listener)});
   }
+  // Waits for the end of a dispatch of that name, so that it is still called there.
   template <class Receiver, class Callback>
   void removeEventListener(const std::string& type, Receiver* receiver, Callback listener) {
-    if (hasEventListener(type)) listenerList[type].RemoveListener(receiver, listener);
+    Remove(type, ListenerId(receiver, listener));
   }
 
-  bool hasEventListener(const std::string& type) const {
-    return listenerList.contains(type) && listenerList.at(type).ListenerCount() > 0;
-  }
+  bool hasEventListener(const std::string& type) const { return listenerList.contains(type); }
 
-  bool dispatchEvent(DataEvent event) {
-    if (!hasEventListener(event.type)) return false;
-    event.target = this;
-    listenerList[event.type].Invoke(event);
-    return true;
-  }
+  // False, leaving the event alone, when nobody has listened to that name.
+  bool dispatchEvent(DataEvent& event);
+  bool dispatchEvent(DataEvent&& event) { return dispatchEvent(event); }
 
  private:
-  std::map<std::string, Signal<const DataEvent&>> listenerList;
+  struct Listener {
+    ListenerId id;
+    std::function<void(const DataEvent&)> call;
+  };
+
+  void Add(const std::string& type, Listener listener);
+  void Remove(const std::string& type, const ListenerId& id);
+
+  std::map<std::string, std::vector<Listener>> listenerList;
+  // The name being dispatched, and the removals that wait for its end.
+  std::optional<std::string> onDispatchingKey;
+  std::vector<std::pair<std::string, ListenerId>> remListeners;
 };

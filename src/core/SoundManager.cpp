@@ -56,7 +56,7 @@ void SoundManager::PlayUISound(const std::string& name, bool loop, Action comple
 
 void SoundManager::PlaySkillSound(const std::string& name) {
   constexpr int MostAtOnce = 3;
-  const auto isThis = [&](const Playing& effect) { return effect.timer && effect.name == name; };
+  const auto isThis = [&](const Playing& effect) { return effect.name == name; };
   if (Overlap[name] && std::ranges::count_if(AllSoundSkillDictionary, isThis) >= MostAtOnce) return;
   Load(SkillFolder, name);
   Play(name, /*loop=*/false);
@@ -65,27 +65,32 @@ void SoundManager::PlaySkillSound(const std::string& name) {
 void SoundManager::Play(const std::string& name, bool loop) {
   const std::string clip = AuduiClips[name];
   if (!Audio::Exists(clip)) return;
-  Audio::PlayEffect(clip);
 
   const Ref<DOTimer> timer = DOTimer::createTimer(this, name);
   const auto onEnd = [=, this] {
-    if (loop) return Audio::PlayEffect(clip);
+    const auto entry = std::ranges::find(AllSoundSkillDictionary, timer, &Playing::timer);
+    if (loop) {
+      if (entry != AllSoundSkillDictionary.end()) entry->source = Audio::PlayEffect(clip);
+      return;
+    }
     RunOnce(thisComplete[name]);
+    if (entry != AllSoundSkillDictionary.end()) AllSoundSkillDictionary.erase(entry);
   };
   timer->startTiming(Audio::Length(clip), onEnd, {.isRepeate = loop});
-  std::erase_if(AllSoundSkillDictionary, [](const Playing& effect) { return !effect.timer; });
-  AllSoundSkillDictionary.push_back({name, timer});
+  AllSoundSkillDictionary.push_back({name, timer, Audio::PlayEffect(clip)});
   if (!Overlap[name]) Overlap[name] = DOTimer::Delay(this, name, 1, nullptr);
 }
 
 void SoundManager::KillUIsoundByName(const std::string& name) {
-  const auto last = std::find_if(AllSoundSkillDictionary.rbegin(), AllSoundSkillDictionary.rend(),
-                                 [&](const Playing& effect) { return effect.timer && effect.name == name; });
+  const auto last = std::ranges::find(AllSoundSkillDictionary | std::views::reverse, name, &Playing::name);
   if (last == AllSoundSkillDictionary.rend()) return Log::Error("找不到这个音效无法删除");
-  last->timer->destory();
+  Audio::StopEffect(last->source);
+  AllSoundSkillDictionary.erase(std::next(last).base());
 }
 
 void SoundManager::DeleteAllSceneaudio() {
-  for (const Playing& effect : std::exchange(AllSoundSkillDictionary, {})) DOTimer::Cancel(effect.timer);
-  Audio::StopEffects();
+  for (const Playing& effect : std::exchange(AllSoundSkillDictionary, {})) {
+    DOTimer::Cancel(effect.timer);
+    Audio::StopEffect(effect.source);
+  }
 }

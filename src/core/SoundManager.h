@@ -23,14 +23,17 @@ class SoundManager : public Component {
   // At most three of one name overlap.
   void PlaySkillSound(const std::string& name);
   void PlayClickBtnSound() { PlayUISound("sound_hit"); }
-  // A looping effect ends with the pass that is playing.
+  // Silences the latest effect of that name; its timer still runs out, with the completion of its name.
   void KillUIsoundByName(const std::string& name);
+  // Stops this player's effects, and no other player's.
   void DeleteAllSceneaudio();
+  void SoundPause() {}
 
  private:
   struct Playing {
     std::string name;
     Ref<DOTimer> timer;
+    Audio::Voice source;
   };
 
   void Load(const std::string& folder, const std::string& name);

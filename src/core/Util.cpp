@@ -9,9 +9,13 @@ namespace {
 
 constexpr int IdLength = 24;
 
+// The service's whole answer; only the code is used. The position may come as numbers.
 struct Country {
-  std::optional<std::string> countryCode;
-  MEMBERS(Country, countryCode);
+  std::optional<std::string> businessName, businessWebsite, city, continent, country, countryCode, ipName,
+      ipType, isp, org, query, region, status;
+  Json lat, lon;
+  MEMBERS(Country, businessName, businessWebsite, city, continent, country, countryCode, ipName, ipType, isp,
+          lat, lon, org, query, region, status);
 };
 
 platform::IDevice& Device() { return platform::Get<platform::IDevice>(); }

@@ -54,10 +54,12 @@ using Util::ConvertObj;
 
 }  // namespace Util2
 
-namespace ZanUtils {
+namespace Corvane::Utils::ZanUtils {
 
 // Empty on any error.
 std::string GetMD5HashFromFile(const Path& path);
 std::string GetMD5Hash(std::string_view content);
 
-}  // namespace ZanUtils
+}  // namespace Corvane::Utils::ZanUtils
+
+namespace ZanUtils = Corvane::Utils::ZanUtils;

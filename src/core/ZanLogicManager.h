@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace Corvane::Logic {
+
 class BaseZanLogic : public Object {};
 
 // The core library's registry of logic objects. The game keeps its own in LogicMng and registers none here.
@@ -23,5 +25,10 @@ class ZanLogicManager {
  private:
   std::map<std::string, std::unique_ptr<BaseZanLogic>> logics_;
 };
+
+}  // namespace Corvane::Logic
+
+using Corvane::Logic::BaseZanLogic;
+using Corvane::Logic::ZanLogicManager;
 
 inline void CoreBuildMethod() { Log::Info("CoreBuildMethod-->CoreBuildMethod"); }

@@ -4,25 +4,42 @@
 
 class ZanTimerManager : public Script {
  public:
-  static ZanTimerManager& Instance() {
-    return SceneSingleton<ZanTimerManager>("TimerManager", Lifetime::Scene);
-  }
+  ZanTimer& Make() { return *timers_.emplace_back(std::make_unique<ZanTimer>()); }
 
-  ZanTimer& RegisterTimer() { return *_timers.emplace_back(std::make_unique<ZanTimer>()); }
+  // A timer that a callback registers is first tested in the next frame.
+  void RegisterTimer(ZanTimer& timer) {
+    timer.isRegistered = true;
+    _timersToAdd.push_back(&timer);
+  }
 
  private:
-  // A timer that a callback registers is first tested in the next frame.
   void OnFrame() override {
-    std::erase_if(_timers, [](const auto& timer) { return timer->isDone || timer->owner.IsDead(); });
-    for (size_t i = 0, count = _timers.size(); i < count; ++i) Guarded([&] { _timers[i]->Update(); });
+    _timers.insert(_timers.end(), _timersToAdd.begin(), _timersToAdd.end());
+    _timersToAdd.clear();
+    for (ZanTimer* timer : _timers) Guarded([&] { timer->Update(); });
+    std::erase_if(_timers, [](ZanTimer* timer) {
+      const bool leaves = timer->isDone || timer->owner.IsDead();
+      if (leaves) timer->isRegistered = false;
+      return leaves;
+    });
+    // A timer that has left may still be restarted, by whoever holds a handle to it.
+    std::erase_if(timers_, [](const auto& timer) {
+      return !timer->isRegistered && (timer->owner.IsDead() || !timer->IsReferenced());
+    });
   }
 
-  std::vector<std::unique_ptr<ZanTimer>> _timers;
+  std::vector<std::unique_ptr<ZanTimer>> timers_;
+  std::vector<ZanTimer*> _timers;
+  std::vector<ZanTimer*> _timersToAdd;
 };
+
+ZanTimerManager& ZanTimer::InitZanTimerManager() {
+  return SceneSingleton<ZanTimerManager>("TimerManager", Lifetime::Scene);
+}
 
 Ref<ZanTimer> ZanTimer::RegisterIntervalTimer(Ref<const Object> owner, float duration, float intervalTime,
                                               std::function<void(float)> onUpdate, Action onComplete) {
-  ZanTimer& timer = ZanTimerManager::Instance().RegisterTimer();
+  ZanTimer& timer = InitZanTimerManager().Make();
   timer.owner = std::move(owner);
   timer.duration = duration;
   timer.intervalTime = intervalTime;
@@ -43,6 +60,7 @@ Ref<ZanTimer> ZanTimer::RepeaterTime(Ref<const Object> owner, float duration, Ac
 }
 
 void ZanTimer::Restart() {
+  if (!isRegistered) InitZanTimerManager().RegisterTimer(*this);
   isDone = false;
   finalCompareTime = Clock::Real() + duration;
   intervalCompareTime = Clock::Real() + intervalTime;

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+class ZanTimerManager;
+
 // A timer on the real clock, tested once a frame. It stops with its owner.
 class ZanTimer : public Object {
  public:
@@ -10,10 +12,12 @@ class ZanTimer : public Object {
   // `onUpdate` gets the share of the duration that has gone.
   static Ref<ZanTimer> RegisterIntervalTimer(Ref<const Object> owner, float duration, float intervalTime,
                                              std::function<void(float)> onUpdate, Action onComplete);
+  // The manager of this scene, made on first use.
+  static ZanTimerManager& InitZanTimerManager();
 
   bool IsDone() const { return isDone; }
   void Cancel() { isDone = true; }
-  // Until the frame after its end; then it has been dropped.
+  // Also after its end, as long as a handle to it is kept.
   void Restart();
 
  private:
@@ -30,4 +34,6 @@ class ZanTimer : public Object {
   double intervalCompareTime = 0;
   bool repeats = false;
   bool isDone = false;
+  // In the manager's lists.
+  bool isRegistered = false;
 };

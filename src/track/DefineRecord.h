@@ -11,6 +11,8 @@ void MaskSecrets(const Record&, Json&) {}
 template <class Record>
 constexpr std::string_view EventNameOf;
 
+namespace Corvane::Track {
+
 template <class Record>
 std::string_view TrackRecord<Record>::Type() {
   return EventNameOf<Record>;
@@ -24,10 +26,12 @@ void TrackRecord<Record>::Trigger() const {
   TrackEvent(record).Trigger(std::move(logged));
 }
 
+}  // namespace Corvane::Track
+
 #define NAME_RECORD(Record, Name)                                        \
   template <>                                                            \
   constexpr std::string_view EventNameOf<Record> = TrackEventType::Name; \
-  template struct TrackRecord<Record>
+  template struct Corvane::Track::TrackRecord<Record>
 
 // The record's class, its event name, then its members.
 #define DEFINE_RECORD(Record, Name, ...)           \

@@ -2,6 +2,8 @@
 
 #include "track/TrackEventMng.h"
 
+namespace Corvane::Track {
+
 void TrackEvent::Trigger(Json loggedPayload) const {
   json::Put(loggedPayload, "Type", type_);
   Log::Info("<color=yellow>{}: {}</color>", type_, DumpJson(loggedPayload));
@@ -13,3 +15,5 @@ Signal<const Json&>& TrackEvent::Triggered() {
   static Signal<const Json&> signal;
   return signal;
 }
+
+}  // namespace Corvane::Track

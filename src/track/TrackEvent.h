@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "track/TrackEventType.h"
 
+namespace Corvane::Track {
+
 // The base of every event record. Records are plain aggregates, so firing one is one expression:
 //
 //   AddCashTrackEvent{.AddCash = 50}.Trigger();
@@ -39,3 +41,8 @@ class TrackEvent {
   const std::type_info* class_;
   const void* record_;
 };
+
+}  // namespace Corvane::Track
+
+using Corvane::Track::TrackEvent;
+using Corvane::Track::TrackRecord;

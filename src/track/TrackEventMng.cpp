@@ -1,16 +1,27 @@
 #include "track/TrackEventMng.h"
 
+namespace Corvane::Track {
+
 TrackEventMng& TrackEventMng::Instance() {
   static TrackEventMng instance;
   return instance;
 }
 
-bool TrackEventMng::DispatchEvent(const TrackEvent& event) const {
+bool TrackEventMng::DispatchEvent(const TrackEvent& event) {
   const auto found = listenerList_.find(event.Type());
   if (found == listenerList_.end()) return false;
-  const std::shared_ptr<const List> listeners = found->second;
-  for (const Listener& listener : *listeners) {
-    if (!listener.id.Receiver().IsDead()) listener.call(event);
+  // Held, so that clearing the bus from a listener leaves this walk a list to finish on.
+  const std::shared_ptr<List> list = found->second;
+  struct Walk {
+    List& list;
+    explicit Walk(List& walked) : list(walked) { ++list.walks; }
+    ~Walk() {
+      --list.walks;
+      list.Prune();
+    }
+  } walk(*list);
+  for (const Listener& listener : list->listeners) {
+    if (!listener.IsGone()) listener.call(event);
   }
   return true;
 }
@@ -20,21 +31,31 @@ void TrackEventMng::LogWrongClass(const TrackEvent& event) {
 }
 
 void TrackEventMng::Add(std::string_view type, Listener listener, Priority priority) {
-  List& listeners = Editable(type);
-  if (std::ranges::find(listeners, listener.id, &Listener::id) != listeners.end()) return;
+  std::shared_ptr<List>& list = listenerList_[std::string(type)];
+  if (!list) list = std::make_shared<List>();
+  list->Prune();
+  std::list<Listener>& listeners = list->listeners;
+  const auto listed = [&](const Listener& entry) { return !entry.IsGone() && entry.id == listener.id; };
+  if (std::ranges::any_of(listeners, listed)) return;
   listeners.insert(priority == Priority::High ? listeners.begin() : listeners.end(), std::move(listener));
 }
 
 void TrackEventMng::Remove(std::string_view type, const ListenerId& id) {
-  if (!listenerList_.contains(type)) return;
-  std::erase_if(Editable(type), [&](const Listener& listener) { return listener.id == id; });
+  const auto found = listenerList_.find(type);
+  if (found == listenerList_.end()) return;
+  List& list = *found->second;
+  const auto entry = std::ranges::find_if(
+      list.listeners, [&](const Listener& listener) { return !listener.removed && listener.id == id; });
+  if (entry == list.listeners.end()) return;
+  entry->removed = true;
+  list.Prune();
 }
 
-// A dispatch in progress keeps the list that it began with.
-TrackEventMng::List& TrackEventMng::Editable(std::string_view type) {
-  std::shared_ptr<List>& listeners = listenerList_[std::string(type)];
-  if (!listeners) listeners = std::make_shared<List>();
-  if (listeners.use_count() > 1) listeners = std::make_shared<List>(*listeners);
-  std::erase_if(*listeners, [](const Listener& listener) { return listener.id.Receiver().IsDead(); });
-  return *listeners;
+void TrackEventMng::RemoveAllEventListener() {
+  for (const auto& [type, list] : listenerList_) {
+    for (Listener& listener : list->listeners) listener.removed = true;
+  }
+  listenerList_.clear();
 }
+
+}  // namespace Corvane::Track

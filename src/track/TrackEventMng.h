@@ -1,7 +1,11 @@
 #pragma once
 
+#include <list>
+
 #include "core/Prelude.h"
 #include "track/TrackEvent.h"
+
+namespace Corvane::Track {
 
 // The synchronous bus of event records. A listener is known by its receiver and its handler, and stops with
 // its receiver:
@@ -40,18 +44,30 @@ class TrackEventMng {
   void RemoveEventListener(std::string_view type, const Object* receiver, Handler handler) {
     Remove(type, ListenerId(receiver, handler));
   }
-  void RemoveAllEventListener() { listenerList_.clear(); }
+  void RemoveAllEventListener();
 
-  // False when nobody has ever listened to the name. A listener's exception ends the dispatch.
-  bool DispatchEvent(const TrackEvent& event) const;
+  // False when nobody has ever listened to the name. A listener's exception ends the dispatch. The walk
+  // follows the list as it changes: a listener removed meanwhile is not called, one added after the one
+  // running is.
+  bool DispatchEvent(const TrackEvent& event);
 
  private:
   using Callback = std::function<void(const TrackEvent&)>;
   struct Listener {
     ListenerId id;
     Callback call;
+    bool removed = false;
+    bool IsGone() const { return removed || id.Receiver().IsDead(); }
   };
-  using List = std::vector<Listener>;
+  // A linked list, so that places stay put while a dispatch walks it; entries removed meanwhile are only
+  // marked, and go when the last walk over the list ends.
+  struct List {
+    std::list<Listener> listeners;
+    int walks = 0;
+    void Prune() {
+      if (walks == 0) listeners.remove_if([](const Listener& listener) { return listener.IsGone(); });
+    }
+  };
 
   template <class Record, class Receiver, class Handler>
   static std::function<void(const Record&)> BindHandler(Receiver* receiver, Handler handler) {
@@ -65,9 +81,11 @@ class TrackEventMng {
 
   void Add(std::string_view type, Listener listener, Priority priority);
   void Remove(std::string_view type, const ListenerId& id);
-  List& Editable(std::string_view type);
 
   std::map<std::string, std::shared_ptr<List>, std::less<>> listenerList_;
 };
 
+}  // namespace Corvane::Track
+
+using Corvane::Track::TrackEventMng;
 using TrackPriority = TrackEventMng::Priority;

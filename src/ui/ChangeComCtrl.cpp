@@ -19,7 +19,7 @@ void ChangeComCtrl::SetNowType(bool type) {
 }
 
 void ChangeComCtrl::SetType(bool type) {
-  Icon->SetSprite(type ? "kit/knob-on" : "kit/knob-off");
-  Bg->SetSprite(type ? "kit/switch-on" : "kit/switch-off");
+  Icon->SetSprite(type ? OpenIcon : CloseIcon);
+  Bg->SetSprite(type ? OpenBG : CloseBG);
   Icon->GetNode()->SetLocalPosition((type ? OpenPoint : ClosePoint)->LocalPosition());
 }

@@ -23,6 +23,9 @@ class ChangeComCtrl : public Script {
   }
   void RemoveAllListener() { CallBack.RemoveAllListeners(); }
 
+  std::string CloseBG = "kit/switch-off", OpenBG = "kit/switch-on";
+  std::string CloseIcon = "kit/knob-off", OpenIcon = "kit/knob-on";
+
  private:
   void OnBound() override;
 

@@ -52,7 +52,7 @@ std::vector<Rect> HyperlinkText::BoxesOf(const HyperlinkInfo& link) const {
 void HyperlinkText::OnBound() {
   text_->SetTakesTaps(true);
   OwnNode().GetOrAdd<PointerArea>()->Tapped.AddListener(this, &HyperlinkText::OnTap);
-  onHrefClick.AddListener(this, &HyperlinkText::OnHyperlinkTextInfo);
+  m_OnHrefClick.AddListener(this, &HyperlinkText::OnHyperlinkTextInfo);
 }
 
 void HyperlinkText::OnTap(const PointerEvent& event) {
@@ -62,7 +62,7 @@ void HyperlinkText::OnTap(const PointerEvent& event) {
       const auto isHit = [&](const Rect& box) {
         return Rect{box.min - margin, box.max + margin}.Contains(point);
       };
-      if (std::ranges::any_of(BoxesOf(link), isHit)) return onHrefClick.Invoke(std::string(link.name));
+      if (std::ranges::any_of(BoxesOf(link), isHit)) return m_OnHrefClick.Invoke(std::string(link.name));
     }
   }
 }

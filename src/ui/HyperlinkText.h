@@ -5,6 +5,9 @@
 // Lets the Text of its node carry links, written <a href=target>name</a>, which open in the browser.
 class HyperlinkText : public Script {
  public:
+  // With the link's target.
+  using HrefClickEvent = Signal<const std::string&>;
+
   struct HyperlinkInfo {
     // The bytes of the output text that the link's name takes up.
     size_t startIndex = 0, endIndex = 0;
@@ -22,7 +25,9 @@ class HyperlinkText : public Script {
   // One for each line that the link's name is on, around the node's pivot.
   std::vector<Rect> BoxesOf(const HyperlinkInfo& link) const;
 
-  Signal<const std::string&> onHrefClick;
+  HrefClickEvent& onHrefClick() { return m_OnHrefClick; }
+  // Never read: links are shown by their colour alone.
+  Ref<Text> underline;
 
  private:
   void OnBound() override;
@@ -31,4 +36,5 @@ class HyperlinkText : public Script {
 
   WIDGET_AT(Text, text_, ".");
   std::vector<HyperlinkInfo> m_HrefInfos;
+  HrefClickEvent m_OnHrefClick;
 };

@@ -18,9 +18,9 @@ class IModule : public Object {
   virtual Task<> LoadAssets(SceneType);
   virtual std::string GetProgress() { return ""; }
   virtual int ModuleAscensionValue() { return 0; }
-  virtual void SimulateHTabClick(int /*tabIndex*/) {}
-  virtual void SimulateVTabClick(int /*tabIndex*/) {}
-  virtual void OpenModule(int /*MoudleType*/) {}
+  virtual void SimulateHTabClick([[maybe_unused]] int tabIndex) {}
+  virtual void SimulateVTabClick([[maybe_unused]] int tabIndex) {}
+  virtual void OpenModule([[maybe_unused]] int MoudleType) {}
   // Every frame, open or not.
   virtual void UpdateModule() {}
 
@@ -30,4 +30,6 @@ class IModule : public Object {
 
   Signal<IModule&> OnLoadAssetsComplete;
   SceneType sceneType = SceneType::None;
+  // A module with this set is left out of the registry's set-up and quit hook; only Clear touches it.
+  bool isModuleInit = false;
 };

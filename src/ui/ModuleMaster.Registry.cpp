@@ -59,6 +59,7 @@
 #include "shop/store/ShopModule.h"
 
 void ModuleMaster::RegisteredModule() {
+  if (std::exchange(isRegisteredModule, true)) return;
   AddModule(std::make_unique<GameLogicCtrl>(), 0);
   AddModule(std::make_unique<ChooseCopyMoDule>(), 1);
   AddModule(std::make_unique<SettlementModule>(), 2);

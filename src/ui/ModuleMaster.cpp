@@ -22,18 +22,26 @@ Ref<IModule> ModuleMaster::GetModule(int index) const {
 
 void ModuleMaster::InitModule() {
   if (std::exchange(isInit, true)) return;
-  for (const auto& module : m_ModuleList) module->InitModule();
+  for (const auto& module : m_ModuleList) {
+    if (!module->isModuleInit) module->InitModule();
+  }
 }
 
 Task<> ModuleMaster::ReadyModuleAssets(SceneType scene) {
-  loadAssetsNum = 0;
+  StartLoading(scene);
   for (const auto& module : m_ModuleList) co_await LoadAssetsOf(module.get(), scene);
 }
 
 void ModuleMaster::ReadyModuleAssets(SceneType scene, Progress complete) {
   LoadAssetsComplete = std::move(complete);
-  loadAssetsNum = 0;
+  StartLoading(scene);
   for (const auto& module : m_ModuleList) LoadAssetsOf(module.get(), scene).Detach();
+}
+
+void ModuleMaster::StartLoading(SceneType scene) {
+  sceneType = scene;
+  loadAssetsMaxNum = static_cast<int>(m_ModuleList.size());
+  loadAssetsNum = 0;
 }
 
 Task<> ModuleMaster::LoadAssetsOf(IModule* module, SceneType scene) {
@@ -43,11 +51,12 @@ Task<> ModuleMaster::LoadAssetsOf(IModule* module, SceneType scene) {
 
 void ModuleMaster::OnLoadAssetsComplete(IModule& module) {
   module.OnLoadAssetsComplete.RemoveListenersOf(this);
-  if (++loadAssetsNum == std::ssize(m_ModuleList) && LoadAssetsComplete)
+  if (++loadAssetsNum == loadAssetsMaxNum && LoadAssetsComplete)
     LoadAssetsComplete(loadAssetsNum, loadAssetsNum);
 }
 
 void ModuleMaster::EnterScene(SceneType scene) {
+  sceneType = scene;
   for (const auto& module : m_ModuleList) {
     module->sceneType = scene;
     module->EnterScene(scene);
@@ -57,6 +66,7 @@ void ModuleMaster::EnterScene(SceneType scene) {
 void ModuleMaster::Clear() {
   isInit = false;
   for (const auto& module : m_ModuleList) {
+    module->isModuleInit = false;
     module->sceneType = SceneType::None;
     module->DestroyModule();
   }
@@ -64,7 +74,9 @@ void ModuleMaster::Clear() {
 }
 
 void ModuleMaster::ClearModuleAction() {
-  for (const auto& module : m_ModuleList) module->GameOer();
+  for (const auto& module : m_ModuleList) {
+    if (!module->isModuleInit) module->GameOer();
+  }
 }
 
 void ModuleMaster::OnFrame() {

@@ -31,12 +31,16 @@ class ModuleMaster : public Script {
   void Clear();
   void ClearModuleAction();
 
+  // Declared for a hit effect that no screen plays.
+  Ref<Node> HitEffect;
+
  private:
   void OnCreated() override { RegisteredModule(); }
   void OnFrame() override;
 
   void RegisteredModule();
   void AddModule(std::unique_ptr<IModule> module, int index);
+  void StartLoading(SceneType scene);
   Task<> LoadAssetsOf(IModule* module, SceneType scene);
   void OnLoadAssetsComplete(IModule& module);
 
@@ -44,8 +48,11 @@ class ModuleMaster : public Script {
   std::unordered_map<std::type_index, IModule*> m_ModuleDic_type;
   std::map<int, IModule*> m_ModuleDic_index;
   Progress LoadAssetsComplete;
+  int loadAssetsMaxNum = 0;
   int loadAssetsNum = 0;
+  SceneType sceneType = SceneType::None;
   bool isInit = false;
+  bool isRegisteredModule = false;
 };
 
 template <class T>

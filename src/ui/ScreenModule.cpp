@@ -1,6 +1,7 @@
 #include "ui/ScreenModule.h"
 
 #include "data/save/PlayerData.h"
+#include "ui/AnimatorFunctionCtrl.h"
 
 void ScreenModuleBase::StartModule(int param, std::any data) {
   FinishClosing();
@@ -22,6 +23,7 @@ void ScreenModuleBase::LoadView() {
   const Ref<Node> root = Views::Instantiate(resource_, UI::Instance().GetLayer(UI::NOTHING));
   root->Stretch();
   panel_ = AttachView(root);
+  AnimatorFunctionCtrl::AddTo(root);
   OnLoaded();
 }
 
@@ -42,11 +44,11 @@ void ScreenModuleBase::PlayOpening() {
 
 void ScreenModuleBase::Close() {
   if (!IsOpen() || IsClosing()) return;
-  // An action set from now on belongs to the next opening.
-  PlayClosing([this, action = TakeCloseAction()] {
+  // The action stored when the wait ends is the one answered, so an opener may still store it meanwhile.
+  PlayClosing([this] {
     RemoveView();
     OnClosed();
-    if (action) action();
+    RunCloseAction();
   });
   OnClosing();
 }

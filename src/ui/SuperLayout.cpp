@@ -7,12 +7,17 @@ void SuperLayout::OnStart() {
     copy->SetActive(k < InitCount + InitCount / 2);
   }
   const Ref<PointerArea> area = OwnNode().GetOrAdd<PointerArea>();
-  area->DragBegan.AddListener(this, [this](const PointerEvent&) { Size = Scroll->Content()->Size(); });
+  area->DragBegan.AddListener(this, [this](const PointerEvent& drag) {
+    EnterPos = drag.position;
+    Size = Scroll->Content()->Size();
+    PlanPos = Scroll->Content()->LocalPosition();
+  });
   area->Dragged.AddListener(this, &SuperLayout::OnDrag);
+  area->DragEnded.AddListener(this, [this](const PointerEvent&) { EnterPos = Size = PlanPos = Vec2(0); });
 }
 
 void SuperLayout::OnDrag(const PointerEvent& drag) {
-  const float dy = drag.position.y - drag.pressPosition.y;
+  const float dy = drag.position.y - EnterPos.y;
   Scroll->Content()->SetSize(Size + Vec2(0, dy));
   if (std::fmod(dy, ItemHeight) != 0 || AllItem.empty()) return;
 

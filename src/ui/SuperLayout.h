@@ -17,5 +17,8 @@ class SuperLayout : public Script {
 
   WIDGET_AT(ScrollView, Scroll, ".");
   std::vector<Ref<Node>> AllItem;
+  // Where the drag began, and the content's size and place then; nothing reads the place.
+  Vec2 EnterPos{0};
   Vec2 Size{0};
+  Vec2 PlanPos{0};
 };

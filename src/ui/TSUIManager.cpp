@@ -50,6 +50,8 @@ void TSUIManager::ShowConsentSentence() {
       fmt::format("Touch OK to accept our {} and {}.",
                   HyperlinkText::GetHyperlinkInfo(AppConfig::GDPR::TermUrl(), "Terms"),
                   HyperlinkText::GetHyperlinkInfo(AppConfig::GDPR::PrivacyUrl(), "Privacy Policy")));
+  // Nothing runs at its end.
+  DOTimer::Delay(this, "xx", 0.01f, nullptr);
 }
 
 void TSUIManager::SetOkText(const std::string& text) {

@@ -22,6 +22,7 @@ class TSUIManager : public UIPanel {
   void Close();
 
  private:
+  void OnBound() override { hytext->underline = underline; }
   void ShowToast(const std::string& msg);
   void ShowConsentSentence();
   void OnButton();
@@ -35,6 +36,7 @@ class TSUIManager : public UIPanel {
   WIDGET(Text, ShowMsg2);
   WIDGET(Text, ShowMsg3);
   WIDGET(HyperlinkText, hytext);
+  WIDGET(Text, underline);
   WIDGET(Button, CloseBtn2);
   WIDGET(Button, Confirm);
   WIDGET(Button, OKBtn);

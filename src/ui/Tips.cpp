@@ -8,10 +8,10 @@ void Tips::showTips(const std::string& msg) {
   SetActive(true);
   if (!msg.empty()) showMsgText->SetText(msg);
   if (tween) tween->Kill();
-  OwnNode().SetAlpha(0);
+  canvasGroup->SetAlpha(0);
   tween = Sequence::Create(this)
-              ->Append(Tweens::Fade(this, showTime, Step))
+              ->Append(Tweens::Fade(canvasGroup, showTime, Step))
               ->AppendInterval(Step)
-              ->Append(Tweens::Fade(this, 0, Step))
+              ->Append(Tweens::Fade(canvasGroup, 0, Step))
               ->AppendCallback([this] { SetActive(false); });
 }

@@ -10,5 +10,7 @@ class Tips : public Script {
 
  private:
   WIDGET(Text, showMsgText);
+  // Whose alpha fades.
+  WIDGET_AT(Node, canvasGroup, ".");
   Ref<Sequence> tween;
 };

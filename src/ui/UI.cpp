@@ -9,25 +9,28 @@
 
 UI& UI::Instance() {
   static UI ui;
-  if (!ui.Root) ui.CreatUIRoot();
+  if (ui.Root) return ui;
+  // After the restart in place the stack and the open-order list keep their entries, which test as gone.
+  ui.m_triggerHUDMoveOutPanels.clear();
+  ui.CreatUIRoot();
+  const Ref<Node> parent = ui.Root->Find("Parent");
+  ui.AddUILayer(SUNDRY, "UILayer_sundry", parent);
+  ui.AddUILayer(NOTHING, "UILayer_nothing", parent);
+  ui.AddUILayer(BOTTOM, "UILayer_botttom", parent);
+  ui.AddUILayer(MIDDLE, "UILayer_middle", parent);
+  ui.AddUILayer(ALONE, "UILayer_alone", parent);
+  ui.AddUILayer(TOP, "UILayer_top", parent);
+  ui.SetUIVisible(NOTHING, false);
   return ui;
 }
 
 void UI::CreatUIRoot() {
+  if (Root) return;
   Root = Views::Instantiate("UI/UIRoot");
+  Root->SetName("UIRoot");
   Root->SetSurvivesReload(true);
-  // After the restart in place these list only panels that have gone.
-  uiStack.clear();
-  UIPalenSortList.clear();
-
-  const Ref<Node> parent = Root->Find("Parent");
-  AddUILayer(SUNDRY, "UILayer_sundry", parent);
-  AddUILayer(NOTHING, "UILayer_nothing", parent);
-  AddUILayer(BOTTOM, "UILayer_botttom", parent);
-  AddUILayer(MIDDLE, "UILayer_middle", parent);
-  AddUILayer(ALONE, "UILayer_alone", parent);
-  AddUILayer(TOP, "UILayer_top", parent);
-  SetUIVisible(NOTHING, false);
+  s_scalerWidth = CanvasSize.x;
+  s_scalerHeight = CanvasSize.y;
 }
 
 void UI::AddUILayer(LayerType type, std::string name, const NodeRef& parent) {
@@ -35,7 +38,20 @@ void UI::AddUILayer(LayerType type, std::string name, const NodeRef& parent) {
   Layers[type]->Stretch();
 }
 
-void UI::InitUIPanel(const Ref<UIPanel>& panel) { Instance().AddChild(panel, NOTHING); }
+// Parking keeps where the view was placed; an axis that spans its parent wholly fits it exactly.
+void UI::InitUIPanel(const Ref<UIPanel>& panel) {
+  if (!panel) return;
+  Node& node = *panel->GetNode();
+  const Vec2 position = node.AnchoredPosition();
+  Instance().AddChild(panel, NOTHING);
+  node.SetAnchoredPosition(position);
+  node.SetScale(1);
+  const Vec2 span = node.AnchorMax() - node.AnchorMin();
+  Vec2 delta = node.SizeDelta();
+  if (span.x == 1) delta.x = 0;
+  if (span.y == 1) delta.y = 0;
+  node.SetSizeDelta(delta);
+}
 
 void UI::AddChild(const Ref<UIPanel>& panel, LayerType type) {
   if (!panel) return;
@@ -85,7 +101,10 @@ void UI::ShowUnderAlone(bool show) {
 
 bool UI::RemoveChild(Ref<UIPanel> panel, bool destroy) {
   if (!PanelIsInUI(panel)) return false;
-  if (panel->Parent() == Layers[ALONE] && Layers[ALONE]->ChildCount() == 1) ShowUnderAlone(true);
+  if (panel->Parent() == Layers[ALONE] && Layers[ALONE]->ChildCount() == 1) {
+    ShowUnderAlone(true);
+    if (!m_triggerHUDMoveOutPanels.empty()) HUDPanleMove(false);
+  }
   panel->GetNode()->SetParent(Layers[NOTHING]);
   panel->dispatchEvent(DataEvent(DataEvent::REM_FROM_UI));
   panel->HideUI();
@@ -100,22 +119,40 @@ bool UI::RemoveChild(Ref<UIPanel> panel, bool destroy) {
 void UI::RemoveChild(const Ref<UIPanel>& panel, float delay, bool destroy) {
   if (!panel) return;
   std::erase(UIPalenSortList, panel);
-  m_delayRemoveViews.emplace_back(panel,
-                                  Tweens::Call(panel, delay, [=, this] { RemoveChild(panel, destroy); }));
+  m_delayRemoveViews.push_back({panel, Clock::Game() + delay, destroy});
+  Tweens::Call(panel, delay, [this] { RemoveDueViews(); });
+}
+
+// In the order queued. The wake-up and the clock may differ by their rounding.
+void UI::RemoveDueViews() {
+  constexpr double Rounding = 1e-3;
+  const double now = Clock::Game() + Rounding;
+  std::vector<DelayRemove> due;
+  std::erase_if(m_delayRemoveViews, [&](const DelayRemove& entry) {
+    if (entry.m_removeTime > now) return false;
+    due.push_back(entry);
+    return true;
+  });
+  for (const DelayRemove& entry : due) RemoveChild(entry.m_panel, entry.m_destroy);
 }
 
 void UI::CancelDelayedRemoval(const Ref<UIPanel>& panel) {
-  for (const auto& [listed, removal] : m_delayRemoveViews) {
-    if (removal && listed == panel) removal->Kill();
-  }
-  std::erase_if(m_delayRemoveViews, [](const auto& entry) { return !entry.second; });
+  std::erase_if(m_delayRemoveViews, [&](const DelayRemove& entry) { return entry.m_panel == panel; });
 }
 
-void UI::RemAllChild(LayerType type, const std::vector<std::string>& ignoreChildNames, bool destroy) {
-  for (const Ref<Node>& child : Layers[type]->Children()) {
-    if (child->Parent() != Layers[type] || ListExtension::Contains(ignoreChildNames, child->Name())) continue;
+void UI::RemAllChild(LayerType layerType, const std::vector<std::string>& ignoreChildNames, bool destroy) {
+  const Ref<Node>& layer = Layers[layerType];
+  for (const Ref<Node>& child : layer->Children()) {
+    if (child->Parent() != layer || ListExtension::Contains(ignoreChildNames, child->Name())) continue;
     if (!RemoveChild(child->Get<UIPanel>(), destroy)) child->SetParent(nullptr);
   }
+}
+
+std::string UI::getUIPanelName(const Ref<UIPanel>& panel) {
+  std::string name = panel->GetNode()->Name();
+  constexpr std::string_view CopyMark = "(Clone)";
+  for (size_t at; (at = name.find(CopyMark)) != name.npos;) name.erase(at, CopyMark.size());
+  return name;
 }
 
 bool UI::PanelIsInUI(const Ref<const UIPanel>& panel) const {

@@ -23,7 +23,7 @@ class UI : public Object, public Eventdispacher {
   bool RemoveChild(Ref<UIPanel> panel, bool destroy = false);
   // Adding the panel again in the meantime cancels the removal.
   void RemoveChild(const Ref<UIPanel>& panel, float delay, bool destroy);
-  void RemAllChild(LayerType type, const std::vector<std::string>& ignoreChildNames = {},
+  void RemAllChild(LayerType layerType, const std::vector<std::string>& ignoreChildNames = {},
                    bool destroy = false);
 
   bool PanelIsInUI(const Ref<const UIPanel>& panel) const;
@@ -31,7 +31,8 @@ class UI : public Object, public Eventdispacher {
   // The last and the last but one to have been opened, the top layer aside.
   Ref<UIPanel> GetTopUI() const { return OpenedBeforeLast(0); }
   Ref<UIPanel> GetSecondUI() const { return OpenedBeforeLast(1); }
-  static std::string getUIPanelName(const Ref<UIPanel>& panel) { return panel->GetNode()->Name(); }
+  // The node's name without any copy's mark.
+  static std::string getUIPanelName(const Ref<UIPanel>& panel);
 
   void UpdateBanner(const Ref<UIPanel>& panel);
   // Leaves only the mask of the last panel that has one.
@@ -56,8 +57,8 @@ class UI : public Object, public Eventdispacher {
   Ref<Node> MouseIsHit1() const;
   static float StageWidth() { return Instance().Root->Size().x; }
   static float StageHeight() { return Instance().Root->Size().y; }
-  static float ScalerWidth() { return CanvasSize.x; }
-  static float ScalerHeight() { return CanvasSize.y; }
+  static float ScalerWidth() { return Instance().s_scalerWidth; }
+  static float ScalerHeight() { return Instance().s_scalerHeight; }
 
   template <class T>
   Ref<T> FindView() const {
@@ -77,13 +78,24 @@ class UI : public Object, public Eventdispacher {
   void PanelChange(const Ref<UIPanel>& panel, bool isOpen);
   void UpdateScreeName(const Ref<UIPanel>& panel);
   void CancelDelayedRemoval(const Ref<UIPanel>& panel);
+  void RemoveDueViews();
   Ref<UIPanel> OpenedBeforeLast(size_t steps) const;
 
+  // The size that the canvas is laid out in.
+  static inline float s_scalerWidth = 0, s_scalerHeight = 0;
   Ref<Node> Root;
   std::array<Ref<Node>, SUNDRY + 1> Layers;
   // The panels of the middle layer, latest last.
   std::vector<Ref<UIPanel>> uiStack;
   // The panels in the order they were last opened.
   std::vector<Ref<UIPanel>> UIPalenSortList;
-  std::vector<std::pair<Ref<UIPanel>, Ref<Tween>>> m_delayRemoveViews;
+  // Panels whose leaving the alone layer brings the others back on stage; no screen lists one.
+  std::vector<Ref<UIPanel>> m_triggerHUDMoveOutPanels;
+  struct DelayRemove {
+    Ref<UIPanel> m_panel;
+    // On the game clock.
+    double m_removeTime;
+    bool m_destroy;
+  };
+  std::vector<DelayRemove> m_delayRemoveViews;
 };

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace Corvane::UI {
+
 // Lets the button of its node take one click, until it is armed again.
 class ZanButton : public Script {
  public:
@@ -17,17 +19,22 @@ class ZanButton : public Script {
   WIDGET_AT(Button, button, ".");
   Signal<> Clicked;
   // What a click does while the button is spent.
-  Signal<> ButtonGrayHandler;
+  Signal<>& ButtonGrayHandler() { return grayHandler; }
   bool oneClick = true;
 
  private:
   void OnBound() override { button->OnClick(this, &ZanButton::OnPressed); }
 
   void OnPressed() {
-    if (oneClick && isClick) return ButtonGrayHandler.Invoke();
+    if (oneClick && isClick) return grayHandler.Invoke();
     if (oneClick) isClick = true;
     Clicked.Invoke();
   }
 
+  Signal<> grayHandler;
   bool isClick = false;
 };
+
+}  // namespace Corvane::UI
+
+using Corvane::UI::ZanButton;

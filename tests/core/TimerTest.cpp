@@ -73,6 +73,36 @@ TEST_F(TimerTest, ACountDownRunsOnInTheBackgroundAndIsReplacedOnlyWhenFarOff) {
   EXPECT_THAT(notes, ElementsAre("over"));
 }
 
+TEST_F(TimerTest, ASecondListenerJoinsARunningTimerWithoutDisplacingTheFirst) {
+  std::vector<float> first, second;
+  const Ref<DOTimer> timer = DOTimer::createTimer(this, "racetime");
+  timer->startTiming(1, Note("first done"),
+                     {.updatatime = [&](DOTimer&, float progress) { first.push_back(progress); }});
+  Wait(0.5);
+  timer->SetAction(
+      this, [this](DOTimer&) { notes.push_back("second done"); },
+      [&](DOTimer&, float progress) { second.push_back(progress); });
+  timer->StopUpdateAction = false;
+  Wait(0.2);
+  EXPECT_TRUE(second.empty());
+  timer->StopUpdateAction = true;
+  Wait(1);
+  EXPECT_THAT(notes, ElementsAre("second done", "first done"));
+  ASSERT_FALSE(second.empty());
+  EXPECT_GT(first.size(), second.size());
+  EXPECT_EQ(second.back(), 1);
+}
+
+TEST_F(TimerTest, AFrameTimerThatHasEndedRunsAgainWhenRestarted) {
+  const Ref<ZanTimer> timer = ZanTimer::RegisterOnceTime(this, 0.2f, Note("fired"));
+  Wait(0.5);
+  ASSERT_TRUE(timer);
+  EXPECT_TRUE(timer->IsDone());
+  timer->Restart();
+  Wait(0.5);
+  EXPECT_THAT(notes, ElementsAre("fired", "fired"));
+}
+
 TEST_F(TimerTest, FrameTimersFireInOrderAndIgnoreTheTimeScale) {
   Clock::SetTimeScale(0);
   ZanTimer::RegisterOnceTime(this, 0.5f, Note("first"));

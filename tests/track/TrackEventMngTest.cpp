@@ -56,17 +56,36 @@ TEST_F(TrackEventMngTest, RemovedAndDestroyedListenersAreNotCalled) {
   EXPECT_EQ(heard, "");
 }
 
-TEST_F(TrackEventMngTest, NestedEventsRunDepthFirstAndMayChangeTheBus) {
+TEST_F(TrackEventMngTest, ADispatchFollowsTheListAsListenersComeAndGo) {
+  const auto rearrange = [&] {
+    heard += '>';
+    bus.RemoveEventListener(TrackEventType::Screen, &c, &Witness::OnScreen);
+    bus.AddEventListener(&d, &Witness::OnScreen, Low);
+    bus.AddEventListener(&a, &Witness::OnScreen, High);
+  };
+  bus.AddEventListener<ScreenTrackEvent>(this, rearrange, Low);
   bus.AddEventListener(&b, &Witness::OnScreen, Low);
-  bus.AddEventListener<AppOpenTrackEvent>(&a, &Witness::Note, Low);
-  const auto fireAndClear = [&] {
+  bus.AddEventListener(&c, &Witness::OnScreen, Low);
+  ScreenTrackEvent{}.Trigger();
+  EXPECT_EQ(heard, ">bd");
+  ScreenTrackEvent{}.Trigger();
+  EXPECT_EQ(heard, ">bda>bd");
+}
+
+TEST_F(TrackEventMngTest, NestedEventsRunDepthFirstAndAClearedBusCallsNoMore) {
+  const auto nestAndClear = [&, nested = false]() mutable {
+    if (std::exchange(nested, true)) return;
+    ScreenTrackEvent{}.Trigger();
     AppOpenTrackEvent{}.Trigger();
     bus.RemoveAllEventListener();
   };
-  bus.AddEventListener<ScreenTrackEvent>(this, fireAndClear, High);
+  bus.AddEventListener<ScreenTrackEvent>(this, nestAndClear, High);
+  bus.AddEventListener(&b, &Witness::OnScreen, Low);
+  bus.AddEventListener<ScreenTrackEvent>(&c, &Witness::Note, Low);
+  bus.AddEventListener<AppOpenTrackEvent>(&a, &Witness::Note, Low);
   ScreenTrackEvent{}.Trigger();
   ScreenTrackEvent{}.Trigger();
-  EXPECT_EQ(heard, "ab");
+  EXPECT_EQ(heard, "bca");
 }
 
 TEST_F(TrackEventMngTest, AThrowingListenerEndsOnlyThatDispatch) {

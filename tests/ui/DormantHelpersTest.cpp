@@ -11,18 +11,32 @@ namespace {
 
 using DormantHelpersTest = SceneTest;
 
-TEST_F(DormantHelpersTest, AnEffectWaitsAndThenFollowsItsPanelsOrder) {
+TEST_F(DormantHelpersTest, AnEffectWaitsAndThenDrawsItselfOrItsMaskAboveItsView) {
   const Ref<Node> panel = Node::Create("Panel");
   panel->SetSortingOrder(20);
-  const Ref<EffectSortLayer> effect = Node::Create("Effect")->Add<EffectSortLayer>();
-  effect->parentCanvas = panel;
+  const Ref<Node> node = Node::Create("Effect");
+  node->SetSortingOffset(1);
+  const Ref<Node> sparks = Node::Create("Sparks", node);
+  sparks->Add<Particles>();
+  const Ref<EffectSortLayer> effect = node->Add<EffectSortLayer>();
+  effect->View = panel;
   effect->HightLayer = 3;
   effect->DailyTime = 1;
+
+  const Ref<Node> mask = Node::Create("Mask");
+  const Ref<EffectSortLayer> masked = Node::Create("Masked")->Add<EffectSortLayer>();
+  masked->parentCanvas = panel;
+  masked->SpriteMask = mask;
+  masked->HightLayer = 2;
+
   RunSeconds(0.5);
   EXPECT_FALSE(effect->IsActive());
   RunSeconds(1);
   EXPECT_TRUE(effect->IsActive());
-  EXPECT_EQ(effect->GetNode()->SortingOrder(), 23);
+  EXPECT_EQ(node->SortingOrder(), 23);
+  EXPECT_EQ(sparks->SortingOrder(), 23);
+  EXPECT_EQ(mask->SortingOrder(), 22);
+  EXPECT_FALSE(masked->GetNode()->Sorting());
 }
 
 TEST_F(DormantHelpersTest, TheFillersCanLeaveItemsHiddenAndPassOverOtherChildren) {

@@ -55,6 +55,18 @@ TEST_F(ScreenModuleTest, OpensAboveItsOpenerAndRunsItsCloseActionOnce) {
   EXPECT_EQ(closings, 1);
 }
 
+TEST_F(ScreenModuleTest, TheCloseAnswersTheActionStoredWhenItsWaitEnds) {
+  Open();
+  popup.Close();
+  Wait(0.3);
+  int late = 0;
+  popup.SetAction([&] { ++late; });
+  EXPECT_EQ(late, 0);
+  Wait(0.3);
+  EXPECT_EQ(late, 1);
+  EXPECT_EQ(closings, 0);
+}
+
 TEST_F(ScreenModuleTest, ReopeningDuringTheCloseEndsThatCloseAndStaysOpen) {
   Open();
   popup.Close();

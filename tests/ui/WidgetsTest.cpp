@@ -12,7 +12,7 @@ TEST_F(WidgetsTest, AOneClickButtonIsSpentUntilItIsArmedAgain) {
   const auto oneClick = WidgetOn<ZanButton>(button);
   std::string calls;
   oneClick->OnClick(button.Get(), [&] { calls += "claim "; });
-  oneClick->ButtonGrayHandler.AddListener(button.Get(), [&] { calls += "spent "; });
+  oneClick->ButtonGrayHandler().AddListener(button.Get(), [&] { calls += "spent "; });
   button->Click();
   button->Click();
   oneClick->ResetButton();

@@ -64,6 +64,13 @@ int Animator::IndexOf(std::string_view state) const {
 }
 
 bool Animator::HasState(std::string_view state) const { return IndexOf(state) != NoState; }
+
+bool Animator::RaisesEvent(std::string_view event) const {
+  return std::ranges::any_of(clips_, [&](const BoundClip& bound) {
+    const auto& events = bound.clip->events;
+    return std::ranges::find(events, event, &AnimationClip::Event::name) != events.end();
+  });
+}
 std::string_view Animator::State() const { return state_ == NoState ? std::string_view() : Clip().name; }
 float Animator::Length() const { return state_ == NoState ? 0 : Clip().length; }
 

@@ -19,6 +19,8 @@ class Animator : public Component {
   // Replaces an earlier clip of the same name.
   void AddClip(std::shared_ptr<const AnimationClip> clip);
   bool HasState(std::string_view state) const;
+  // Whether one of its clips raises the event.
+  bool RaisesEvent(std::string_view event) const;
 
   // Always restarts. On an inactive node it only checks the name: activation starts the default state.
   void Play(std::string_view state, float normalisedTime = 0);

@@ -65,10 +65,16 @@ void RestartMusic() {
 bool Exists(std::string_view name) { return Resources::Exists(ResourceOf(name)); }
 float Length(std::string_view name) { return Find(name).seconds; }
 
-void PlayEffect(std::string_view name, float volume) {
+Voice PlayEffect(std::string_view name, float volume) {
   const Sound& sound = Find(name);
-  if (device && !isSuspended) device->PlayEffect(sound.file, volume);
+  Voice voice;
+  if (device && !isSuspended) voice = device->PlayEffect(sound.file, volume);
   EffectPlayed().Invoke(name);
+  return voice;
+}
+
+void StopEffect(const Voice& voice) {
+  if (device) device->StopEffect(voice);
 }
 
 void StopEffects() {

@@ -9,12 +9,19 @@
 // Until a device is open, and where there is none, everything works in silence.
 namespace engine::Audio {
 
+// The channel that plays an effect, which a later effect may take over.
+struct Voice {
+  int channel = -1;
+  const void* sound = nullptr;
+};
+
 bool Exists(std::string_view name);
 // In seconds.
 float Length(std::string_view name);
 
-// Effects overlap.
-void PlayEffect(std::string_view name, float volume = 1);
+// Effects overlap. The answer stops this one alone; it is empty with no sound device.
+Voice PlayEffect(std::string_view name, float volume = 1);
+void StopEffect(const Voice& voice);
 void StopEffects();
 
 // Loops, from its beginning, in place of the music before.

@@ -46,7 +46,7 @@ AudioDevice::~AudioDevice() {
   Mix_CloseAudio();
 }
 
-void AudioDevice::PlayEffect(const Path& file, float volume) {
+AudioDevice::Voice AudioDevice::PlayEffect(const Path& file, float volume) {
   std::shared_ptr<Mix_Chunk>& effect = effects_[file];
   if (!effect) effect.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
   if (!effect) throw Error("{}: {}", file.string(), Mix_GetError());
@@ -55,6 +55,12 @@ void AudioDevice::PlayEffect(const Path& file, float volume) {
   if (voice < 0) voice = Mix_GroupOldest(AllVoices);
   Mix_Volume(voice, MixerVolume(volume));
   Mix_PlayChannel(voice, effect.get(), 0);
+  return {voice, effect.get()};
+}
+
+void AudioDevice::StopEffect(const Voice& voice) {
+  if (voice.channel < 0 || !Mix_Playing(voice.channel) || Mix_GetChunk(voice.channel) != voice.sound) return;
+  Mix_HaltChannel(voice.channel);
 }
 
 void AudioDevice::StopEffects() { Mix_HaltChannel(AllVoices); }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/system/Files.h"
 
 struct Mix_Chunk;
@@ -18,7 +19,11 @@ class AudioDevice {
   AudioDevice(const AudioDevice&) = delete;
   ~AudioDevice();
 
-  void PlayEffect(const Path& file, float volume);
+  using Voice = Audio::Voice;
+
+  Voice PlayEffect(const Path& file, float volume);
+  // Only while it still plays that sound.
+  void StopEffect(const Voice& voice);
   void StopEffects();
   // An empty path stops it.
   void PlayMusic(const Path& file);

@@ -18,6 +18,8 @@ class Object {
   virtual ~Object() { Expire(); }
 
   bool IsAlive() const { return *alive_; }
+  // Whether some Ref still points here.
+  bool IsReferenced() const { return alive_.use_count() > 1; }
 
  protected:
   // From here on every handle tests false.

@@ -17,14 +17,12 @@ namespace {
 constexpr int MonthsShown = 3;
 constexpr float SecondsToStamp = 0.3f;
 constexpr float StampSeconds = 2;
-constexpr float ChestOpeningSeconds = 0.5f;
 
 DateTime MonthOf(DateTime date) { return date.Date().AddDays(1 - date.Day()); }
 
 }  // namespace
 
 void DailyChanllengeModule::OnLoaded() {
-  Ani()->OnEvent("Moveani", this, &DailyChanllengeModule::MoveStart);
   View->mloopListView2->NearestChanged.AddListener(this, &DailyChanllengeModule::OnSnapNearestChanged);
   View->Pager->Swiped.AddListener(this, &DailyChanllengeModule::SetSnapIndex);
 }

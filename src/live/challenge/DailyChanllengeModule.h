@@ -25,9 +25,14 @@ class DailyChanllengeView : public UIPanel {
 
 // The calendar of the daily challenge: this month and the two before it.
 class DailyChanllengeModule : public ScreenModule<DailyChanllengeView> {
+  // It hands on the events of the view's clips.
+  friend class AnimatorFunctionCtrl;
+
  public:
   // The parameter of StartModule.
   enum Opening { Plain, AfterLastPuzzle };
+  // How long a month chest takes to open.
+  static constexpr float ChestOpeningSeconds = 0.5f;
 
   DailyChanllengeModule()
       : ScreenModule("UI/DCCalendar", {.openClip = "meirixingxingdonghua", .playsOpenSound = false}) {}
