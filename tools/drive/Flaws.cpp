@@ -1,6 +1,7 @@
 #include "drive/Flaws.h"
 
 #include "drive/Sight.h"
+#include "engine/view/Meant.h"
 
 namespace drive::Flaws {
 namespace {
@@ -8,6 +9,127 @@ namespace {
 constexpr float RoundingError = 0.5f;
 // The share of the font size by which a line's blank top and bottom may overhang.
 constexpr float Leading = 0.35f;
+// Less of an overlap than this, either way, is a shared edge.
+constexpr float SmallestOverlap = 8;
+constexpr float Solid = 0.9f;
+const Rect Canvas{-CanvasSize / 2.f, CanvasSize / 2.f};
+
+// A text or a target, as drawn: its place in the draw order is that of its frontmost graphic.
+struct Piece {
+  Ref<Node> node;
+  std::string name;
+  Rect area;
+  size_t order = 0;
+};
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.IsEmpty()) return b;
+  return b.IsEmpty() ? a : Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+float Opacity(const PlacedGraphic& placed) { return placed.alpha * placed.graphic->GetColor().a; }
+
+bool IsMeant(Ref<Node> node) {
+  for (; node; node = node->Parent()) {
+    if (node->Get<MeantOverlap>()) return true;
+  }
+  return false;
+}
+
+Ref<Node> ControlOf(Ref<Node> node) {
+  while (node && !node->Get<PointerHandler>()) node = node->Parent();
+  return node;
+}
+
+// The letters, not the box, which is often roomier.
+Rect InkOf(const PlacedGraphic& placed, const Text& text) {
+  Rect ink{Vec2(0), Vec2(0)};
+  const std::string& letters = text.GetText();
+  for (const GlyphBox& glyph : text.GlyphBoxes()) {
+    if (!std::isspace(static_cast<unsigned char>(letters[glyph.offset])))
+      ink = Union(ink, placed.toCanvas.Bounds(glyph.box));
+  }
+  return ink.Intersection(placed.clip).Intersection(Canvas);
+}
+
+std::vector<Piece> Pieces(const std::vector<PlacedGraphic>& scene) {
+  std::vector<Piece> pieces;
+  for (const Ref<Text>& text : Sight::Texts()) {
+    const auto placed = std::ranges::find(scene, text.Get(), &PlacedGraphic::graphic);
+    if (placed == scene.end()) continue;
+    const std::string words = Strings::Replace(text->PlainText(), "\n", " ");
+    pieces.push_back({text->GetNode(), fmt::format("\"{}\"", words), InkOf(*placed, *text),
+                      static_cast<size_t>(placed - scene.begin())});
+  }
+  for (const Ref<Node>& control : Sight::Targets()) {
+    Piece piece{control, "the target"};
+    for (size_t i = 0; i < scene.size(); ++i) {
+      // A label's box is roomier than its letters, which count as a text of their own.
+      if (!Sight::IsWithin(NodeRef(scene[i].graphic), control)) continue;
+      piece.order = i;
+      if (dynamic_cast<const Text*>(scene[i].graphic)) continue;
+      piece.area = Union(piece.area, scene[i].VisibleBounds().Intersection(Canvas));
+    }
+    pieces.push_back(piece);
+  }
+  return pieces;
+}
+
+// A sprite may have holes, so only what stops taps, a plain colour or a surface of the kit counts as solid.
+bool IsSolid(const PlacedGraphic& placed) {
+  const auto* image = dynamic_cast<const Image*>(placed.graphic);
+  if (!image || Opacity(placed) < Solid) return false;
+  const Sprite& sprite = image->GetSprite();
+  return placed.graphic->TakesTaps() || !sprite || sprite.Name().starts_with("kit/");
+}
+
+// Something in front that takes taps over all of it: the piece is behind a pop-up, or under a dim.
+bool IsBehind(const Piece& piece, const std::vector<PlacedGraphic>& scene) {
+  return std::any_of(scene.begin() + piece.order + 1, scene.end(), [&](const PlacedGraphic& front) {
+    const Rect bounds = front.VisibleBounds();
+    return front.takesTaps && bounds.Contains(piece.area.min) && bounds.Contains(piece.area.max) &&
+           !Sight::IsWithin(NodeRef(front.graphic), piece.node);
+  });
+}
+
+std::string CoverOf(const Piece& piece, const std::vector<PlacedGraphic>& scene) {
+  for (auto front = scene.begin() + piece.order + 1; front != scene.end(); ++front) {
+    const NodeRef node(front->graphic);
+    if (!IsSolid(*front)) continue;
+    if (Sight::IsWithin(node, piece.node) || Sight::IsWithin(piece.node, node) || IsMeant(node)) continue;
+    // A badge on a key is a part of it.
+    if (const Ref<Node> control = ControlOf(piece.node); control && Sight::IsWithin(node, control)) continue;
+    const Rect overlap = front->VisibleBounds().Intersection(piece.area);
+    if (overlap.IsEmpty() || std::min(overlap.Size().x, overlap.Size().y) < SmallestOverlap) continue;
+    // Whole, it lies on the piece, as a button on a backdrop; only one across its edge hides a part of it.
+    if (overlap.Size() == piece.area.Size() || overlap.Size() == front->VisibleBounds().Size()) continue;
+    return fmt::format("{}: {} is partly covered by {} ({:.0f} x {:.0f})", piece.node->Path(), piece.name,
+                       node->Path(), overlap.Size().x, overlap.Size().y);
+  }
+  return "";
+}
+
+// A list that rests at an end shows what lies at that end whole.
+std::string CutOf(const Piece& piece) {
+  for (Ref<Node> node = piece.node->Parent(); node; node = node->Parent()) {
+    const Ref<ScrollView> list = node->Get<ScrollView>();
+    if (!list || !list->IsRunning()) continue;
+    if (list->IsDragging()) return "";
+    const Rect view = node->CanvasRect();
+    const int axis = list->IsHorizontal() ? 0 : 1;
+    const bool atStart = list->Offset() <= RoundingError,
+               atEnd = list->Offset() >= list->MaxOffset() - RoundingError;
+    // The start of a vertical list is its top, and y is up.
+    const float beyondStart = axis == 0 ? view.min.x - piece.area.min.x : piece.area.max[1] - view.max.y;
+    const float beyondEnd = axis == 0 ? piece.area.max.x - view.max.x : view.min.y - piece.area.min[1];
+    const char* edge = axis == 0 ? (atStart && beyondStart > RoundingError ? "left" : "right")
+                                 : (atStart && beyondStart > RoundingError ? "top" : "bottom");
+    if ((atStart && beyondStart > RoundingError) || (atEnd && beyondEnd > RoundingError))
+      return fmt::format("{}: {} is cut at the {} of its list", piece.node->Path(), piece.name, edge);
+    return "";
+  }
+  return "";
+}
 
 // Without the animators' poses, which pass.
 float RestingScale(Ref<Node> node) {
@@ -51,6 +173,32 @@ std::string OfTarget(const NodeRef& control) {
   return fmt::format("{}: the target is only {:.0f} x {:.0f}", control->Path(), size.x, size.y);
 }
 
+// Against the same graphics with every group alpha at one.
+std::string FaintnessOf(const NodeRef& control, const std::vector<PlacedGraphic>& scene) {
+  float drawn = 0, full = 0;
+  for (const PlacedGraphic& placed : scene) {
+    if (!Sight::IsWithin(NodeRef(placed.graphic), control)) continue;
+    drawn = std::max(drawn, Opacity(placed));
+    full = std::max(full, placed.graphic->GetColor().a);
+  }
+  if (full == 0 || drawn >= FaintestAnswering * full) return "";
+  return fmt::format("{}: the target takes taps at {:.0f}% of its opacity", control->Path(),
+                     100 * drawn / full);
+}
+
+std::set<std::string> Overlaps() {
+  const std::vector<PlacedGraphic> scene = DrawOrder::Collect();
+  std::set<std::string> flaws;
+  for (const Piece& piece : Pieces(scene)) {
+    if (piece.name == "the target") flaws.insert(FaintnessOf(piece.node, scene));
+    if (piece.area.IsEmpty() || IsMeant(piece.node)) continue;
+    flaws.insert(CutOf(piece));
+    if (!IsBehind(piece, scene)) flaws.insert(CoverOf(piece, scene));
+  }
+  flaws.erase("");
+  return flaws;
+}
+
 std::set<std::string> InSight() {
   std::set<std::string> flaws;
   for (const Ref<Text>& text : Sight::Texts()) flaws.insert(OfText(text));
@@ -59,6 +207,7 @@ std::set<std::string> InSight() {
     if (Sight::IsControl(node) && !OfTarget(node).empty() && Sight::TapPoint(node))
       flaws.insert(OfTarget(node));
   }
+  flaws.merge(Overlaps());
   flaws.erase("");
   return flaws;
 }

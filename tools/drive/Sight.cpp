@@ -66,7 +66,7 @@ bool IsTarget(const Ref<Node>& control, const std::vector<PlacedGraphic>& scene)
     if (hit == scene.rend() || !IsWithin(hit->graphic, control)) continue;
     Ref<Node> handler = hit->graphic->GetNode();
     while (!handler->Get<PointerHandler>()) handler = handler->Parent();
-    return handler == control || TapPoint(control);
+    return (handler == control && DrawOrder::AlphaOf(*control) >= FaintestAnswering) || TapPoint(control);
   }
   return false;
 }

@@ -122,9 +122,22 @@ void GuiLayer::FeedInput() {
   for (const auto& [key, name] : Keys) io.KeysDown[key] = Input::IsKeyDown(name);
 }
 
+bool GuiLayer::LacksGlyphs() const { return glyphRanges_.size() != glyphs_.size() * 2 + 1; }
+
+// A text that is new in this pass was laid out with the font's stand-in mark, so the pass runs again with
+// its letters before anything is drawn or hit: the controls never show "????" nor answer where they are not.
 void GuiLayer::OnFrame() {
-  if (glyphRanges_.size() != glyphs_.size() * 2 + 1) BuildFont();
+  if (LacksGlyphs()) BuildFont();
   FeedInput();
+  RunPass();
+  if (!LacksGlyphs()) return;
+  BuildFont();
+  // The press and release were taken by the first pass; the second only lays out and draws.
+  ImGui::GetIO().DeltaTime = 1e-4f;
+  RunPass();
+}
+
+void GuiLayer::RunPass() {
   exposedCount_ = 0;
   ImGui::NewFrame();
   Guarded([this] { OnGUI.Invoke(); });

@@ -11,7 +11,7 @@ class GuiLayer : public Graphic {
  public:
   static GuiLayer& Instance();
 
-  // The font holds only the characters that have been asked for; new ones show from the next frame.
+  // The font holds only the characters that have been asked for.
   void NeedGlyphs(std::string_view text);
   // Keeps taps on this box from the game, with a node of that name, by which the driver can find it too.
   void Expose(const std::string& name, const Gui::Box& box);
@@ -23,6 +23,8 @@ class GuiLayer : public Graphic {
  private:
   void OnCreated() override;
   void OnFrame() override;
+  void RunPass();
+  bool LacksGlyphs() const;
   void BuildFont();
   void FeedInput();
 

@@ -96,6 +96,12 @@ Ref<Graphic> DrawOrder::HitTest(Vec2 canvasPoint) {
   return hit;
 }
 
+float DrawOrder::AlphaOf(const Node& node) {
+  float alpha = node.ShownAlpha();
+  for (Ref<Node> above = node.Parent(); above; above = above->Parent()) alpha *= above->ShownAlpha();
+  return alpha;
+}
+
 void DrawOrder::Draw(DrawList& list) {
   list.Clear();
   for (const PlacedGraphic& placed : Collect()) {

@@ -22,6 +22,9 @@ struct PlacedGraphic {
   bool Contains(Vec2 canvasPoint) const;
 };
 
+// A control answers taps once it is drawn: not while it fades in, nor as it fades away.
+inline constexpr float FaintestAnswering = 0.5f;
+
 // The one order that drawing and hit-testing share: by sorting order, then by place in the tree.
 namespace DrawOrder {
 
@@ -29,6 +32,8 @@ namespace DrawOrder {
 std::vector<PlacedGraphic> Collect();
 // The frontmost graphic that takes a tap at this point; empty when there is none.
 Ref<Graphic> HitTest(Vec2 canvasPoint);
+// The group alpha that the node's graphics are drawn with, all the nodes above it included.
+float AlphaOf(const Node& node);
 // Replaces the list's content with the scene as it stands.
 void Draw(DrawList& list);
 

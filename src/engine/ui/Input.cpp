@@ -110,7 +110,9 @@ void Enqueue(Action step) { State().queue.push_back(std::move(step)); }
 
 Ref<PointerHandler> PointerHandler::PressTargetAt(Vec2 point) {
   const Handlers handlers = HandlersAt(point, &PointerHandler::TakesPresses);
-  return handlers.empty() ? nullptr : handlers.front();
+  // The faint control still keeps the tap from what lies behind it.
+  if (handlers.empty() || DrawOrder::AlphaOf(handlers.front()->OwnNode()) < FaintestAnswering) return nullptr;
+  return handlers.front();
 }
 
 void Input::FeedPointerDown(Vec2 point) {

@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
 #include "engine/view/Expander.h"
+#include "engine/view/Meant.h"
 
 namespace engine::Views {
 namespace {
@@ -116,6 +117,10 @@ void ReadPlacement(Node& node, const Attributes& attributes) {
   }
   if (attributes.GetBool("clip", false)) node.Add<Clip>();
   if (!attributes.GetBool("layout", true)) node.Add<IgnoreLayout>();
+  if (attributes.Has("overlap")) {
+    if (attributes.GetString("overlap") != "meant") attributes.Reject("overlap", "meant");
+    node.Add<MeantOverlap>();
+  }
 }
 
 // Adds the place to an error that has none, such as a missing sprite's.

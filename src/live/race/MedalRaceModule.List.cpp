@@ -4,6 +4,7 @@
 #include "data/save/PlayerData.h"
 #include "live/race/RaceRules.h"
 #include "live/race/WeekendActivityData.h"
+#include "play/settlement/SettlementModule.h"
 
 namespace {
 
@@ -19,21 +20,31 @@ constexpr float SlowClimbSeconds = 1, QuickClimbSeconds = 0.5f;
 // The own row's index before and after a merge.
 struct Move {
   int NowLevel = -1, TargetLevel = -1;
+  // The server had no rows, even after the score went up again: there is nothing to merge.
+  bool isEmpty = false;
 };
+
+using Ranking = std::optional<std::vector<GroupPlayerRankInfo>>;
+
+Task<Ranking> FetchRanking() {
+  try {
+    co_return co_await GameNetwork::GetGroupRankInfo(GameConfig::WeekendActivity::Strategy,
+                                                     PlayerData::Get().Id(),
+                                                     WeekendActivityData::Get().LeaguePlayed());
+  } catch (const Error& error) {
+    Log::Info("GameNetwork-GetGroupRankInfo Error: {}", error.what());
+  }
+  co_return std::nullopt;
+}
 
 // Not the screen's own task: a reply that comes after it has closed is still merged and saved.
 Task<std::optional<Move>> MergeRanking(bool isLocal) {
-  std::optional<std::vector<GroupPlayerRankInfo>> ranking;
-  try {
-    if (isLocal) {
-      ranking = WeekendActivityData::Get().CopyBadgeItemDatas();
-    } else {
-      ranking = co_await GameNetwork::GetGroupRankInfo(GameConfig::WeekendActivity::Strategy,
-                                                       PlayerData::Get().Id(),
-                                                       WeekendActivityData::Get().LeaguePlayed());
-    }
-  } catch (const Error& error) {
-    Log::Info("GameNetwork-GetGroupRankInfo Error: {}", error.what());
+  Ranking ranking =
+      isLocal ? Ranking(WeekendActivityData::Get().CopyBadgeItemDatas()) : co_await FetchRanking();
+  // A group that the server no longer knows answers with no rows; the score's upload finds the player one.
+  if (!isLocal && ranking && ranking->empty()) {
+    if (co_await SettlementModule::UpdateScore()) ranking = co_await FetchRanking();
+    if (ranking && ranking->empty()) co_return Move{.isEmpty = true};
   }
   if (!ranking || ranking->empty()) co_return std::nullopt;
   if (Log::IsEnabled()) Log::Info("rankInfos: {}", ToJson(*ranking).dump(2));
@@ -66,6 +77,13 @@ Task<bool> MedalRaceModule::TestGetGroupRankInfo(bool isLocal) {
   View->Loading->SetActive(true);
   const std::optional<Move> move = co_await MergeRanking(isLocal);
   if (!move) co_return false;
+  if (move->isEmpty) {
+    // The stored rows, if any, in place of a wait that would never end.
+    View->Loading->SetActive(false);
+    RevealList();
+    RefreshAllItem();
+    co_return false;
+  }
 
   co_await WaitUntil([this] { return !climb_.IsPending(); });
   View->Loading->SetActive(false);

@@ -16,6 +16,7 @@ constexpr float WordCountsAfterSeconds = 0.25f;
 constexpr float SecondsBetweenWords = 0.1f;
 constexpr float BoxAboveRing = 68.6f;
 constexpr float AidBoxRise = 245;
+constexpr float BoxAboveTray = 30;
 
 GameLogicCtrl& Board() { return *GetModule<GameLogicCtrl>(); }
 
@@ -38,6 +39,14 @@ Ref<ChooseBtnCtrl> LastRepeatedLetter() {
     if (button->NumCount >= 2) last = button;
   }
   return last;
+}
+
+float TrayTop() {
+  float top = -CanvasSize.y / 2;
+  for (const auto& [letter, button] : Board().ChooseItemCtrlsList) {
+    if (button->GetNode()->IsActiveInTree()) top = std::max(top, button->GetNode()->CanvasRect().max.y);
+  }
+  return top;
 }
 
 }  // namespace
@@ -160,6 +169,9 @@ void GuideModule::GuideFreeChoice() {
     EndOn(spots[i], choose, Closing());
   }
   View->ShowShortBox("Feel free to choose any empty or unlocked TILE you want to fill.");
+  // Above the tray: its keys stay in sight, though they wait for the tile's choice.
+  const Vec2 home = View->GuideCommendPanel->CanvasPosition();
+  View->GuideCommendPanel->SetCanvasPosition({home.x, std::max(home.y, TrayTop() + BoxAboveTray)});
 }
 
 void GuideModule::GuideLevel3() {

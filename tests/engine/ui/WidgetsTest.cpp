@@ -26,6 +26,21 @@ TEST_F(ViewTest, AClickSurvivesRebindingButNotADragOrACover) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A button that fades in answers no tap before it is drawn at half its opacity, nor does what lies behind it.
+TEST_F(ViewTest, AFaintButtonTakesNoTapUntilItIsDrawnAtHalf) {
+  const Ref<Node> root = Show(R"(<Node><Button name="Behind" size="400"/>
+    <Node name="Group" alpha="0.3"><Node alpha="0.9"><Button name="B" size="300"/></Node></Node></Node>)");
+  int front = 0, behind = 0;
+  FindWidget<Button>(root, "B")->OnClick(root.Get(), [&] { ++front; });
+  FindWidget<Button>(root, "Behind")->OnClick(root.Get(), [&] { ++behind; });
+  for (const float alpha : {0.3f, 0.6f, 1.f}) {
+    root->Find("Group")->SetAlpha(alpha);
+    Tap({0, 0});
+  }
+  EXPECT_EQ(front, 2);
+  EXPECT_EQ(behind, 0);
+}
+
 TEST_F(ViewTest, AScrollViewCoastsStaysWithinItsEndsAndIgnoresThePlayerWhenLocked) {
   const Ref<ScrollView> scroll =
       Show("<Scroll size='400'><Node size='400 2000'/></Scroll>")->Get<ScrollView>();
