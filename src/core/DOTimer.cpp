@@ -32,6 +32,12 @@ void DOTimer::Cancel(const Ref<DOTimer>& timer) {
   if (timer) timer->destory();
 }
 
+Task<> DOTimer::WaitFor(Ref<const Object> owner, std::string name, float seconds) {
+  const TaskSource<> done;
+  Delay(std::move(owner), std::move(name), seconds, [done] { done.SetResult(); });
+  co_await done.GetTask();
+}
+
 void DOTimer::startTiming(double time, Action done, Options options) {
   timeTarget = std::max(time, 0.0);
   onCompleted.RemoveAllListeners();

@@ -13,12 +13,14 @@
 namespace {
 
 std::atomic<int> writesLeft = 0;
+std::atomic<int> writesDone = 0;
 
 }  // namespace
 
 // Every save ends in a rename, and this one takes the place of the C library's.
 extern "C" int rename(const char* from, const char* to) noexcept {
   if (writesLeft > 0 && --writesLeft == 0) Lives::Die();
+  ++writesDone;
   return renameat(AT_FDCWD, from, AT_FDCWD, to);
 }
 
@@ -41,6 +43,8 @@ End Run(const drive::Setup& setup, const std::function<void(drive::Driver&)>& li
 }
 
 void DieAtWrite(int count) { writesLeft = count; }
+
+int WritesSoFar() { return writesDone; }
 
 void DieAfter(std::chrono::microseconds time) {
   std::thread([time] {

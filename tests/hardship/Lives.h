@@ -14,6 +14,8 @@ End Run(const drive::Setup& setup, const std::function<void(drive::Driver&)>& li
 // Within a life: SIGKILL just before the file that is the `count`-th from now takes its place, or after that
 // much real time.
 void DieAtWrite(int count);
+// In this life.
+int WritesSoFar();
 void DieAfter(std::chrono::microseconds time);
 [[noreturn]] void Die();
 

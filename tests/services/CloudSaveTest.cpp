@@ -9,6 +9,7 @@
 namespace {
 
 constexpr char NetworkProblem[] = "until text \"Oh no! There was a problem*\"";
+constexpr char Unreadable[] = "until text \"The copy in the cloud cannot be read.\"";
 
 // Takes the local server's place, and declines every request.
 class DecliningServer {
@@ -109,10 +110,12 @@ TEST_F(CloudSaveTest, SavesAtOnceThenAsksBeforeOverwritingAndLoadsByRestarting) 
 }
 
 TEST_F(CloudSaveTest, ANewerClientsCopyOffersTheUpdate) {
+  // The copy was saved at +02:00; the player sees that moment on their own clock.
+  UseTimeZone("Asia/Kolkata");
   SignIn();
   PutInCloud(R"({"PlayerData":{"Level":77}})", Summary(112));
   Load();
-  Do("expect text \"2027-01-02 07:30\"");
+  Do("expect text \"2027-01-02 13:00\"");
   Tap("\"Update\"");
   Do("expect journal links /gp/example.quillmere");
   Do("expect no event SyncLoad");
@@ -125,18 +128,35 @@ TEST_F(CloudSaveTest, ADamagedCopyChangesNothingAndGivesInputBack) {
   for (const char* summary : {"not JSON", "{}", R"({"ClientVersion":111,"Time":"soon","Lv":1,"Coins":1})"}) {
     PutInCloud("{}", summary);
     Tap("SaveLoadUI/loadBtn");
-    Do(NetworkProblem);
+    Do(Unreadable);
     Tap("\"OK\"");
     EXPECT_EQ(Screen(), "SaveLoadUI");
   }
   PutInCloud(R"({"PlayerData":{"Level":77},"CardData":7})", Summary(111));
   Load();
-  Do(NetworkProblem);
+  Do(Unreadable);
   Tap("\"OK\"");
   Tap("cancelBtn");
   Do("expect event SyncLoad times 4 IsSucc false");
   Do("expect no event SyncLoad IsSucc true");
   EXPECT_EQ(PlayerData::Get().Level, 42);
+}
+
+TEST_F(CloudSaveTest, ASaveReplacesACopyWhoseSummaryCannotBeRead) {
+  SignIn();
+  PutInCloud(R"({"PlayerData":{"Level":77}})", "not JSON");
+  Tap("SaveLoadUI/saveBtn");
+  Do("expect shown cloudNoDataNode");
+  Tap("CloudDataSelectUI/saveBtn");
+  Do("until text \"Saved Successfully.\"");
+  Tap("\"OK\"");
+
+  PlayerData::Get().SubCash(200);
+  Tap("saveLoadBtn");
+  Load();
+  Do("until screen MainUI");
+  Do("expect event SyncLoad IsSucc true");
+  Do("expect record PlayerData.Cash 500");
 }
 
 TEST_F(CloudSaveTest, DeletingAsksTwiceAndSignsOutOnlyWhenItWorked) {

@@ -1,7 +1,10 @@
+#include <regex>
+
 #include "core/DateTimeUtil.h"
 #include "data/save/SettingData.h"
 #include "services/native/NativeShare.h"
 #include "services/native/NativeUtil.h"
+#include "services/native/SKAdNetworkConfig.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/settings/SettingModule.h"
 #include "support/GameTest.h"
@@ -69,6 +72,14 @@ TEST_F(DeviceServicesTest, TheDormantScreensStillWork) {
   Wait(0.5);
   Do("tap SoundCtrl");
   Do("expect record SettingData.Sound false");
+}
+
+TEST_F(DeviceServicesTest, TheAdNetworkListHoldsDistinctWellFormedIds) {
+  const std::vector<std::string>& ids = SKAdNetworkConfig::skAdNetworkIdentifierList();
+  EXPECT_EQ(ids.size(), 135u);
+  EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size());
+  const std::regex form("[a-z0-9]{9,10}\\.skadnetwork");
+  for (const std::string& id : ids) EXPECT_TRUE(std::regex_match(id, form)) << id;
 }
 
 }  // namespace

@@ -62,11 +62,14 @@ DataMng& DataMng::Instance() {
   return instance;
 }
 
+LevelArchive& DataMng::LevelArchiveData() { return std::get<LevelArchive>(records_->all); }
+
 bool DataMng::Init() { return DataMngHelp::SetDefault(); }
 
 void DataMng::LoadAll() {
   // A save that waits would otherwise write the fresh records over the files.
   Files::DoDeferred();
+  StorageHelp::FinishInterruptedSaves();
   isLoaded_ = true;
   *records_ = Records();
   std::apply([](auto&... records) { (Load(records), ...); }, records_->all);

@@ -14,6 +14,20 @@ std::map<Path, std::string> knownContent;
 // What the disk has refused. A record may not change again for a long time, so it is owed.
 std::map<Path, std::string> unwritten;
 
+struct HeldSave {
+  Path file;
+  std::string key;
+  std::shared_ptr<const Storage> copy;
+  Files::Durability durability;
+};
+
+// Of the open Together scopes: how deep, and what their saves would have written, in the order of first save.
+int togetherDepth = 0;
+std::vector<HeldSave> held;
+
+// Holds a group's contents while its files are being written one by one.
+Path GroupFile() { return Files::DataFolder() / "Saves.pending"; }
+
 // Answers whether it had to write.
 bool WriteIfChanged(const Path& file, std::string content, Files::Durability durability) {
   std::string& known = knownContent[file];
@@ -49,6 +63,54 @@ void ReadFile(const Path& file, Storage& record, const std::string& key) {
   }
 }
 
+std::string Encode(const HeldSave& save) {
+  return SecurityUtil::Encrypt(DumpJson(save.copy->GetJObject()), save.key);
+}
+
+void LoggingFailure(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    Log::Error("DataMng Save Fail: {}", error.what());
+  }
+}
+
+void Defer(HeldSave save) {
+  // A board saves several times in a frame, and only its last state need reach the disk: so the copy is
+  // encoded only if it is still the last when the write is done.
+  Files::Defer(save.file, [save] {
+    LoggingFailure([&] {
+      if (WriteIfChanged(save.file, Encode(save), save.durability)) RetryFailedSaves();
+    });
+  });
+}
+
+void WriteGroup(std::vector<HeldSave> saves) {
+  std::vector<std::pair<HeldSave, std::string>> changed;
+  for (HeldSave& save : saves) {
+    LoggingFailure([&] {
+      // First, as it also writes what is held back for the file, after which the known content is true.
+      const bool exists = Files::Exists(save.file);
+      std::string content = Encode(save);
+      if (!exists || knownContent[save.file] != content)
+        changed.emplace_back(std::move(save), std::move(content));
+    });
+  }
+  if (changed.empty()) return;
+  if (changed.size() == 1) return Defer(std::move(changed[0].first));
+
+  std::map<std::string, std::string> group;
+  for (const auto& [save, content] : changed) group[save.file.filename().string()] = content;
+  // Were this to fail, the files would still be better written one by one than not at all.
+  LoggingFailure([&] { Files::Write(GroupFile(), DumpJson(ToJson(group))); });
+  for (auto& [save, content] : changed) {
+    LoggingFailure([&] { WriteIfChanged(save.file, std::move(content), save.durability); });
+  }
+  // Left behind, it would put these states back over later ones at the next start.
+  LoggingFailure([] { Files::Remove(GroupFile()); });
+  RetryFailedSaves();
+}
+
 }  // namespace
 
 std::string StorageKey() { return storageKey ? *storageKey : Settings::Text("Keys.DefaultStorage"); }
@@ -75,22 +137,18 @@ void Load(Storage& record, const std::string& key) {
 }
 
 void Save(const Storage& record, const std::string& key) {
-  try {
-    const Path file = GetDataFilePath(record);
-    // A board saves several times in a frame, and only its last state need reach the disk: so the copy is
-    // encoded only if it is still the last when the write is done.
-    Files::Defer(file, [file, key, copy = record.Snapshot(), durability = record.SaveDurability()] {
-      try {
-        if (WriteIfChanged(file, SecurityUtil::Encrypt(DumpJson(copy->GetJObject()), key), durability))
-          RetryFailedSaves();
-      } catch (const std::exception& error) {
-        Log::Error("DataMng Save Fail: {}", error.what());
-      }
-    });
+  LoggingFailure([&] {
+    HeldSave save{GetDataFilePath(record), key, record.Snapshot(), record.SaveDurability()};
+    if (togetherDepth == 0) {
+      Defer(std::move(save));
+    } else if (const auto earlier = std::ranges::find(held, save.file, &HeldSave::file);
+               earlier != held.end()) {
+      *earlier = std::move(save);
+    } else {
+      held.push_back(std::move(save));
+    }
     record.AfterSave();
-  } catch (const std::exception& error) {
-    Log::Error("DataMng Save Fail: {}", error.what());
-  }
+  });
 }
 
 void RetryFailedSaves() {
@@ -104,6 +162,25 @@ void RetryFailedSaves() {
       continue;
     }
   }
+}
+
+Together::Together() { ++togetherDepth; }
+
+Together::~Together() {
+  if (--togetherDepth == 0) WriteGroup(std::exchange(held, {}));
+}
+
+void FinishInterruptedSaves() {
+  LoggingFailure([] {
+    if (!Files::Exists(GroupFile())) return;
+    Log::Info("DataMng finishes the saves that were cut short");
+    const auto group = FromJson<std::map<std::string, std::string>>(ParseJson(Files::Read(GroupFile())));
+    for (const auto& [name, content] : group) {
+      if (Path(name).filename() != name) throw Error("a held save names a file elsewhere: {}", name);
+      Files::Write(Files::DataFolder() / name, content);
+    }
+    Files::Remove(GroupFile());
+  });
 }
 
 }  // namespace StorageHelp

@@ -11,6 +11,7 @@
 #include "live/pass/BattlePassData.h"
 #include "live/pass/BattlePassLogic.h"
 #include "live/race/RaceRules.h"
+#include "live/race/RaceStage.h"
 #include "live/race/WeekendActivityData.h"
 #include "play/BattleData.h"
 #include "play/PlayRules.h"
@@ -33,6 +34,7 @@ bool GameLogicCtrl::IsBadgeRace() { return WeekendActivityData::Get().Type == We
 // Runs while the last words are still being celebrated, so that quitting then loses nothing.
 void GameLogicCtrl::CompleteLevel() {
   BattleData& battle = BattleData::Instance();
+  ClearLevelArchive();
   StopMarker();
   battle.OldCash = PlayerData::Get().Cash;
   battle.ThisGetCash = 0;
@@ -60,6 +62,8 @@ void GameLogicCtrl::GrantEventPoints() {
   if (CountsForRace()) {
     if (race.Score == 0) race.ActivityOpenStartLevel = PlayerData::Get().Level;
     race.Score += RaceGetNum;
+    // Here rather than at level end, which a kill during the last celebration would never reach.
+    GotRaceStage = GameLogic::PayRaceStageReachedBy(RaceGetNum);
   }
   race.Save();
 

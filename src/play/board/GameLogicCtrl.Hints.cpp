@@ -3,6 +3,7 @@
 #include "core/AudioMng.h"
 #include "core/GameEventManager.h"
 #include "core/RandomHelper.h"
+#include "data/save/StorageHelp.h"
 #include "progression/cards/CardMngLogic.h"
 #include "shop/offers/OfferRules.h"
 #include "track/LevelEvents.h"
@@ -33,14 +34,17 @@ void ShakeOfferButtons() {
 
 bool GameLogicCtrl::HasOpenSelection() const { return NowSeleWordCtrl && NowSeleWordCtrl->CheckIsCanEnter(); }
 
+// The payment and the letters in flight reach the disk together: a kill before they land costs nothing.
 void GameLogicCtrl::OnHintPressed() {
   if (!HasOpenSelection()) return;
+  const StorageHelp::Together together;
   const std::optional<Aid::Payment> paid = UseRemindHint();
   if (!paid) return OpenShopForHint();
   UseHint(paid->usesCash, paid->coins);
 }
 
 void GameLogicCtrl::OnSuperHintPressed() {
+  const StorageHelp::Together together;
   const std::optional<Aid::Payment> paid = UseFireHint();
   if (!paid) return OpenShopForHint();
   UseSuperHint(paid->usesCash, paid->coins);
@@ -62,6 +66,7 @@ void GameLogicCtrl::UseHint(bool isusecash, int usecashnum) {
   if (!GamePlaying || !HasOpenSelection()) return;
   PlaySound("hint");
   ShakeOfferButtons();
+  LaunchHints({NowSeleWordCtrl});
   Run(PlayHint(NowSeleWordCtrl, {isusecash, usecashnum}));
 }
 
@@ -95,9 +100,22 @@ Task<> GameLogicCtrl::AddLoackWord(Cell cell, NodeRef from, Action revealed) {
 
   const Ref<Node> burst = Launch(View->OverEffect, target, NowScale);
   Reveal(cell);
+  std::erase(HintsInFlight, cell->Data->Pos);
   if (revealed) revealed();
   co_await WaitSeconds(SparkLandingSeconds);
   burst->Destroy();
+}
+
+// Saved at once, so that the board gets its letters back if the game dies while they fly.
+void GameLogicCtrl::LaunchHints(const Cells& cells) {
+  for (const Cell& cell : cells) HintsInFlight.push_back(cell->Data->Pos);
+  SaveThisLevelArchive();
+}
+
+void GameLogicCtrl::LandHintsInFlight() {
+  for (const Vec2 pos : std::exchange(HintsInFlight, {})) {
+    if (const Cell cell = GetWordItemCtrlByPos(pos); cell && cell->CheckIsCanEnter()) Reveal(cell);
+  }
 }
 
 void GameLogicCtrl::Reveal(const Cell& cell) {
@@ -130,7 +148,9 @@ Task<> GameLogicCtrl::Remindtest(bool IsGm, bool isusecash, int usecashnum) {
   iscan = false;
 
   SuperHintTrackEvent event{.CostCash = usecashnum, .IsUseCash = isusecash};
-  for (const Cell& cell : ChooseSuperHintCells(IsGm)) {
+  const Cells cells = ChooseSuperHintCells(IsGm);
+  LaunchHints(cells);
+  for (const Cell& cell : cells) {
     event.HintLetters.push_back(cell->Data->Word);
     event.Poses.push_back(cell->Data->PosText());
     Run(AddLoackWord(cell, View->FireffectStart, {}));

@@ -1,6 +1,7 @@
 #include "play/board/GameLogicCtrl.h"
 
 #include "core/AudioMng.h"
+#include "data/save/StorageHelp.h"
 #include "live/challenge/DCData.h"
 #include "play/BattleData.h"
 #include "play/board/LoadTestDta.h"
@@ -27,6 +28,8 @@ void MarkChallengeStarted() {
 
 void GameLogicCtrl::CheckWordsOK(bool checkall, Action over) {
   if (!GamePlaying) return;
+  // The board, its payouts and all that the level's end earns reach the disk as one.
+  const StorageHelp::Together together;
   if (!checkall) MarkChallengeStarted();
 
   const Words fresh = JudgeFullWords(checkall);

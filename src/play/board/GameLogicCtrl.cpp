@@ -3,7 +3,6 @@
 #include "core/GameEventManager.h"
 #include "data/tables/LevelTables.h"
 #include "live/midweek/MidWeekActivityData.h"
-#include "live/race/RaceStage.h"
 #include "play/BattleData.h"
 #include "play/PlayRules.h"
 #include "play/board/LoadTestDta.h"
@@ -43,8 +42,6 @@ void GameLogicCtrl::StartModule(int, std::any) {
 
 void GameLogicCtrl::GameOer() {
   if (!View) return;
-  // Level end pays the race's chest, and a player who quits during the last celebration never gets there.
-  if (IsOpen() && !GamePlaying && CountsForRace()) GameLogic::PayRaceStageReachedBy(RaceGetNum);
   for (const auto* button :
        {&View->MenuBtn, &View->Movie, &View->TsBtn, &View->ShopPackegeBtn, &View->ShopBtn}) {
     (*button)->Clicked.RemoveAllListeners();
@@ -118,6 +115,8 @@ void GameLogicCtrl::ResetLevelState() {
   iscan = GetMidReward = ThisLevelError = false;
   UpSortLayer = allOkNum = WrongCount = NoClearWrongCount = DataContinuouNum = 0;
   RaceGetNum = MidWeekGetNum = BattlePassGetNum = 0;
+  GotRaceStage = false;
+  HintsInFlight.clear();
   NowSeleWordCtrl = NowButtFlySeleWordCtrl = nullptr;
   NowSelectWords.clear();
   WordItemCtrlList.clear();

@@ -110,7 +110,11 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   int MidWeekGetNum = 0;
   int BattlePassGetNum = 0;
   bool GetMidReward = false;
+  // The race's stage chest that this level reached, paid as the level ended.
+  bool GotRaceStage = false;
   std::vector<CardItemData> GetCard;
+  // Cells whose hint is paid for while its letter is still on its way.
+  std::vector<Vec2> HintsInFlight;
 
  private:
   // A covered cell that lost a board in the current word check, with the count that it still shows.
@@ -164,6 +168,8 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   void JudgeRestoredBoard();
   void AdoptEventKinds();
   void SaveThisLevelArchive();
+  // The level is complete: nothing is left to resume.
+  void ClearLevelArchive();
 
   // ---- Cells ----
   static LevelData1& Map();
@@ -229,6 +235,8 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   std::optional<Aid::Payment> UseFireHint();
   Task<> PlayHint(Cell cell, Aid::Payment payment);
   Task<> AddLoackWord(Cell cell, NodeRef from, Action revealed);
+  void LaunchHints(const Cells& cells);
+  void LandHintsInFlight();
   void Reveal(const Cell& cell);
   void ReclaimLetter(const Ref<ChooseBtnCtrl>& button);
   Cells ChooseSuperHintCells(bool all) const;
@@ -258,18 +266,18 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   void CloseLockBoard();
   void OpenLockBoard();
   void RemoveBoardsAcross(const std::string& word);
-  void ShowWordSuccessAniToGet(const std::string& word);
+  void ShowWordSuccessAniToGet(const std::string& PlayAniSuucess);
 
   // ---- Animations ----
-  Task<> PlayWordSuccessAni(Words words, Action over);
+  Task<> PlayWordSuccessAni(Words Successlist, Action over);
   void CelebrateWord(const std::string& word);
   Task<> GameOverAni(float time, Action callback);
   static std::vector<Vec2> SerchOverAniMatrix(int x, int y);
   static std::vector<Vec2> FindPosList(int x, int y, int n);
-  Task<> FlyMedalAni(std::string word, int combo);
+  Task<> FlyMedalAni(std::string overwords, int combo);
   Ref<Node> GatherMedal(const std::string& word);
   Ref<Node> RaiseComboToken(int points);
-  Task<> FlyCakeAni(std::string word);
+  Task<> FlyCakeAni(std::string overwords);
 
   // ---- Side buttons ----
   void OpenMenu();

@@ -39,10 +39,11 @@ class LevelArchive : public MainRecord<LevelArchive> {
   WeekendActivityType m_WeekendActivityType = WeekendActivityType::None;
   MidWeekKind WeekMidType = MidWeekKind::None;
   bool ThisLevelError = false;
-  int DataContinuouNum = 0;  // The combo counter.
+  int DataContinuouNum = 0;         // The combo counter.
+  std::vector<Vec2> HintsInFlight;  // Paid for; their letters are locked in as the board resumes.
   MEMBERS(LevelArchive, Version, WordItemCtrlList, ChooseItemCtrlsList, BoardNumDic, NowSeleWordCtrlPos,
           NowButterChooseWord, LevelDataMD5Code, NowChooseWord, RaceGetNum, MidWeekGetNum, NoClearWrongCount,
-          SaveCombo, m_WeekendActivityType, WeekMidType, ThisLevelError, DataContinuouNum);
+          SaveCombo, m_WeekendActivityType, WeekMidType, ThisLevelError, DataContinuouNum, HintsInFlight);
 
   // Copies the board in, and out again. A position that the board lacks keeps its earlier value.
   void Eecode(const Board& board, std::string digest);

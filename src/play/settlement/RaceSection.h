@@ -4,10 +4,11 @@
 
 class SettlementView;
 
-// The weekend race at level end. Making it pays a stage that was reached and starts the score upload.
+// The weekend race at level end. Making it starts the score upload; `gotStage` shows the chest that the level
+// paid as it ended.
 class RaceSection : public StageSection {
  public:
-  RaceSection(SettlementView& view, int gained);
+  RaceSection(SettlementView& view, int gained, bool gotStage);
 
   // The badge's flight, the bar, the chest and the guide.
   Task<> Play();

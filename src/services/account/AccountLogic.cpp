@@ -48,8 +48,12 @@ void ActivateFacebookApp() {
 }  // namespace
 
 void AccountLogic::Init() {
-  if (checkAppleSupported()) Apple().SetRevokedHandler([this] { OnAppleRevoked(); });
+  initApple();
   initFacebook();
+}
+
+void AccountLogic::initApple() {
+  if (checkAppleSupported()) Apple().SetRevokedHandler([this] { OnAppleRevoked(); });
 }
 
 void AccountLogic::initFacebook() {
@@ -94,7 +98,14 @@ Task<> AccountLogic::doSignIn(SocialType type) {
 void AccountLogic::signOut() {
   Trace("signOut", NameOf(socialType));
   if (OtherData::Get().socialSignInType == SocialType::Facebook) Facebook().LogOut();
-  Enter(SocialType::None, "");
+  Remember(SocialType::None);
+  clearSignData();
+}
+
+// The stored ids, names and e-mails stay.
+void AccountLogic::clearSignData() {
+  socialId.clear();
+  socialType = SocialType::None;
 }
 
 Task<> AccountLogic::FacebookCheckLoginStatus() {

@@ -23,6 +23,7 @@ class AccountLogic : public Logic<AccountLogic> {
   Action loginAction;
 
  private:
+  void initApple();
   void initFacebook();
   Task<> FacebookCheckLoginStatus();
   Task<> FacebookSignIn();
@@ -33,6 +34,7 @@ class AccountLogic : public Logic<AccountLogic> {
   void OnAppleRevoked();
 
   void Enter(SocialType type, std::string id);
+  void clearSignData();
   void FinishSignIn(bool hasSucceeded);
 
   std::string socialId;

@@ -20,6 +20,7 @@ namespace {
 
 constexpr char deleteTitleString[] = "Delete Account";
 constexpr char deleteSucString[] = "Your account on the server has been deleted.";
+constexpr char UnreadableCopy[] = "The copy in the cloud cannot be read.";
 constexpr char NewerCopy[] =
     "The archive is not compatible with the current version, please update now for better experience.";
 
@@ -80,6 +81,10 @@ Task<bool> CloudSaveLogic::openCloudDataSelectUI(bool isSave) {
     Tell(TSUIManager::NetworkProblem);
     co_return false;
   }
+  if (!isSave && isCloudDataUnreadable) {
+    Tell(UnreadableCopy);
+    co_return false;
+  }
   const auto screen = GetModule<CloudDataSelectUIModule>();
   screen->StartModule();
   if (isSave) {
@@ -105,13 +110,11 @@ Task<bool> CloudSaveLogic::loadCloudData(bool isSave) {
     LogFailure(error);
     co_return false;
   }
-  if (copy && !IsReadable([&] { CloudSummary::Parse(copy->displayData); })) {
-    if (isSave) {
-      Report<SyncSaveTrackEvent>(false);
-    } else {
-      Report<SyncLoadTrackEvent>(false);
-    }
-    co_return false;
+  isCloudDataUnreadable = copy && !IsReadable([&] { CloudSummary::Parse(copy->displayData); });
+  // The device holds a sound copy, so a save may replace the damaged one as though there were none.
+  if (isCloudDataUnreadable) {
+    if (!isSave) Report<SyncLoadTrackEvent>(false);
+    copy.reset();
   }
   cloudData = std::move(copy);
   co_return true;
@@ -156,7 +159,7 @@ void CloudSaveLogic::loadFromCloud() {
   // Reported before the restore, so that the event is still this device's player's.
   const bool isSound = IsReadable([this] { CloudPayload::Validate(ParseJson(cloudData->data)); });
   Report<SyncLoadTrackEvent>(isSound);
-  if (!isSound) return Tell(TSUIManager::NetworkProblem);
+  if (!isSound) return Tell(UnreadableCopy);
   DataMng::Instance().SetAllData(cloudData->data);
   clearTempData();
   GameStart::Instance().restartApp();

@@ -37,4 +37,6 @@ class CloudSaveLogic : public Logic<CloudSaveLogic> {
   std::optional<SyncSocialAllData> localData;
   // Its summary has been checked.
   std::optional<SyncSocialAllData> cloudData;
+  // The server holds a copy whose summary cannot be read; cloudData is then empty.
+  bool isCloudDataUnreadable = false;
 };

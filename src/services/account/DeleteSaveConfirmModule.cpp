@@ -15,8 +15,8 @@ void DeleteSaveConfirmModule::OnOpen() {
   const std::string_view provider = NameOf(AccountLogic::Instance().GetSocialType());
   View->desc->SetText(Strings::Replace(Param == Question ? step1Desc : step2Desc, "v1", provider));
   View->okBtn->OnClick(this, &DeleteSaveConfirmModule::onOkBtnClick);
-  View->closeBtn->OnClick(this, &DeleteSaveConfirmModule::Close);
-  View->closeBtn2->OnClick(this, &DeleteSaveConfirmModule::Close);
+  View->closeBtn->OnClick(this, &DeleteSaveConfirmModule::onCloseBtnClick);
+  View->closeBtn2->OnClick(this, &DeleteSaveConfirmModule::onCloseBtnClick);
 }
 
 void DeleteSaveConfirmModule::onOkBtnClick() {

@@ -24,4 +24,5 @@ class DeleteSaveConfirmModule : public ScreenModule<DeleteSaveConfirmUI> {
  private:
   void OnOpen() override;
   void onOkBtnClick();
+  void onCloseBtnClick() { Close(); }
 };

@@ -16,7 +16,8 @@ class NoSignInModule : public ScreenModule<NoSignInUI> {
 
  private:
   void OnOpen() override {
-    View->okBtn->OnClick(this, &NoSignInModule::Close);
-    View->closeBtn->OnClick(this, &NoSignInModule::Close);
+    View->okBtn->OnClick(this, &NoSignInModule::onCloseBtnClick);
+    View->closeBtn->OnClick(this, &NoSignInModule::onCloseBtnClick);
   }
+  void onCloseBtnClick() { Close(); }
 };

@@ -14,9 +14,9 @@ constexpr char PatchFile[] = "Game.patch.bytes";
 Path LocalFolder() { return Files::DataFolder() / "Fix" / std::to_string(AppConfig::Version); }
 
 std::string RemoteFolder() {
-  return fmt::format("{}glimmora/Fix/{}/{}/{}/", AppConfig::DownloadHost(), AppConfig::Version,
-                     AppConfig::IsDebug() ? "Debug" : "Release",
-                     Util::GetIapProvider() == IapProvider::Apple ? "IOS" : "ANDROID");
+  return fmt::format("{}glimmora/Fix/{}/{}{}", AppConfig::DownloadHost(), AppConfig::Version,
+                     AppConfig::IsDebug() ? "Debug/" : "Release/",
+                     Util::GetIapProvider() == IapProvider::Apple ? "IOS/" : "ANDROID/");
 }
 
 void LoggingErrors(void (*step)()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/hotfix/AdditionalBridge.h"
+
 // A patch file is the patch followed by its Ed25519 signature, which "Keys.PatchPublic" (Base64) must verify.
 // Failures are only logged.
 namespace LoadFixPatch {

@@ -9,21 +9,25 @@ namespace {
 
 AnyTask sharing;
 
-Task<> ShareAndroid(std::string subject, std::string message, bool screenShot) {
-  std::string picture;
-  if (screenShot) picture = co_await ScreenShot(/*IsScreenShot=*/true, "");
-  platform::Get<platform::IShareSheet>().Share(
-      {.title = subject,
-       .text = message + '\n' + NativeUtil::StorePageUrl(Util::GetIapProvider()),
-       .type = "image/png",
-       .stream = picture});
+// A share under way; one that a restart has cut short no longer counts.
+bool isProcessing() { return sharing.IsPending(); }
+
+Task<> ShareWithScreenShot(std::string Subject, std::string ShareMessage, bool screenShot) {
+  const std::string screenShotPath = screenShot ? co_await ScreenShot(/*IsScreenShot=*/true, "") : "";
+  ShareAndroid(Subject, ShareMessage, NativeUtil::StorePageUrl(Util::GetIapProvider()), screenShotPath);
 }
 
 }  // namespace
 
 void Share(const std::string& Subject, const std::string& ShareMessage, bool screenShot) {
   Log::Info("<color=green>NativeShare-->Share</color> {} {}", Subject, ShareMessage);
-  if (!sharing.IsPending()) sharing = ShareAndroid(Subject, ShareMessage, screenShot);
+  if (!isProcessing()) sharing = ShareWithScreenShot(Subject, ShareMessage, screenShot);
+}
+
+void ShareAndroid(const std::string& Subject, const std::string& ShareMessage, const std::string& Url,
+                  const std::string& screenShotPath) {
+  platform::Get<platform::IShareSheet>().Share(
+      {.title = Subject, .text = ShareMessage + '\n' + Url, .type = "image/png", .stream = screenShotPath});
 }
 
 Task<std::string> ScreenShot(bool IsScreenShot, std::string defaultScreenShotPath) {

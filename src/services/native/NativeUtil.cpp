@@ -7,11 +7,12 @@
 namespace NativeUtil {
 namespace {
 
+platform::IReview& reviewManager() { return platform::Get<platform::IReview>(); }
 std::optional<std::string> playReviewInfo;
 
 Task<> PrepareGPRate() {
   try {
-    playReviewInfo = co_await platform::Get<platform::IReview>().RequestReviewFlow();
+    playReviewInfo = co_await reviewManager().RequestReviewFlow();
   } catch (const Error& error) {
     Log::Error("GP _reviewManager.RequestReviewFlow Fail: {}", error.what());
   }
@@ -23,8 +24,7 @@ Task<> GPRate() {
   if (!playReviewInfo) co_return;
   Log::Info("GPRate finish prepare");
   try {
-    co_await platform::Get<platform::IReview>().LaunchReviewFlow(
-        *std::exchange(playReviewInfo, std::nullopt));
+    co_await reviewManager().LaunchReviewFlow(*std::exchange(playReviewInfo, std::nullopt));
   } catch (const Error& error) {
     Log::Error("GP _reviewManager.LaunchReviewFlow Fail: {}", error.what());
   }

@@ -3,7 +3,7 @@
 #include "core/Util.h"
 #include "platform/INotifications.h"
 
-namespace Notification {
+namespace Corvane::Notification {
 namespace {
 
 platform::INotifications& Service() { return platform::Get<platform::INotifications>(); }
@@ -21,4 +21,4 @@ void OpenSystemSetting() {
   if (NeedsPermission()) Service().OpenSystemSettings();
 }
 
-}  // namespace Notification
+}  // namespace Corvane::Notification

@@ -1,10 +1,12 @@
 #pragma once
 
 // The system's permission. Only Apple's asks for one; elsewhere it always holds.
-namespace Notification {
+namespace Corvane::Notification {
 
 bool IsEnabled();
 void Register();
 void OpenSystemSetting();
 
-}  // namespace Notification
+}  // namespace Corvane::Notification
+
+namespace Notification = Corvane::Notification;

@@ -4,12 +4,12 @@
 #include "core/GameStart.h"
 #include "data/save/SettingData.h"
 #include "platform/INotifications.h"
+#include "services/native/ZanConstants.h"
 #include "services/notifications/Notification.h"
 
 namespace {
 
 constexpr char Channel[] = "default";
-constexpr int RemindDailyBonusNotificationID = 20000;
 constexpr std::array ReminderDays{1, 2, 3, 4, 5, 7, 10, 15, 20, 30};
 constexpr double NoonSlotHour = 12.5;
 constexpr double EveningSlotHour = 19.5;
@@ -25,12 +25,16 @@ constexpr std::array Texts{
 platform::INotifications& Service() { return platform::Get<platform::INotifications>(); }
 bool IsSwitchedOn() { return SettingData::Get().Notification(); }
 
+std::vector<int> scheduledIds;
+
 void Schedule(const std::string& text, const DateTime& fireTime, std::optional<int> id) {
-  Service().Schedule({std::string(AppConfig::AppFullName), text, "icon_s", "icon_l", Channel, fireTime}, id);
+  scheduledIds.push_back(Service().Schedule(
+      {std::string(AppConfig::AppFullName), text, "icon_s", "icon_l", Channel, fireTime}, id));
 }
 
 DateTime NextSlot(const DateTime& now) {
-  const DateTime time = DateTime::FromTicks(now.Ticks() - now.Ticks() % TimeSpan::TicksPerSecond, now.Kind());
+  const DateTime time =
+      DateTime::FromTicks(now.Ticks() - now.Ticks() % ZanConstants::TicksToSeconds, now.Kind());
   const DateTime noon = time.Date().AddHours(NoonSlotHour), evening = time.Date().AddHours(EveningSlotHour);
   if (time < noon) return noon;
   return time > noon && time < evening ? evening : noon.AddDays(1);
@@ -57,8 +61,12 @@ void RegisterWordNotification(int delayDay) {
 void RegisterDailyNotification(int delayDay) {
   if (!IsSwitchedOn()) return;
   const DateTime start = GameStart::Instance().GameStartTime;
-  const DateTime fire =
-      DateTimeUtil::Now().AddDays(delayDay).Date().AddHours(start.Hour()).AddMinutes(start.Minute());
+  const DateTime now = DateTimeUtil::Now();
+  const int64_t delay = delayDay * ZanConstants::TicksToSeconds * ZanConstants::OneDaySecs;
+  const DateTime fire = DateTime::FromTicks(now.Ticks() + delay, now.Kind())
+                            .Date()
+                            .AddHours(start.Hour())
+                            .AddMinutes(start.Minute());
   Schedule(Texts[Random::Range(0, static_cast<int>(Texts.size()))], fire,
            RemindDailyBonusNotificationID + delayDay);
 }
@@ -66,6 +74,8 @@ void RegisterDailyNotification(int delayDay) {
 void RegisterNotificationDelayTime(double delayTime, const std::string& message) {
   if (IsSwitchedOn()) Schedule(message, DateTimeUtil::Now().AddSeconds(delayTime), std::nullopt);
 }
+
+const std::vector<int>& notificationIds() { return scheduledIds; }
 
 void UnregisterAllNotifications() { Service().CancelAll(); }
 

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool HasSystemAsked() { return OtherData::Get().IsNotificationAuthority; }
+// Looked up at each use: a cloud load replaces the record.
+OtherData& otherdata() { return OtherData::Get(); }
+bool HasSystemAsked() { return otherdata().IsNotificationAuthority; }
 
 void SwitchOn() {
   SettingData::Get().SetNotification(true);
@@ -17,18 +19,23 @@ void SwitchOn() {
 
 }  // namespace
 
+void NotificationsModule::OnLoaded() {
+  dailyImage = Sprite::Load("NotificationsUI/dailytubiao");
+  Setting = Sprite::Load("NotificationsUI/1xiaotu");
+}
+
 void NotificationsModule::OnOpen() {
   const bool isDaily = Param == AfterDailyBonus;
   const bool isNeedless =
       isDaily ? HasSystemAsked() && Notification::IsEnabled() : !SettingData::Get().Notification();
   if (isNeedless) return Refuse();
   if (isDaily) {
-    OtherData::Get().IsShowNotification = true;
-    OtherData::Get().Save();
+    otherdata().IsShowNotification = true;
+    otherdata().Save();
   }
 
   ShowPage(false);
-  View->TSImage->SetSprite(isDaily ? "NotificationsUI/dailytubiao" : "NotificationsUI/1xiaotu");
+  View->TSImage->SetSprite(isDaily ? dailyImage : Setting);
   View->TSImage->SetNativeSize();
   View->SureBtn->OnClick(this, &NotificationsModule::Accept);
   View->ContinueBtn->OnClick(this, &NotificationsModule::GoToSystemSettings);

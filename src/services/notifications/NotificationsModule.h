@@ -21,9 +21,13 @@ class NotificationsModule : public ScreenModule<NotificationsView> {
   NotificationsModule() : ScreenModule("UI/NotificationsUI") {}
 
  private:
+  void OnLoaded() override;
   void OnOpen() override;
   void ShowPage(bool isSecond);
   void Accept();
   void GoToSystemSettings();
   void Decline();
+
+  // The pictures of the two paths.
+  Sprite dailyImage, Setting;
 };

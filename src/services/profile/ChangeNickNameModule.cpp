@@ -35,15 +35,22 @@ void ChangeNickNameModule::OnOpen() {
   View->Confirm->OnClick(this, &ChangeNickNameModule::Confirm);
 }
 
+void AvatarItemCtrl::Init(int index, int selectindex, ChangeNickNameModule& Module) {
+  Selectindex = index;
+  RaceArt::ShowAvatar(Icon, index);
+  Bg->SetSprite(index == selectindex ? "ChangeNickName/xuanzekuang" : "ChangeNickName/putongkuang");
+  ThisBtn->OnClick(&Module, [&Module, index] { Module.ChangeIcon(index); });
+}
+
+void ChangeNickNameModule::InitIconList() {
+  AvatarItemList = Populate(View->ItemParent, View->Item, Race::Avatars);
+  for (size_t i = 0; i < AvatarItemList.size(); ++i)
+    AvatarItemList[i]->Init(static_cast<int>(i) + 1, NowSelectIndex, *this);
+}
+
 void ChangeNickNameModule::ChangeIcon(int index) {
   NowSelectIndex = index;
-  int avatar = 0;
-  for (const Ref<AvatarItemCtrl>& item : Populate(View->ItemParent, View->Item, Race::Avatars)) {
-    ++avatar;
-    RaceArt::ShowAvatar(item->Icon, avatar);
-    item->Bg->SetSprite(avatar == index ? "ChangeNickName/xuanzekuang" : "ChangeNickName/putongkuang");
-    item->ThisBtn->OnClick(this, [this, avatar] { ChangeIcon(avatar); });
-  }
+  InitIconList();
 }
 
 void ChangeNickNameModule::Confirm() {
@@ -51,8 +58,9 @@ void ChangeNickNameModule::Confirm() {
   race.PLayerAvatarIndex = NowSelectIndex;
   race.PlayerName = View->InputName->GetText();
   if (const int own = OwnRowIndex(race.MedaDataList); own >= 0) {
-    race.MedaDataList[own].Name = race.PlayerName;
-    race.MedaDataList[own].AvatarNameIndex = NowSelectIndex;
+    BadgeItemData& medata = race.MedaDataList[own];
+    medata.Name = race.PlayerName;
+    medata.AvatarNameIndex = NowSelectIndex;
   }
   race.Save();
 

@@ -2,11 +2,19 @@
 
 #include "ui/ScreenModule.h"
 
+class ChangeNickNameModule;
+
+// One avatar of the grid.
 class AvatarItemCtrl : public Script {
  public:
   WIDGET_AT(Button, ThisBtn, ".");
   WIDGET_AT(Image, Bg, ".");
   WIDGET(Image, Icon);
+
+  // Shows avatar `index`, framed when it is the one chosen; a tap chooses it.
+  void Init(int index, int selectindex, ChangeNickNameModule& Module);
+
+  int Selectindex = 0;
 };
 
 class ChangeNickNameView : public UIPanel {
@@ -25,9 +33,13 @@ class ChangeNickNameModule : public ScreenModule<ChangeNickNameView> {
   ChangeNickNameModule() : ScreenModule("UI/ChangeNickNameUI") {}
 
  private:
+  friend AvatarItemCtrl;
+
   void OnOpen() override;
+  void InitIconList();
   void ChangeIcon(int index);
   void Confirm();
 
+  std::vector<Ref<AvatarItemCtrl>> AvatarItemList;
   int NowSelectIndex = 1;
 };

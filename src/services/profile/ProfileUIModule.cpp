@@ -51,6 +51,10 @@ void ProfileUIModule::AddLisner() {
 
 void ProfileUIModule::OnSettled() {
   IsCanCtrl = true;
-  if (GameLogic::CheckGuideChangeNickNameCanShow())
-    GetModule<GuideModule>()->StartModule(GuideKind::ChangeNickName);
+  if (GameLogic::CheckGuideChangeNickNameCanShow()) OpenChangeNickNameGuide(nullptr);
+}
+
+void ProfileUIModule::OpenChangeNickNameGuide(Action over) {
+  GetModule<GuideModule>()->StartModule(GuideKind::ChangeNickName);
+  if (over) GetModule<GuideModule>()->SetAction(std::move(over));
 }

@@ -30,6 +30,8 @@ class ProfileUIModule : public ScreenModule<ProfileUIView> {
   void RefreshHonorList();
   void AddLisner();
   void OnSettled();
+  // Runs `over`, if given, when the guide closes.
+  void OpenChangeNickNameGuide(Action over);
 
   bool IsCanCtrl = false;
 };

@@ -14,6 +14,8 @@ std::string EscapeUrl(std::string_view text) {
   return Strings::Replace(Strings::UrlEscape(text), "%20", "+");
 }
 
+std::string GetCurrentTimeZone() { return platform::Get<platform::IDevice>().TimeZoneName(); }
+
 std::string Subject() {
   return fmt::format("{} Feedback --- provider({}) version({}) playerId({})", AppConfig::ContactInfo::Subject,
                      NameOf(Util::GetIapProvider()), AppConfig::Version, PlayerData::Get().Id());
@@ -30,7 +32,7 @@ std::string Body() {
       fmt::format("Game Version: {}", AppConfig::BundleVersion),
       "System Info: " + device.OperatingSystem(),
       "Device Info: " + device.Model(),
-      "Timezone: " + device.TimeZoneName(),
+      "Timezone: " + GetCurrentTimeZone(),
       fmt::format("Screen Resolution: {} x {} @ {}Hz", screen.width, screen.height, screen.hertz),
       "System Language: " + device.LanguageName(),
   };
@@ -42,7 +44,7 @@ std::string Body() {
 void SendMail() {
   const std::string subject = EscapeUrl(Subject()), body = EscapeUrl(Body());
   Util::OpenURL(fmt::format("mailto:{}?subject={}&body={}", AppConfig::ContactInfo::Email(), subject, body));
-  Log::Info("{} {} {}", subject, body, platform::Get<platform::IDevice>().TimeZoneName());
+  Log::Info("{} {} {}", subject, body, GetCurrentTimeZone());
 }
 
 }  // namespace FeedbackMail

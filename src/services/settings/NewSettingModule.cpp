@@ -71,10 +71,10 @@ void NewSettingModule::OnOpen() {
       (this->*handler)();
     });
   }
-  ButtonNamed("contactBtn")->OnClick(this, [] { FeedbackMail::SendMail(); });
+  ButtonNamed("contactBtn")->OnClick(this, &NewSettingModule::ClickContact);
   ButtonNamed("saveLoadBtn")->OnClick(this, [] { CloudSaveLogic::Instance().openSaveLoadUI(); });
   ButtonNamed("Mask")->OnClick(this, [this] { View->closeBtn->button->Click(); });
-  View->closeBtn->OnClick(this, [this] { OpenOtherUI(nullptr); });
+  View->closeBtn->OnClick(this, &NewSettingModule::ClickClose);
 }
 
 void NewSettingModule::InitGuide() {
@@ -85,12 +85,16 @@ void NewSettingModule::InitGuide() {
 }
 
 void NewSettingModule::OpenOtherUI(Action handler) {
-  // Playing it anew would bring the half-closed menu back.
-  if (Ani()->State() != CloseClip) Ani()->Play(CloseClip);
+  PlayCloseAnimation();
   ZanTimer::RegisterOnceTime(this, SlideOutSeconds, [this, handler] {
     Dismiss();
     if (handler) handler();
   });
+}
+
+// Playing it anew would bring the half-closed menu back.
+void NewSettingModule::PlayCloseAnimation() {
+  if (Ani()->State() != CloseClip) Ani()->Play(CloseClip);
 }
 
 void NewSettingModule::SendLevelQuiteEvent() const {
@@ -131,3 +135,6 @@ void NewSettingModule::ClickCards() { OpenOtherUI(Start<CardSetsUIModule>); }
 void NewSettingModule::ClickBattlePass() { OpenOtherUI(Start<BattlePassModule>); }
 void NewSettingModule::ClickHelp() { OpenOtherUI(Start<HelpModule>); }
 void NewSettingModule::ClickStore() { OpenOtherUI(GameLogic::OnRestore); }
+// The menu stays open.
+void NewSettingModule::ClickContact() { FeedbackMail::SendMail(); }
+void NewSettingModule::ClickClose() { OpenOtherUI(nullptr); }

@@ -45,6 +45,7 @@ class NewSettingModule : public ScreenModule<NewSettingView> {
   Ref<Button> ButtonNamed(const char* name) const { return FindWidget<Button>(View, name); }
   // Closes the menu, then runs the handler.
   void OpenOtherUI(Action handler);
+  void PlayCloseAnimation();
   void SendLevelQuiteEvent() const;
 
   void ClickHome();
@@ -56,4 +57,6 @@ class NewSettingModule : public ScreenModule<NewSettingView> {
   void ClickBattlePass();
   void ClickStore();
   void ClickHelp();
+  void ClickContact();
+  void ClickClose();
 };

@@ -23,7 +23,7 @@ constexpr ChapterLook ChallengeLook{"Calendar", "Gamepause/calendar", "kit/key-g
 
 }  // namespace
 
-void PausedModule::OnOpen() {
+void PausedModule::InitPaused() {
   const ChapterLook& look = BattleData::Instance().IsDailyChallenge() ? ChallengeLook : RegularLook;
   View->Chaptername->SetText(look.text);
   View->Chaptername->SetOutlineColor(look.outline);

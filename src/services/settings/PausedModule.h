@@ -19,7 +19,8 @@ class PausedModule : public ScreenModule<PausedView> {
   PausedModule() : ScreenModule("UI/PausedUI") {}
 
  private:
-  void OnOpen() override;
+  void OnOpen() override { InitPaused(); }
+  void InitPaused();
   void LeaveForChapters();
   void OpenSettings();
   void OpenHelp();

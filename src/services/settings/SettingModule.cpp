@@ -3,7 +3,7 @@
 #include "services/settings/FeedbackMail.h"
 #include "shop/store/StoreRules.h"
 
-void SettingModule::OnOpen() {
+void SettingModule::InitSetting() {
   View->Switches->InitToggleUI();
   View->ContactUsBtn->OnClick(this, FeedbackMail::SendMail);
   View->Restore->OnClick(this, GameLogic::OnRestore);

@@ -17,5 +17,6 @@ class SettingModule : public ScreenModule<SettingView> {
   SettingModule() : ScreenModule("UI/SettingUI") {}
 
  private:
-  void OnOpen() override;
+  void OnOpen() override { InitSetting(); }
+  void InitSetting();
 };

@@ -10,15 +10,21 @@
 namespace {
 
 constexpr int Reward = GameConfig::UpdateVersionRewardCash;
+
+}  // namespace
+
+// What the thanks say.
+namespace UpdateConfig {
+
 constexpr char InfoPrefix[] = "\nThank you for your update!\n \n";
 constexpr char Info[] = "Optimize game performance.\n";
 
-}  // namespace
+}  // namespace UpdateConfig
 
 void UpdateRewardsUIModule::OnOpen() {
   View->collectBtn->OnClick(this, &UpdateRewardsUIModule::CollectGift);
   View->rewardTxt->SetText(fmt::format("+{}", Reward));
-  View->updateTxt->SetText(std::string(InfoPrefix) + Info);
+  View->updateTxt->SetText(std::string(UpdateConfig::InfoPrefix) + UpdateConfig::Info);
   View->goldTxt->SetText(PlayerData::Get().Cash);
 
   OtherData::Get().GetRewardsVersion = AppConfig::Version;

@@ -36,7 +36,7 @@ bool IsOnlyBuyRemoveAd() {
 
 Task<bool> AdLogic::ShowInterstitial() {
   const int64_t requestTime = Util2::GetCurrentMillisecondsInUTC();
-  const InterstitialNotShowReason reason = co_await InnerShowInterstitial();
+  const InterstitialNotShowReason reason = interstitialNotShowReason = co_await InnerShowInterstitial();
   const bool wasShown = IsInterstitialShowed = reason == InterstitialNotShowReason::None;
   Log::Info("ShowInterstitial: {}", wasShown);
   InterstitialAdTrackEvent{.IsShow = wasShown, .NotShowReason = reason, .ShowTime = requestTime}.Trigger();
@@ -49,9 +49,9 @@ Task<InterstitialNotShowReason> AdLogic::InnerShowInterstitial() {
   const int64_t now = Util2::GetCurrentMillisecondsInUTC();
   if (player.Level < GameConfig::Ad::Interstitial::Level()) co_return Level;
   if (player.IsRemoveAd() || player.IsMembership()) co_return Remove;
-  if (now - lastShowInterstitialTime_ < GameConfig::Ad::Interstitial::Interval) co_return Interval;
+  if (now - lastShowInterstitialTime < GameConfig::Ad::Interstitial::Interval) co_return Interval;
   // The interval starts even when there turns out to be no ad.
-  lastShowInterstitialTime_ = now;
+  lastShowInterstitialTime = now;
   const bool wasShown = co_await AdMng::Instance().ShowInterstitial();
   co_return wasShown ? None : NoFill;
 }

@@ -21,12 +21,14 @@ class AdLogic : public Logic<AdLogic> {
   void showBanner(const Ref<UIPanel>& ui);
   void hideBanner();
 
+  // The outcome of the last interstitial request, and why it showed nothing.
   bool IsInterstitialShowed = false;
+  InterstitialNotShowReason interstitialNotShowReason = InterstitialNotShowReason::None;
 
  private:
   Task<InterstitialNotShowReason> InnerShowInterstitial();
   bool ProcessBlockAdUIBanner(const Ref<UIPanel>& curUI);
 
   // Of the last request that passed the gates, in UTC milliseconds by the device's clock.
-  int64_t lastShowInterstitialTime_ = 0;
+  int64_t lastShowInterstitialTime = 0;
 };

@@ -4,6 +4,8 @@
 #include "platform/IAdMediation.h"
 #include "shop/ads/HybridAd.h"
 
+namespace Corvane::Ad {
+
 namespace {
 
 std::unique_ptr<IAdInterface> CreateAd(const ISConfig& isConfig, const AdMobConfig& adMobConfig) {
@@ -49,3 +51,5 @@ void AdMng::RvSetInterstitialOrRV(bool b) {
 std::string AdMng::GetAdvertiserId() { return platform::Get<platform::IAdMediation>().AdvertiserId(); }
 void AdMng::PauseAudio() { AudioMng::Instance().PauseMusic(); }
 void AdMng::ResumeAudio() { AudioMng::Instance().UnPauseMusic(); }
+
+}  // namespace Corvane::Ad

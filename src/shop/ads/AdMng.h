@@ -3,6 +3,8 @@
 #include "core/AppConfig.h"
 #include "shop/ads/IAdInterface.h"
 
+namespace Corvane::Ad {
+
 // Passes every ad call on to the one backend. Screens ask it what is available, and show ads through AdLogic.
 // Before Init there are no ads.
 class AdMng {
@@ -30,3 +32,7 @@ class AdMng {
  private:
   std::unique_ptr<IAdInterface> ad_;
 };
+
+}  // namespace Corvane::Ad
+
+using Corvane::Ad::AdMng;

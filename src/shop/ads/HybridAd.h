@@ -3,6 +3,8 @@
 #include "shop/ads/admob/AdMob.h"
 #include "shop/ads/mediation/ISSDK.h"
 
+namespace Corvane::Ad {
+
 // Full-screen ads from the mediation service, banners from the mobile-ads service.
 class HybridAd : public IAdInterface {
  public:
@@ -26,3 +28,5 @@ class HybridAd : public IAdInterface {
   ISSDK mediation_;
   AdMob adMob_;
 };
+
+}  // namespace Corvane::Ad

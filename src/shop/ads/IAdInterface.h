@@ -2,11 +2,14 @@
 
 #include "core/Prelude.h"
 
+namespace Corvane::Ad {
+
 // The first showing of one banner ad. The level is its unit's tier, such as "level_1", not a level of the
 // game.
 struct BannerRecord {
   std::string AdUnitId;
   std::string LevelName;
+  MEMBERS(BannerRecord, AdUnitId, LevelName);
 };
 
 // An ad backend. Destroying it ends its callbacks, its loops and its banner.
@@ -26,3 +29,7 @@ class IAdInterface : public Object {
   // Those gathered since the last call.
   virtual std::vector<BannerRecord> FetchAndResetRecords() { return {}; }
 };
+
+}  // namespace Corvane::Ad
+
+using Corvane::Ad::BannerRecord;

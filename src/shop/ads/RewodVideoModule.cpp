@@ -30,15 +30,15 @@ void RewodVideoModule::OnOpen() {
 
 void RewodVideoModule::WorkOutCoins() {
   const Ref<GameLogicCtrl> board = GetModule<GameLogicCtrl>();
-  isX3_ = board->Watch3XVideo;
-  if (isX3_) {
+  isX3 = board->Watch3XVideo;
+  if (isX3) {
     OtherData::Get().IsWatchLarge = true;
     OtherData::Get().Save();
     board->CheckX3Canshow();
   }
-  addcash_ =
-      CardMngLogic::Instance().BackRvReward(GameLogic::GetGameWatchVideoCash() * (isX3_ ? TripleOffer : 1));
-  View->ShowCanGetCash->SetText(addcash_);
+  addcash =
+      CardMngLogic::Instance().BackRvReward(GameLogic::GetGameWatchVideoCash() * (isX3 ? TripleOffer : 1));
+  View->ShowCanGetCash->SetText(addcash);
 }
 
 void RewodVideoModule::ShowCardBonus() {
@@ -49,13 +49,13 @@ void RewodVideoModule::ShowCardBonus() {
 void RewodVideoModule::Init() {
   ShowCash(View->cashText);
   const bool staysPoor =
-      PlayerData::Get().Cash + addcash_ < GameConfig::Ad::RewardedVideo::GameAppearCashLimit;
+      PlayerData::Get().Cash + addcash < GameConfig::Ad::RewardedVideo::GameAppearCashLimit;
   View->ClaimandWatch->SetActive(AdMng::Instance().IsRewardedAvailable() &&
                                  AdLogic::Instance().CanWatchRV() && staysPoor);
   View->DontShow->SetOn(true);
-  View->ShowReword->SetText(addcash_);
-  View->ShowGoldIcon->SetActive(!isX3_);
-  View->X3Panel->SetActive(isX3_);
+  View->ShowReword->SetText(addcash);
+  View->ShowGoldIcon->SetActive(!isX3);
+  View->X3Panel->SetActive(isX3);
 
   View->Claim->OnClick(this, &RewodVideoModule::OnClaim);
   View->ClaimandWatch->OnClick(this, &RewodVideoModule::OnClaimAndWatch);
@@ -92,11 +92,11 @@ void RewodVideoModule::OnClaimAndWatch() {
 void RewodVideoModule::PlayAni(Action over) {
   View->SetShielded(true);
   const int before = BattleData::Instance().OldCash = PlayerData::Get().Cash;
-  PlayerData::Get().AddCash(addcash_, true);
-  RewardedAdRewardTrackEvent{.From = isX3_ ? RewardedAdFrom::SuperGameButton : From, .RewardCash = addcash_}
+  PlayerData::Get().AddCash(addcash, true);
+  RewardedAdRewardTrackEvent{.From = isX3 ? RewardedAdFrom::SuperGameButton : From, .RewardCash = addcash}
       .Trigger();
   SetCashChange(before);
-  TopCanvasManager::Instance().PlayCoinFly(View->ShowReword, View->GoldImage, View->cashText, addcash_,
+  TopCanvasManager::Instance().PlayCoinFly(View->ShowReword, View->GoldImage, View->cashText, addcash,
                                            std::move(over));
 }
 

@@ -51,6 +51,6 @@ class RewodVideoModule : public ScreenModule<RewodVideoView> {
   void PlayAni(Action over);
   Task<> OnShowRewarded();
 
-  int addcash_ = 0;
-  bool isX3_ = false;
+  int addcash = 0;
+  bool isX3 = false;
 };

@@ -12,5 +12,7 @@ bool CheckCanShowSubscription();
 bool CheckCanShowSubscriptionDaily();
 // Unknown until the store has answered.
 SubscriptionValidity CheckSubsIsValid();
+// Pays the first-subscription gift unless it was paid before; answers whether it did.
+bool GrantFirstSubscriptionGift();
 
 }  // namespace GameLogic

@@ -2,10 +2,10 @@
 
 #include "core/AudioMng.h"
 #include "core/GameConfig.h"
-#include "data/save/OtherData.h"
-#include "data/save/PlayerData.h"
 #include "shop/membership/MembershipBonusModule.h"
+#include "shop/membership/MembershipRules.h"
 #include "shop/membership/SubscriptionUIModule.h"
+#include "shop/store/IAPLogic.h"
 #include "shop/store/StoreRules.h"
 #include "track/ShopEvents.h"
 
@@ -16,9 +16,10 @@ void SubscriptionResultModule::OnOpen() {
   View->Failure->SetActive(!isBought);
   if (isBought) PlaySound("dingyuechuxian");
 
-  const bool isGiftOwed = !OtherData::Get().IsGetFirstSubscriptionGift;
-  View->CashNum->Parent()->SetActive(isGiftOwed);
-  if (isGiftOwed) GrantFirstGift();
+  const bool isPaidWithPurchase = IAPLogic::Instance().TakeFirstGiftJustPaid();
+  const bool isGiftPaid = GameLogic::GrantFirstSubscriptionGift() || (isBought && isPaidWithPurchase);
+  View->CashNum->Parent()->SetActive(isGiftPaid);
+  if (isGiftPaid) ShowFirstGift();
 
   View->Collect->OnClick(this, &SubscriptionResultModule::Collect);
   View->Reactivate->OnClick(this, &SubscriptionResultModule::Reactivate);
@@ -26,20 +27,11 @@ void SubscriptionResultModule::OnOpen() {
   GameLogic::RedrawHintButtons();
 }
 
-void SubscriptionResultModule::GrantFirstGift() {
+void SubscriptionResultModule::ShowFirstGift() {
   using namespace GameConfig::Membership;
-  PlayerData::Get().AddCash(FirstCash, true);
-  PlayerData::Get().AddHint(FirstHintNum, true);
-  PlayerData::Get().AddSuperHint(FirstSuperHintNum, true);
-  OtherData::Get().IsGetFirstSubscriptionGift = true;
-  OtherData::Get().Save();
-
   View->CashNum->SetText(fmt::format("+{}", FirstCash));
   View->RemindNum->SetText(fmt::format("+{}", FirstHintNum));
   View->FireNum->SetText(fmt::format("+{}", FirstSuperHintNum));
-  MembershipFirstTrackEvent{
-      .RewardCash = FirstCash, .HintNum = FirstHintNum, .SuperHintNum = FirstSuperHintNum}
-      .Trigger();
 }
 
 void SubscriptionResultModule::Collect() {

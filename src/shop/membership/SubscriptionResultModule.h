@@ -15,7 +15,8 @@ class SubscriptionResultUIView : public UIPanel {
   WIDGET(Button, CloseBtn);
 };
 
-// Welcomes a new member, or tells that the membership has expired. Either pays the first gift if it is owed.
+// Welcomes a new member, or tells that the membership has expired. Either shows the first gift: paid with the
+// purchase, or here if it is still owed.
 class SubscriptionResultModule : public ScreenModule<SubscriptionResultUIView> {
  public:
   enum Variant { Expired, Bought };
@@ -24,7 +25,7 @@ class SubscriptionResultModule : public ScreenModule<SubscriptionResultUIView> {
 
  private:
   void OnOpen() override;
-  void GrantFirstGift();
+  void ShowFirstGift();
   void Collect();
   void Reactivate();
 };

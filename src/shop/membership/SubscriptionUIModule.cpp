@@ -14,7 +14,10 @@ namespace {
 constexpr char ProductWithFreeTrial[] = "membership";
 constexpr float FirstShineDelay = 2.5f;
 constexpr float ShineSeconds = 1;
-constexpr float ShineInterval = 10;
+// The card shines again once this many whole seconds have gone by since the last shine began.
+constexpr int SecondsBetweenShines = 9;
+// Long enough never to end: it is restarted at each shine.
+constexpr float ShineClockSeconds = 99999;
 
 }  // namespace
 
@@ -23,7 +26,7 @@ void SubscriptionUIModule::OnOpen() {
   if (!product_) return Refuse();
 
   StopShining();
-  shining_ = KeepShining();
+  showflash = DOTimer::Delay(this, "waitaniover", FirstShineDelay, [this] { KeepShining(); });
   ShowPerks();
   ShowPrices();
   View->ShowMsg->SetText(SubscriptionTerms(ShopProduct::PriceOf(*product_)));
@@ -58,18 +61,25 @@ void SubscriptionUIModule::ShowPrices() {
   View->Price->SetText(weekly);
 }
 
-Task<> SubscriptionUIModule::KeepShining() {
-  co_await WaitSeconds(FirstShineDelay);
+void SubscriptionUIModule::KeepShining() {
   View->VipCard->SetFloat("_Play", 1);
-  for (const double start = Clock::Game();;) {
-    const auto phase = static_cast<float>(std::fmod(Clock::Game() - start, ShineInterval));
-    View->VipCard->SetFloat("_StartTime", Clamp01(phase / ShineSeconds));
-    co_await NextFrame();
-  }
+  Shine();
+  ShowRemindFlashTime =
+      DOTimer::Drive(this, "ShowRemindFlashTime", ShineClockSeconds, [this](float progress) {
+        if (static_cast<int>(progress * ShineClockSeconds) <= SecondsBetweenShines) return;
+        Shine();
+        ShowRemindFlashTime->reStartTimer();
+      });
+}
+
+void SubscriptionUIModule::Shine() {
+  DOTimer::Cancel(shine_);
+  shine_ = DOTimer::Drive(this, "x", ShineSeconds,
+                          [this](float progress) { View->VipCard->SetFloat("_StartTime", progress); });
 }
 
 void SubscriptionUIModule::StopShining() {
-  shining_.Stop();
+  for (const Ref<DOTimer>& timer : {showflash, ShowRemindFlashTime, shine_}) DOTimer::Cancel(timer);
   View->VipCard->SetFloat("_StartTime", 0);
 }
 

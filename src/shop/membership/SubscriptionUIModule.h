@@ -38,10 +38,12 @@ class SubscriptionUIModule : public ScreenModule<SubscriptionUIView> {
 
   void ShowPerks();
   void ShowPrices();
-  Task<> KeepShining();
+  void KeepShining();
+  void Shine();
   void StopShining();
   Task<> Buy();
 
   const IapShopElement* product_ = nullptr;
-  AnyTask shining_;
+  // The first wait, the clock between shines, and the shine itself.
+  Ref<DOTimer> showflash, ShowRemindFlashTime, shine_;
 };

@@ -15,6 +15,8 @@ void LimitedSaleModule::OnOpen() {
   offer_ = ShopProduct::Find(OtherData::Get().NowShowShopItemId1);
   if (!GameLogic::CheckStoreIsReachable() || !offer_) return Refuse();
 
+  PlayOpenSound();
+  Ani()->Play("dazhedonghua");
   isBought_ = false;
   if (Strings::Contains(offer_->Name, "beginner")) {
     OtherData::Get().BeginnerInit1 = true;

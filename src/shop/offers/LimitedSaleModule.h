@@ -29,8 +29,10 @@ class LimitedSaleView : public UIPanel {
 // The pop-up of the open limited offer.
 class LimitedSaleModule : public ScreenModule<LimitedSaleView> {
  public:
+  // Its opening plays only once the network is known to be there.
   LimitedSaleModule()
-      : ScreenModule("UI/LimitedSaleUI", {.openClip = "dazhedonghua", .closeClip = "dazheguanbi"}) {}
+      : ScreenModule("UI/LimitedSaleUI",
+                     {.openClip = "", .closeClip = "dazheguanbi", .playsOpenSound = false}) {}
 
  private:
   void OnOpen() override;

@@ -32,12 +32,12 @@ AdLoader::Creative AdLoader::Read(const std::string& adName) {
 
 Ref<Node> AdLoader::LoadAd(const std::string& adName) {
   try {
-    if (!creatives_.contains(adName)) creatives_.emplace(adName, Read(adName));
+    if (!adName2GameObj.contains(adName)) adName2GameObj.emplace(adName, Read(adName));
   } catch (const Error& error) {
     Log::Error("CrossPromotion creative {}: {}", adName, error.what());
     return nullptr;
   }
-  const Creative& creative = creatives_.at(adName);
+  const Creative& creative = adName2GameObj.at(adName);
   const Ref<Node> node = Views::Instantiate("UI/BlockAd");
   FindWidget<Image>(node, ".")->SetColor(creative.color);
   FindWidget<Image>(node, "Emblem")->SetSprite(creative.emblem);

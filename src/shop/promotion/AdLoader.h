@@ -24,5 +24,5 @@ class AdLoader {
 
   static Creative Read(const std::string& adName);
 
-  std::map<std::string, Creative> creatives_;
+  std::map<std::string, Creative> adName2GameObj;
 };

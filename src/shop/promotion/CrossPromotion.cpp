@@ -1,6 +1,5 @@
 #include "shop/promotion/CrossPromotion.h"
 
-#include "analytics/CrossPromotionTAEventTracker.h"
 #include "core/AssetRules.h"
 #include "core/Util.h"
 #include "data/net/Downloader.h"
@@ -27,27 +26,26 @@ CrossPromotion& CrossPromotion::Instance() {
 }
 
 void CrossPromotion::Init(CrossPromotionConfig config) {
-  static CrossPromotionTAEventTracker tracker;
   config_ = std::move(config);
-  tracker.Init();
+  crossPromotionTAEventTracker.Init();
 }
 
 Task<> CrossPromotion::UpdateServerInfo() {
-  isUpdateServerInfoFinished_ = false;
+  isUpdateServerInfoFinished = false;
   try {
     co_await Fetch();
   } catch (const std::exception& error) {
     Log::Error("CrossPromotion UpdateServerInfo Fail: {}", error.what());
     co_return;
   }
-  crossPromotionLogic_.Init(basicInfo_);
-  isUpdateServerInfoFinished_ = true;
+  crossPromotionLogic.Init(basicInfo);
+  isUpdateServerInfoFinished = true;
   CrossPromotionUpdateServerInfoFinishedTrackEvent{}.Trigger();
 }
 
 Task<> CrossPromotion::Fetch() {
-  const CrossPromotionNetwork network(AppConfig::Keys::Network(), config_.ServerApiUrl());
-  basicInfo_ = co_await network.GetBasicInfo(Util::GetIapProvider(), config_.App, Util::GetRegion());
+  const CrossPromotionNetwork network(CrossPromotionConfig::NetworkKey(), config_.ServerApiUrl());
+  basicInfo = co_await network.GetBasicInfo(Util::GetIapProvider(), config_.App, Util::GetRegion());
   adInfos_ =
       co_await network.GetAdInfos(config_.UserId, Util::GetIapProvider(), config_.App, Util::GetRegion());
   std::erase_if(adInfos_, HasUnsafeName);
@@ -67,8 +65,8 @@ Task<> CrossPromotion::DownloadBlockAd(std::string adName) {
 }
 
 bool CrossPromotion::LoadMainUIAd(const Ref<BlockAdWidget>& blockAd) {
-  if (!isUpdateServerInfoFinished_) return false;
-  if (const std::optional<AdInfo> ad = crossPromotionLogic_.SelectMainUIAdInfo(adInfos_)) {
+  if (!isUpdateServerInfoFinished) return false;
+  if (const std::optional<AdInfo> ad = crossPromotionLogic.SelectMainUIAdInfo(adInfos_)) {
     LoadAd(*ad, *blockAd, PlacementType::MainBlock, 0);
     CrossPromotionMainImpressionTrackEvent{.AppName = ad->toApp, .AdName = ad->adName}.Trigger();
   }
@@ -76,12 +74,12 @@ bool CrossPromotion::LoadMainUIAd(const Ref<BlockAdWidget>& blockAd) {
 }
 
 bool CrossPromotion::CanShowClearUIAds() const {
-  return isUpdateServerInfoFinished_ && !crossPromotionLogic_.SelectClearUIAdInfos(adInfos_).empty();
+  return isUpdateServerInfoFinished && !crossPromotionLogic.SelectClearUIAdInfos(adInfos_).empty();
 }
 
 bool CrossPromotion::LoadClearUIAds(const NodeRef& blockAdBarObj) {
-  if (!isUpdateServerInfoFinished_) return false;
-  const std::vector<AdInfo> ads = crossPromotionLogic_.SelectClearUIAdInfos(adInfos_);
+  if (!isUpdateServerInfoFinished) return false;
+  const std::vector<AdInfo> ads = crossPromotionLogic.SelectClearUIAdInfos(adInfos_);
   if (ads.empty()) return true;
 
   const int count = static_cast<int>(ads.size());
@@ -94,14 +92,14 @@ bool CrossPromotion::LoadClearUIAds(const NodeRef& blockAdBarObj) {
   }
   const float needed = (blocks.front()->GetNode()->Size().x + BlockGap) * count - BlockGap;
   blockAdBarObj->SetSize({std::max(needed, blockAdBarObj->Parent()->Size().x), blockAdBarObj->Size().y});
-  crossPromotionLogic_.addClearUIDisplayNum(ads);
+  crossPromotionLogic.addClearUIDisplayNum(ads);
   impression.Trigger();
   return true;
 }
 
 void CrossPromotion::LoadAd(const AdInfo& adInfo, BlockAdWidget& block, PlacementType placementType,
                             int clearPos) {
-  const auto app = std::ranges::find(basicInfo_.appInfos, adInfo.toApp, &AppInfo::app);
-  block.Show(adLoader_.LoadAd(adInfo.adName), app == basicInfo_.appInfos.end() ? AppInfo() : *app, adInfo,
+  const auto app = std::ranges::find(basicInfo.appInfos, adInfo.toApp, &AppInfo::app);
+  block.Show(adLoader.LoadAd(adInfo.adName), app == basicInfo.appInfos.end() ? AppInfo() : *app, adInfo,
              placementType, clearPos);
 }

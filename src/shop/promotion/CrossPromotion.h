@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/CrossPromotionTAEventTracker.h"
 #include "shop/promotion/AdLoader.h"
 #include "shop/promotion/CrossPromotionConfig.h"
 #include "shop/promotion/CrossPromotionLogic.h"
@@ -28,9 +29,10 @@ class CrossPromotion : public Object {
   void LoadAd(const AdInfo& adInfo, BlockAdWidget& block, PlacementType placementType, int clearPos);
 
   CrossPromotionConfig config_;
-  BasicInfo basicInfo_;
+  BasicInfo basicInfo;
   std::vector<AdInfo> adInfos_;
-  AdLoader adLoader_;
-  CrossPromotionLogic crossPromotionLogic_;
-  bool isUpdateServerInfoFinished_ = false;
+  AdLoader adLoader;
+  CrossPromotionLogic crossPromotionLogic;
+  CrossPromotionTAEventTracker crossPromotionTAEventTracker;
+  bool isUpdateServerInfoFinished = false;
 };

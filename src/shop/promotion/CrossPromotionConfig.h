@@ -9,8 +9,11 @@ struct CrossPromotionConfig {
   bool IsDebug = false;
 
   std::string ServerApiUrl() const {
-    return Settings::Text(IsDebug ? "CrossPromotionUrl.Test" : "CrossPromotionUrl.Product");
+    return IsDebug ? ServerApiUrlTest() : Settings::Text("CrossPromotionUrl.Product");
   }
+  static std::string ServerApiUrlTest() { return Settings::Text("CrossPromotionUrl.Test"); }
+  // The envelope's key, which the game server's client uses too.
+  static std::string NetworkKey() { return AppConfig::Keys::Network(); }
   static std::string ServerResUrl() { return AppConfig::DownloadHost() + "crosspromotion/blockad"; }
   static Path LocalPathName() { return Files::DataFolder() / "CrossPromotion/BlockAd"; }
 };

@@ -30,7 +30,7 @@ const AdInfo& PickOne(const std::vector<AdInfo>& ads) {
 
 void CrossPromotionLogic::Init(const BasicInfo& limits) {
   limits_ = limits;
-  clearCurrentCPDiplayNum_ = 0;
+  clearCurrentCPDiplayNum = 0;
   StorageHelp::Load(data_);
   Log::Info("CrossPromotionLogic Init {} {} {} {}", limits.mainUIMaxSameAppNum, limits.clearUIBlockNum,
             limits.clearUIMaxCPDisplayNum, limits.clearUIMaxAppDisplayNum);
@@ -64,8 +64,8 @@ CrossPromotionLogic::Ads CrossPromotionLogic::SelectAdInfos(const Ads& adInfos, 
 }
 
 bool CrossPromotionLogic::HasHadItsTurn(const std::string& app) const {
-  const auto found = mainUIApp2Num_.find(app);
-  return found != mainUIApp2Num_.end() && found->second >= limits_.mainUIMaxSameAppNum;
+  const auto found = mainUIApp2Num.find(app);
+  return found != mainUIApp2Num.end() && found->second >= limits_.mainUIMaxSameAppNum;
 }
 
 bool CrossPromotionLogic::IsMainUIAppAllDone(const Ads& adInfos) const {
@@ -80,19 +80,19 @@ std::optional<AdInfo> CrossPromotionLogic::SelectMainUIAdInfo(const Ads& adInfos
     std::erase_if(competing, [this](const AdInfo& ad) { return HasHadItsTurn(ad.toApp); });
   const Ads ranked = SelectAdInfos(competing, PlacementType::MainBlock);
   if (ranked.empty()) return std::nullopt;
-  ++mainUIApp2Num_[ranked.front().toApp];
+  ++mainUIApp2Num[ranked.front().toApp];
   return ranked.front();
 }
 
 CrossPromotionLogic::Ads CrossPromotionLogic::SelectClearUIAdInfos(const Ads& adInfos) const {
   const int mostBars = limits_.clearUIMaxCPDisplayNum;
-  if (mostBars > 0 && clearCurrentCPDiplayNum_ >= mostBars) return {};
+  if (mostBars > 0 && clearCurrentCPDiplayNum >= mostBars) return {};
   Ads ranked = SelectAdInfos(adInfos, PlacementType::ClearBlocks);
   ranked.resize(std::clamp(limits_.clearUIBlockNum, 0, static_cast<int>(ranked.size())));
   return ranked;
 }
 
 void CrossPromotionLogic::addClearUIDisplayNum(const Ads& adInfos) {
-  ++clearCurrentCPDiplayNum_;
+  ++clearCurrentCPDiplayNum;
   for (const AdInfo& ad : adInfos) data_.addClearUIAppDisplayNum(ad.toApp, 1);
 }

@@ -24,8 +24,8 @@ class CrossPromotionLogic {
   int TitleWeight(const AdInfo& ad) const;
 
   BasicInfo limits_;
-  int clearCurrentCPDiplayNum_ = 0;
+  int clearCurrentCPDiplayNum = 0;
   // For the life of the process.
-  std::map<std::string, int> mainUIApp2Num_;
+  std::map<std::string, int> mainUIApp2Num;
   CrossPromotionData data_;
 };

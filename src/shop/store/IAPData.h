@@ -9,5 +9,7 @@ class IAPData : public MainRecord<IAPData> {
   int SubscriptionNum = -1;  // Billings beyond the first; -1 with no subscription.
   std::string OriginalTransactionId;
   DateTime PurchaseDate;  // Of the latest billing seen.
-  MEMBERS(IAPData, Version, SubscriptionNum, OriginalTransactionId, PurchaseDate);
+  // A subscription that the player has asked to buy here, until its first gift is paid or the purchase fails.
+  std::string BuyingSubscription;
+  MEMBERS(IAPData, Version, SubscriptionNum, OriginalTransactionId, PurchaseDate, BuyingSubscription);
 };

@@ -4,8 +4,10 @@
 #include "core/GameConfig.h"
 #include "core/Util.h"
 #include "data/save/PlayerData.h"
+#include "data/save/StorageHelp.h"
 #include "live/pass/BattlePassData.h"
 #include "live/race/WeekendActivityData.h"
+#include "shop/membership/MembershipRules.h"
 #include "shop/offers/OfferRules.h"
 #include "shop/store/IAPData.h"
 #include "shop/store/IAPSDK.h"
@@ -17,7 +19,7 @@ using ShopProduct::TypeOf;
 
 namespace {
 
-constexpr int RestoreClickWaitSeconds = 180;
+constexpr int restoreClickWaitSeconds = 180;
 constexpr int SharedPriceGroup = 0;
 
 platform::ProductType KindOf(const IapShopElement& row) {
@@ -48,6 +50,22 @@ void SetMembership(std::string productId) {
   PlayerData::Get().Save();
 }
 
+bool WasGranted(const std::string& transactionId) {
+  const std::vector<std::string>& granted = PlayerData::Get().GrantedTransactions;
+  return !transactionId.empty() && std::ranges::find(granted, transactionId) != granted.end();
+}
+
+void NoteGranted(const std::string& transactionId) {
+  if (transactionId.empty()) return;
+  PlayerData::Get().GrantedTransactions.push_back(transactionId);
+  PlayerData::Get().Save();
+}
+
+void SetBuyingSubscription(std::string productId) {
+  IAPData::Get().BuyingSubscription = std::move(productId);
+  IAPData::Get().Save();
+}
+
 }  // namespace
 
 void IAPLogic::Init(bool isForce) {
@@ -75,13 +93,32 @@ const IapShopElement* IAPLogic::getIapShopElementByProductIdGroup(std::string_vi
   return nullptr;
 }
 
-Task<bool> IAPLogic::Buy(std::string productId) { return IAPSDK::Instance().Buy(std::move(productId)); }
+Task<bool> IAPLogic::Buy(std::string productId) {
+  const IapShopElement* row = getIapShopElementByProductIdGroup(productId);
+  const bool isSubscription = row && TypeOf(*row) == ShopRowType::Subscription;
+  if (isSubscription) SetBuyingSubscription(productId);
+  const bool isBought = co_await IAPSDK::Instance().Buy(productId);
+  if (!isBought && isSubscription && IAPData::Get().BuyingSubscription == productId)
+    SetBuyingSubscription("");
+  co_return isBought;
+}
+
+// With the membership that the player bought here, and not in its pop-up, which a kill may keep from opening.
+// A purchase that a kill cut short arrives at a later start. A restored membership brings no gift of its own.
+void IAPLogic::PayFirstGiftOfOwnPurchase() {
+  const std::string& buying = IAPData::Get().BuyingSubscription;
+  if (buying.empty() || buying != PlayerData::Get().SubscriptionName) return;
+  Log::Info("IAPLogic pays the first gift of {}", buying);
+  isFirstGiftJustPaid_ = GameLogic::GrantFirstSubscriptionGift();
+}
+
+bool IAPLogic::TakeFirstGiftJustPaid() { return std::exchange(isFirstGiftJustPaid_, false); }
 
 Task<bool> IAPLogic::Restore() {
-  restoreClickTime_ = DateTimeUtil::Now();
+  restoreClickTime = DateTimeUtil::Now();
   const bool isRestored = co_await IAPSDK::Instance().Restore();
-  restoreClickTime_ = {};
-  if (!PlayerData::Get().IsMembership() && !subscriptionName_.empty()) SetMembership(subscriptionName_);
+  restoreClickTime = {};
+  if (!PlayerData::Get().IsMembership() && !subscriptionName.empty()) SetMembership(subscriptionName);
   co_return isRestored;
 }
 
@@ -89,17 +126,27 @@ void IAPLogic::OnProcessed(const platform::Product& product) { OnBuySucc(product
 
 void IAPLogic::OnBuySucc(const std::string& productId, const std::string& transactionId) {
   Log::Info("IAPLogic OnBuySucc transactionID:{} productId:{}", transactionId, productId);
+  // The goods and the note that they were given reach the disk together, before the store finishes.
+  const StorageHelp::Together together;
   PlayerData::Get().SetIsBought(true);
   PlayerData::Get().Save();
   const IapShopElement* row = getIapShopElementByProductIdGroup(productId);
   if (!row) return;
 
-  doBuySuccess(productId);
+  const bool wasGranted = WasGranted(transactionId);
+  if (wasGranted) {
+    Log::Info("IAPLogic the goods of {} were given before", transactionId);
+  } else {
+    doBuySuccess(productId);
+    NoteGranted(transactionId);
+  }
   if (TypeOf(*row) == ShopRowType::Subscription) {
-    subscriptionName_ = productId;
+    subscriptionName = productId;
     IAPSDK::PrintSubscriptionInfo(IAPSDK::Instance().GetSubscriptionInfo(productId));
   }
-  if (UpdateSubscriptionData(*row, transactionId) || IsRestored(*row)) return;
+  const bool isCounted = UpdateSubscriptionData(*row, transactionId);
+  PayFirstGiftOfOwnPurchase();
+  if (wasGranted || isCounted || IsRestored(*row)) return;
 
   IAPBuySuccTrackEvent{.Name = row->Name,
                        .RewardCash = ShopProduct::CoinsOf(*row),
@@ -113,7 +160,7 @@ void IAPLogic::OnBuySucc(const std::string& productId, const std::string& transa
 
 // Ad removal that reaches a player on the first level is taken for the store's own restore after a reinstall.
 bool IAPLogic::IsRestored(const IapShopElement& row) const {
-  return (DateTimeUtil::Now() - restoreClickTime_).TotalSeconds() <= RestoreClickWaitSeconds ||
+  return (DateTimeUtil::Now() - restoreClickTime).TotalSeconds() <= restoreClickWaitSeconds ||
          (PlayerData::Get().Level <= 1 && ShopProduct::RemovesAds(row));
 }
 
@@ -182,7 +229,7 @@ void IAPLogic::SetSubscriptionExpired() {
       .Trigger();
   SetMembership("");
   // Or the next restore would revive it.
-  subscriptionName_.clear();
+  subscriptionName.clear();
   data.SubscriptionNum = -1;
   data.OriginalTransactionId.clear();
   data.Save();

@@ -28,15 +28,19 @@ class IAPLogic : public Logic<IAPLogic> {
 
   bool IsValidSubscription(std::string_view productId) const;
   void SetSubscriptionExpired();
+  // Whether the last membership bought brought the first gift, which its pop-up then shows; asks only once.
+  bool TakeFirstGiftJustPaid();
 
  private:
   void OnProcessed(const platform::Product& product);
   // Answers whether this billing was counted before.
   static bool UpdateSubscriptionData(const IapShopElement& row, const std::string& transactionId);
   bool IsRestored(const IapShopElement& row) const;
+  void PayFirstGiftOfOwnPurchase();
 
   // Of the last subscription processed.
-  std::string subscriptionName_;
+  std::string subscriptionName;
   // Unset unless a restore is running.
-  DateTime restoreClickTime_;
+  DateTime restoreClickTime;
+  bool isFirstGiftJustPaid_ = false;
 };

@@ -84,10 +84,10 @@ void IAPSDK::OnInitializeFailed(const std::string& reason) {
 }
 
 Task<bool> IAPSDK::Buy(std::string productId) {
-  buyStatus_[productId] = Status::NotFinish;
-  if (!StartPurchase(productId)) buyStatus_[productId] = Status::Failed;
-  co_await WaitUntil([&] { return buyStatus_[productId] != Status::NotFinish; });
-  const bool isSucc = buyStatus_[productId] == Status::Succ;
+  buyStatus[productId] = Status::NotFinish;
+  if (!StartPurchase(productId)) buyStatus[productId] = Status::Failed;
+  co_await WaitUntil([&] { return buyStatus[productId] != Status::NotFinish; });
+  const bool isSucc = buyStatus[productId] == Status::Succ;
   Log::Info("IAPSDK Buy isSucc: {}", isSucc);
   co_return isSucc;
 }
@@ -111,14 +111,14 @@ bool IAPSDK::StartPurchase(const std::string& productId) {
 
 void IAPSDK::ProcessPurchase(const Product& product) {
   Log::Info("IAPSDK ProcessPurchase: {}", ForLog(product));
-  buyStatus_[product.id] = Status::Succ;
+  buyStatus[product.id] = Status::Succ;
   OnBuySucc.Invoke(product);
   IAPReceiptTrackEvent{.Receipt = product.receipt}.Trigger();
 }
 
-void IAPSDK::OnPurchaseFailed(const Product& product, const std::string& reason) {
-  Log::Error("IAPSDK OnPurchaseFailed: '{}', {}", product.storeSpecificId, reason);
-  buyStatus_[product.id] = Status::Failed;
+void IAPSDK::OnPurchaseFailed(const Product& product, const std::string& failureReason) {
+  Log::Error("IAPSDK OnPurchaseFailed: '{}', {}", product.storeSpecificId, failureReason);
+  buyStatus[product.id] = Status::Failed;
 }
 
 void IAPSDK::OnDeferred(const Product& product) { Log::Info("IAPSDK Purchase deferred: {}", product.id); }
@@ -132,15 +132,15 @@ Task<bool> IAPSDK::Restore() {
   // The other stores restore by themselves, as they start.
   if (Util::GetIapProvider() != IapProvider::Apple) co_return true;
 
-  appleRestoreStatus_ = Status::NotFinish;
+  appleRestoreStatus = Status::NotFinish;
   Log::Info("IAPSDK AppleRestore started ...");
   Store().RestoreTransactions([this](bool result) {
     Log::Info("IAPSDK Restore continuing: {}. If no further messages, no purchases available to restore.",
               result);
-    appleRestoreStatus_ = result ? Status::Succ : Status::Failed;
+    appleRestoreStatus = result ? Status::Succ : Status::Failed;
   });
-  co_await WaitUntil([this] { return appleRestoreStatus_ != Status::NotFinish; });
-  co_return appleRestoreStatus_ == Status::Succ;
+  co_await WaitUntil([this] { return appleRestoreStatus != Status::NotFinish; });
+  co_return appleRestoreStatus == Status::Succ;
 }
 
 const Product* IAPSDK::FindProduct(std::string_view productId) const {

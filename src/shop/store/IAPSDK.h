@@ -35,7 +35,7 @@ class IAPSDK : public Object, public platform::IStoreListener {
   void OnInitialized() override;
   void OnInitializeFailed(const std::string& reason) override;
   void ProcessPurchase(const platform::Product& product) override;
-  void OnPurchaseFailed(const platform::Product& product, const std::string& reason) override;
+  void OnPurchaseFailed(const platform::Product& product, const std::string& failureReason) override;
   void OnDeferred(const platform::Product& product) override;
 
   bool StartPurchase(const std::string& productId);
@@ -44,6 +44,6 @@ class IAPSDK : public Object, public platform::IStoreListener {
 
   bool isInitialized_ = false;
   // By product, so that a renewal of one never passes for the purchase of another.
-  std::map<std::string, Status> buyStatus_;
-  Status appleRestoreStatus_ = Status::NotFinish;
+  std::map<std::string, Status> buyStatus;
+  Status appleRestoreStatus = Status::NotFinish;
 };

@@ -38,8 +38,10 @@ std::string Padded(const std::string& price) {
   return std::string(std::max(spaces, 0), ' ') + price;
 }
 
+Sprite GetIcon(const std::string& name) { return LoadAsset("ShopUI/" + name); }
+
 Sprite TagPicture(const std::string& tag) {
-  return tag == "HOT" || tag == "BEST" ? LoadAsset("ShopUI/" + Strings::Lower(tag)) : Sprite();
+  return tag == "HOT" || tag == "BEST" ? GetIcon(Strings::Lower(tag)) : Sprite();
 }
 
 // A ticket stands out: the others shrink beside it, and alone it grows.
@@ -76,7 +78,7 @@ void ShopItemCtrl::SetData() {
 }
 
 void ShopItemCtrl::SetPicture() {
-  if (ItemType() == ShopRowType::ItemPack) Part<Image>("Icon")->SetSprite(LoadAsset("ShopUI/" + Data->Pic));
+  if (ItemType() == ShopRowType::ItemPack) Part<Image>("Icon")->SetSprite(GetIcon(Data->Pic));
   if (ItemType() != ShopRowType::CoinPack) return;
   const std::vector<const IapShopElement*> packs = ShopProduct::OfType(ShopRowType::CoinPack);
   const auto rank = static_cast<int>(std::ranges::find(packs, Data) - packs.begin()) + 1;

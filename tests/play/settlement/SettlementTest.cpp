@@ -1,6 +1,7 @@
 #include "data/save/PlayerData.h"
 #include "data/tables/LevelTables.h"
 #include "live/midweek/MidWeekActivityData.h"
+#include "live/race/RaceStage.h"
 #include "live/race/WeekendActivityData.h"
 #include "play/BattleData.h"
 #include "play/board/GameLogicCtrl.h"
@@ -22,10 +23,12 @@ class SettlementTest : public GameTest {
     Do("solve");
   }
 
-  // The first stage of the first league is at 25 points.
+  // The first stage of the first league is at 25 points. Booked as the level's end books them, with the
+  // stage that they reach.
   static void EarnRacePoints(int before, int gained) {
     WeekendActivityData::Get().Score = before + gained;
     GameLogicCtrl::Get().RaceGetNum = gained;
+    GameLogicCtrl::Get().GotRaceStage = GameLogic::PayRaceStageReachedBy(gained);
   }
 
   void TapWhenReady(const std::string& target) {
@@ -36,8 +39,8 @@ class SettlementTest : public GameTest {
 
 TEST_F(SettlementTest, PaysACrossedRaceStageOnceAndWaitsForItsChest) {
   Solve(42, BadgeRaceSaturday);
-  EarnRacePoints(20, 8);
   const int cash = PlayerData::Get().Cash;
+  EarnRacePoints(20, 8);
   Do("until text 20/25");
   EXPECT_EQ(PlayerData::Get().Cash, cash + 40);
 
@@ -53,8 +56,8 @@ TEST_F(SettlementTest, PaysACrossedRaceStageOnceAndWaitsForItsChest) {
 
 TEST_F(SettlementTest, AStageThatWasAlreadyPaidDoesNotHoldTheScreen) {
   Solve(42, BadgeRaceSaturday);
-  EarnRacePoints(20, 8);
   WeekendActivityData::Get().GetRewardIndex = 0;
+  EarnRacePoints(20, 8);
   Do("until target ContinueBtn");
   Do("expect text 28/70");
   Do("expect no event WeekendActivityStageReward");
@@ -62,8 +65,8 @@ TEST_F(SettlementTest, AStageThatWasAlreadyPaidDoesNotHoldTheScreen) {
 
 TEST_F(SettlementTest, AFailedUploadChangesNothingAndHoldsNothingUp) {
   Solve(42, BadgeRaceSaturday);
-  EarnRacePoints(200, 8);
   WeekendActivityData::Get().GetRewardIndex = 2;
+  EarnRacePoints(200, 8);
   Do("fail-route Activity/updateScore");
   Do("until target ContinueBtn");
   Do("expect text 208 in RaceButton");

@@ -7,7 +7,7 @@
 namespace {
 
 // Whatever becomes of a pop-up, whoever opened it must hear of its end exactly once.
-class OfferPopupsTest : public GameTest {
+class OfferPopupsTest : public GameTest, public Object {
  protected:
   void SetUp() override {
     Start({.players = {"regular"}});
@@ -32,6 +32,25 @@ TEST_F(OfferPopupsTest, AnOfferThatCannotOpenCountsAsClosed) {
   Open<LimitedSaleModule>();
   EXPECT_EQ(closings, 2);
   EXPECT_FALSE(GetModule<LimitedSaleModule>()->IsOpen());
+}
+
+TEST_F(OfferPopupsTest, OfflineTheOfferShowsOnlyTheNetworkDialog) {
+  std::vector<std::string> played;
+  Audio::EffectPlayed().AddListener(this, [&](std::string_view name) { played.emplace_back(name); });
+  const auto opened = [&] { return std::ranges::count(played, "Audio/Sound/ui_open"); };
+  GameLogic::GetShowShopPackge();
+  Do("offline");
+  Open<LimitedSaleModule>();
+  Do("expect text \"NETWORK UNAVAILABLE\"");
+  // The dialog's own.
+  EXPECT_EQ(opened(), 1);
+  const Ref<Animator> ani = WidgetOn<Animator>(GetModule<LimitedSaleModule>()->Panel());
+  EXPECT_NE(ani->State(), "dazhedonghua");
+
+  Do("online");
+  Open<LimitedSaleModule>();
+  EXPECT_EQ(opened(), 2);
+  EXPECT_EQ(ani->State(), "dazhedonghua");
 }
 
 TEST_F(OfferPopupsTest, AnOfferThatRunsOutCanNoLongerBeBought) {

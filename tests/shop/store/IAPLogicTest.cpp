@@ -1,4 +1,5 @@
 #include "data/save/DataMng.h"
+#include "data/save/OtherData.h"
 #include "data/save/PlayerData.h"
 #include "data/save/StatData.h"
 #include "live/race/WeekendActivityData.h"
@@ -103,6 +104,23 @@ TEST_F(IAPLogicTest, EachRenewalIsCountedOnce) {
   }
   IAPLogic::Instance().SetSubscriptionExpired();
   Do("expect event IAPSubscriptionExpired SubscriptionNum 3");
+}
+
+TEST_F(IAPLogicTest, AMembershipBoughtHereBringsItsFirstGiftAndARestoredOneWaits) {
+  StartWith();
+  EXPECT_TRUE(Finish(Confirm("membership")));
+  EXPECT_EQ(PlayerData::Get().Cash, 500 + 1000);
+  EXPECT_EQ(PlayerData::Get().HintNum, 3 + 2);
+  EXPECT_TRUE(IAPLogic::Instance().TakeFirstGiftJustPaid());
+  EXPECT_FALSE(IAPLogic::Instance().TakeFirstGiftJustPaid());
+
+  // A fresh save, such as another device's: the store hands the membership over unasked.
+  DataMng::Instance().SetAllData(R"({"PlayerData": {}, "OtherData": {}, "IAPData": {}})");
+  IAPLogic::Instance().Init(true);
+  Wait(0.5);
+  EXPECT_TRUE(PlayerData::Get().IsMembership());
+  EXPECT_FALSE(OtherData::Get().IsGetFirstSubscriptionGift);
+  EXPECT_EQ(PlayerData::Get().Cash, 0);
 }
 
 class RestoreTest : public IAPLogicTest, public testing::WithParamInterface<std::string> {};

@@ -2,6 +2,8 @@
 
 using platform::IMobileAds;
 
+namespace Corvane::Ad {
+
 void AdMob::Init(bool isInitBanner, bool isInitInterstitial, bool isInitRewarded, const std::string&) {
   Start(isInitBanner, isInitInterstitial, isInitRewarded).Detach();
 }
@@ -9,7 +11,7 @@ void AdMob::Init(bool isInitBanner, bool isInitInterstitial, bool isInitRewarded
 Task<> AdMob::Start(bool isInitBanner, bool isInitInterstitial, bool isInitRewarded) {
   IMobileAds& service = platform::Get<IMobileAds>();
   service.SetPausesAppDuringAds(true);
-  std::vector<std::string> testDevices = config_.TestDevices;
+  std::vector<std::string> testDevices = Config.TestDevices;
   testDevices.insert(testDevices.begin(), "SIMULATOR");
   service.SetTestDevices(std::move(testDevices));
 
@@ -17,11 +19,16 @@ Task<> AdMob::Start(bool isInitBanner, bool isInitInterstitial, bool isInitRewar
   service.Initialize([initialised] { initialised.SetResult(); });
   co_await initialised.GetTask();
 
-  if (isInitBanner) bannerMng_.Init(config_.BannerUnitIds);
-  if (isInitInterstitial) interstitialMng_.Init(config_.InterstitialUnitIds);
-  if (isInitRewarded) rewardedMng_.Init(config_.RewardedUnitIds);
+  if (isInitBanner) bannerMng.Init(*this);
+  if (isInitInterstitial) interstitialMng.Init(*this);
+  if (isInitRewarded) rewardedMng.Init(*this);
 }
+
+void AdMob::ShowBanner() { bannerMng.Show(); }
+void AdMob::HideBanner() { bannerMng.Hide(); }
 
 void AdMob::ShowMediationTestSuite() {
   platform::Get<IMobileAds>().Initialize([] {});
 }
+
+}  // namespace Corvane::Ad

@@ -4,29 +4,37 @@
 #include "shop/ads/admob/AdMobBannerMng.h"
 #include "shop/ads/admob/AdMobFullScreenMng.h"
 
+namespace Corvane::Ad {
+
 // The backend over the mobile-ads service. Each kind of ad has a list of units, best first.
 class AdMob : public IAdInterface {
  public:
-  explicit AdMob(AdMobConfig config) : config_(std::move(config)) {}
+  explicit AdMob(AdMobConfig config) : Config(std::move(config)) {}
 
   void Init(bool isInitBanner, bool isInitInterstitial, bool isInitRewarded,
             const std::string& playerId) override;
-  void ShowBanner() override { bannerMng_.Show(); }
-  void HideBanner() override { bannerMng_.Hide(); }
-  Task<bool> ShowInterstitial() override { return interstitialMng_.Show(); }
-  Task<bool> ShowRewarded() override { return rewardedMng_.Show(); }
-  bool IsRewardedAvailable() const override { return rewardedMng_.IsLoaded(); }
-  bool IsHighValueRewardedAvailable() const override { return rewardedMng_.IsHighValueLoaded(); }
-  std::vector<BannerRecord> FetchAndResetRecords() override { return bannerMng_.ResetRecords(); }
+  void ShowBanner() override;
+  void HideBanner() override;
+  Task<bool> ShowInterstitial() override { return interstitialMng.Show(); }
+  Task<bool> ShowRewarded() override { return rewardedMng.Show(); }
+  bool IsRewardedAvailable() const override { return rewardedMng.IsLoaded(); }
+  bool IsHighValueRewardedAvailable() const override { return rewardedMng.IsHighValueLoaded(); }
+  std::vector<BannerRecord> FetchAndResetRecords() override { return bannerMng.ResetRecords(); }
 
-  static platform::AdRequest CreateAdRequest() { return {{"game"}}; }
+  // Every load of every unit asks with this.
+  platform::AdRequest CreateAdRequest() const { return {{"game"}}; }
   static void ShowMediationTestSuite();
+
+  const AdMobConfig Config;
 
  private:
   Task<> Start(bool isInitBanner, bool isInitInterstitial, bool isInitRewarded);
 
-  AdMobConfig config_;
-  AdMobBannerMng bannerMng_;
-  AdMobInterstitialMng interstitialMng_;
-  AdMobRewardedMng rewardedMng_;
+  AdMobBannerMng bannerMng;
+  AdMobInterstitialMng interstitialMng;
+  AdMobRewardedMng rewardedMng;
 };
+
+}  // namespace Corvane::Ad
+
+using Corvane::Ad::AdMob;

@@ -5,9 +5,9 @@
 using platform::AdEvent;
 using platform::IMobileAds;
 
+namespace Corvane::Ad {
 namespace {
 
-constexpr Vec2 OffScreen{5000, 5000};
 constexpr double MicrosPerDollar = 1e6;
 
 int BannerWidth() {
@@ -17,46 +17,69 @@ int BannerWidth() {
 
 }  // namespace
 
+int AdMobBanner::GetIdx() const {
+  const std::vector<std::string>& ids = adMob.Config.BannerUnitIds;
+  return static_cast<int>(std::ranges::find(ids, adUnitId) - ids.begin());
+}
+
 Task<bool> AdMobBanner::Load() {
-  Log::Info("Banner load {}", Label());
-  bannerView_.reset();
-  bannerView_ = platform::Get<IMobileAds>().CreateBanner(adUnitId_, BannerWidth(), OffScreen);
-  bannerView_->Events.AddListener(this, &AdMobBanner::OnNotice);
-  status_ = Status::Loading;
-  bannerView_->Load(AdMob::CreateAdRequest());
-  co_await WaitUntil([this] { return status_ != Status::Loading; });
+  Log::Info("Banner load {} {}", GetLevelName(), adUnitId);
+  bannerView.reset();
+  bannerView = platform::Get<IMobileAds>().CreateBanner(adUnitId, BannerWidth(), Vec2(hideX, hideY));
+  bannerView->Events.AddListener(this, &AdMobBanner::OnNotice);
+  status = Status::Loading;
+  bannerView->Load(adMob.CreateAdRequest());
+  co_await WaitUntil([this] { return status != Status::Loading; });
   co_return IsAvailable();
 }
 
 void AdMobBanner::OnNotice(const platform::AdNotice& notice) {
-  if (notice.event == AdEvent::LoadFailed) {
-    Log::Info("HandleBannerFailedToReceiveAd {} with message: {}", Label(), notice.error);
-    status_ = Status::None;
-    return bannerMng_.OnLoadFailed(*this);
+  switch (notice.event) {
+    case AdEvent::Loaded: return HandleBannerLoaded();
+    case AdEvent::LoadFailed: return HandleBannerFailedToLoad(notice.error);
+    case AdEvent::Opened: return HandleBannerOpened();
+    case AdEvent::Closed: return HandleBannerClosed();
+    case AdEvent::Paid: return HandleBannerPaidEvent(notice.revenue.value_or(0));
+    default: return;
   }
-  if (notice.event == AdEvent::Paid) {
-    return Log::Info(
-        "HandleBannerPaidEvent received impression-level ad revenue (in micros): {}, precision: Unknown, "
-        "currency: USD",
-        std::llround(notice.revenue.value_or(0) * MicrosPerDollar));
-  }
-  Log::Info("HandleBanner{} {}", notice.EventName(), Label());
-  if (notice.event != AdEvent::Loaded) return;
-  bannerView_->SetVisible(false);
-  status_ = Status::Available;
-  isShown_ = false;
-  bannerMng_.OnLoadSucceeded(*this);
+}
+
+void AdMobBanner::HandleBannerLoaded() {
+  Log::Info("HandleBannerLoaded {} {}", GetLevelName(), adUnitId);
+  bannerView->SetVisible(false);
+  status = Status::Available;
+  isShown = false;
+  bannerMng.OnLoadSucceeded(*this);
+}
+
+void AdMobBanner::HandleBannerFailedToLoad(const std::string& error) {
+  Log::Info("HandleBannerFailedToReceiveAd {} {} with message: {}", GetLevelName(), adUnitId, error);
+  status = Status::None;
+  bannerMng.OnLoadFailed(*this);
+}
+
+void AdMobBanner::HandleBannerOpened() { Log::Info("HandleBannerOpened {} {}", GetLevelName(), adUnitId); }
+void AdMobBanner::HandleBannerClosed() { Log::Info("HandleBannerClosed {} {}", GetLevelName(), adUnitId); }
+
+// The service reports no precision, and dollars only.
+void AdMobBanner::HandleBannerPaidEvent(double adValue) {
+  Log::Info(
+      "HandleBannerPaidEvent received impression-level ad revenue (in micros): {}, precision: Unknown, "
+      "currency: USD",
+      std::llround(adValue * MicrosPerDollar));
 }
 
 void AdMobBanner::Show() {
-  Log::Info("Banner Show {}", Label());
-  bannerView_->AnchorAtBottom();
-  bannerView_->SetVisible(true);
-  if (!std::exchange(isShown_, true)) bannerMng_.OnShown(*this);
+  Log::Info("Banner Show {} {}", GetLevelName(), adUnitId);
+  bannerView->AnchorAtBottom();
+  bannerView->SetVisible(true);
+  if (!std::exchange(isShown, true)) bannerMng.OnShown(*this);
 }
 
 void AdMobBanner::Hide() {
-  Log::Info("Banner Hide {}", Label());
-  bannerView_->SetVisible(false);
-  bannerView_->MoveTo(OffScreen);
+  Log::Info("Banner Hide {} {}", GetLevelName(), adUnitId);
+  bannerView->SetVisible(false);
+  bannerView->MoveTo(Vec2(hideX, hideY));
 }
+
+}  // namespace Corvane::Ad

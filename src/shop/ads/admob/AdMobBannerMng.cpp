@@ -1,11 +1,18 @@
 #include "shop/ads/admob/AdMobBannerMng.h"
 
+#include "shop/ads/admob/AdMob.h"
 #include "track/AdEvents.h"
 
-void AdMobBannerMng::Init(const std::vector<std::string>& unitIds) {
+namespace Corvane::Ad {
+
+void AdMobBannerMng::Init(AdMob& adMob) {
   constexpr double ReloadInterval = 60;
-  for (const std::string& id : unitIds) ads_.emplace_back(id, static_cast<int>(ads_.size()), *this);
+  InnerInit(adMob);
   AutoReloadAllAds(ReloadInterval).Detach();
+}
+
+void AdMobBannerMng::InnerInit(AdMob& adMob) {
+  for (const std::string& id : adMob.Config.BannerUnitIds) ads.emplace_back(id, *this, adMob);
 }
 
 Task<> AdMobBannerMng::AutoReloadAllAds(double intervalSec) {
@@ -17,43 +24,43 @@ Task<> AdMobBannerMng::AutoReloadAllAds(double intervalSec) {
 }
 
 Task<> AdMobBannerMng::ReloadAllAds() {
-  for (AdMobBanner& unit : ads_) {
+  for (AdMobBanner& unit : ads) {
     if (unit.CanLoad()) co_await unit.Load();
   }
 }
 
 void AdMobBannerMng::Show() {
-  isShowing_ = true;
+  isShowing = true;
   InnerShow();
 }
 
 void AdMobBannerMng::Hide() {
-  isShowing_ = false;
+  isShowing = false;
   InnerHide();
 }
 
 AdMobBanner* AdMobBannerMng::ChooseBestLoaded() {
-  const auto best = std::ranges::find_if(ads_, &AdMobBanner::IsAvailable);
-  return best == ads_.end() ? nullptr : &*best;
+  const auto best = std::ranges::find_if(ads, &AdMobBanner::IsAvailable);
+  return best == ads.end() ? nullptr : &*best;
 }
 
 void AdMobBannerMng::InnerShow() {
-  curAd_ = ChooseBestLoaded();
-  if (curAd_) curAd_->Show();
+  curAd = ChooseBestLoaded();
+  if (curAd) curAd->Show();
 }
 
 void AdMobBannerMng::InnerHide() {
-  if (curAd_) std::exchange(curAd_, nullptr)->Hide();
+  if (curAd) std::exchange(curAd, nullptr)->Hide();
 }
 
 void AdMobBannerMng::OnLoadSucceeded(const AdMobBanner& unit) {
-  if (!isShowing_ || (curAd_ && curAd_->GetIdx() < unit.GetIdx())) return;
+  if (!isShowing || (curAd && curAd->GetIdx() < unit.GetIdx())) return;
   InnerHide();
   InnerShow();
 }
 
 void AdMobBannerMng::OnLoadFailed(const AdMobBanner& unit) {
-  if (curAd_ != &unit) return;
+  if (curAd != &unit) return;
   InnerHide();
   InnerShow();
 }
@@ -61,5 +68,7 @@ void AdMobBannerMng::OnLoadFailed(const AdMobBanner& unit) {
 void AdMobBannerMng::OnShown(const AdMobBanner& unit) {
   Log::Info("AdMobBannerMng ReportBannerRecord: OnShown");
   BannerAdTrackEvent{.AdUnitId = unit.AdUnitId(), .LevelName = unit.GetLevelName()}.Trigger();
-  bannerRecords_.push_back({unit.AdUnitId(), unit.GetLevelName()});
+  bannerRecords.push_back({unit.AdUnitId(), unit.GetLevelName()});
 }
+
+}  // namespace Corvane::Ad

@@ -1,39 +1,17 @@
 #include "shop/ads/admob/AdMobFullScreenMng.h"
 
-using Format = AdMobFullScreenUnit::Format;
+#include "shop/ads/admob/AdMob.h"
 
-namespace {
+namespace Corvane::Ad {
 
-constexpr double VideoReloadInterval = 60;
-constexpr double ReloadDelay = 1;
-
-}  // namespace
-
-void AdMobFullScreenMng::InnerInit(Format format, const std::vector<std::string>& unitIds) {
-  for (const std::string& id : unitIds) ads_.emplace_back(format, id, static_cast<int>(ads_.size()));
-}
-
-Task<> AdMobFullScreenMng::ReloadAllAds(double delaySec) {
-  co_await WaitSeconds(delaySec);
-  for (AdMobFullScreenUnit& unit : ads_) {
-    if (unit.CanLoad()) co_await unit.Load();
-  }
-}
-
-Task<bool> AdMobFullScreenMng::Show() {
-  const auto best = std::ranges::find_if(ads_, &AdMobFullScreenUnit::IsLoaded);
-  const bool hasSucceeded = best != ads_.end() && co_await best->Show();
-  ReloadAllAds(ReloadDelay).Detach();
-  co_return hasSucceeded;
-}
-
-void AdMobInterstitialMng::Init(const std::vector<std::string>& unitIds) {
-  InnerInit(Format::Interstitial, unitIds);
+void AdMobInterstitialMng::Init(AdMob& adMob) {
+  InnerInit(adMob, adMob.Config.InterstitialUnitIds);
   ReloadAllAds(0).Detach();
 }
 
-void AdMobRewardedMng::Init(const std::vector<std::string>& unitIds) {
-  InnerInit(Format::Rewarded, unitIds);
+void AdMobRewardedMng::Init(AdMob& adMob) {
+  constexpr double VideoReloadInterval = 60;
+  InnerInit(adMob, adMob.Config.RewardedUnitIds);
   AutoReloadAllAds(VideoReloadInterval).Detach();
 }
 
@@ -44,3 +22,5 @@ Task<> AdMobRewardedMng::AutoReloadAllAds(double intervalSec) {
     co_await WaitSeconds(intervalSec);
   }
 }
+
+}  // namespace Corvane::Ad

@@ -5,50 +5,56 @@
 
 using platform::AdEvent;
 
-void AdMobFullScreenUnit::NoteAd(std::string_view what) const { Log::Info("{} ad {}", Kind(), what); }
+namespace Corvane::Ad {
 
-void AdMobFullScreenUnit::Note(std::string_view what, std::string_view detail) const {
-  Log::Info("{}{} {}{}", IsRewarded() ? "RewardedAd" : "Interstitial", what, Label(), detail);
-}
+namespace {
 
-Task<bool> AdMobFullScreenUnit::Load() {
-  Note(" load");
-  if (ad_ && IsRewarded()) Log::Info("Destroying rewarded ad.");
+// The service reports revenue in dollars.
+constexpr char Currency[] = "USD";
+
+}  // namespace
+
+Task<bool> AdMobFullScreenUnit::LoadUnit() {
+  NoteUnit(texts_.load);
+  if (ad_) Note(texts_.destroying);
   ad_.reset();
-  Log::Info("Loading {} ad.", Strings::Lower(Kind()));
-  status_ = Status::Loading;
+  Note(texts_.loading);
+  status = Status::Loading;
   const auto answer = [self = Ref(this)](std::shared_ptr<platform::IFullScreenAd> ad,
                                          const std::string& error) {
     if (self) self->OnLoadAnswer(std::move(ad), error);
   };
-  platform::Get<platform::IMobileAds>().Load(format_, adUnitId_, AdMob::CreateAdRequest(), answer);
-  if (IsRewarded()) co_await WaitUntil([this] { return status_ != Status::Loading; });
+  platform::Get<platform::IMobileAds>().Load(format_, adUnitId, adMob.CreateAdRequest(), answer);
+  if (IsRewarded()) co_await WaitUntil([this] { return status != Status::Loading; });
   co_return IsLoaded();
 }
 
 void AdMobFullScreenUnit::OnLoadAnswer(std::shared_ptr<platform::IFullScreenAd> ad,
                                        const std::string& error) {
-  status_ = Status::None;
+  status = Status::None;
   if (!error.empty()) {
-    NoteAd("failed to load an ad with error : " + error);
-    return Note("FailedToLoad", (IsRewarded() ? " with error: " : " with message: ") + error);
+    Note(texts_.failedToLoad, error);
+    return NoteUnit(texts_.failedToLoadUnit, error);
   }
-  if (!ad) return Log::Info("Unexpected error: {} load event fired with null ad and null error.", Kind());
+  if (!ad) return Note(texts_.nullLoad);
 
-  NoteAd("loaded with response : " + ad->ResponseInfo());
-  Note("Loaded");
-  status_ = Status::Loaded;
+  Note(texts_.loaded, ad->ResponseInfo());
+  NoteUnit(texts_.loadedUnit);
+  status = Status::Loaded;
   ad_ = std::move(ad);
   ad_->Events.AddListener(this, &AdMobFullScreenUnit::OnNotice);
 }
 
-Task<bool> AdMobFullScreenUnit::Show() {
-  Note(" show", IsLoaded() ? "" : " is not ready yet");
-  if (!IsLoaded()) co_return false;
+Task<bool> AdMobFullScreenUnit::ShowUnit() {
+  if (!IsLoaded()) {
+    Log::Error(fmt::runtime(texts_.notReady), GetLevelName(), adUnitId);
+    co_return false;
+  }
+  NoteUnit(texts_.show);
   hasSucceeded_ = !IsRewarded();
-  status_ = Status::Showing;
+  status = Status::Showing;
   ad_->Show();
-  co_await WaitUntil([this] { return status_ != Status::Showing; });
+  co_await WaitUntil([this] { return status != Status::Showing; });
   co_return hasSucceeded_;
 }
 
@@ -58,36 +64,38 @@ void AdMobFullScreenUnit::OnNotice(const platform::AdNotice& notice) {
     case AdEvent::Paid: return OnPaid(notice.revenue.value_or(0));
     case AdEvent::Closed: return OnClosed();
     case AdEvent::ShowFailed: return OnShowFailed(notice.error);
-    case AdEvent::Impression: return NoteAd("recorded an impression.");
-    case AdEvent::Clicked: return NoteAd("was clicked.");
-    case AdEvent::Rewarded: return NoteAd("granted a reward: " + notice.ToString());
+    case AdEvent::Impression: return Note(texts_.impression);
+    case AdEvent::Clicked: return Note(texts_.clicked);
+    case AdEvent::Rewarded: return Note(texts_.granted, notice.ToString());
     default: return;
   }
 }
 
 void AdMobFullScreenUnit::OnOpened() {
-  NoteAd("full screen content opened.");
-  Note(IsRewarded() ? "Opening" : "Opened");
+  Note(texts_.opened);
+  NoteUnit(texts_.openedUnit);
   AdMng::PauseAudio();
 }
 
 void AdMobFullScreenUnit::OnPaid(double dollars) {
-  NoteAd(fmt::format("paid {} USD.", dollars));
+  Note(texts_.paid, dollars, Currency);
   if (!IsRewarded()) return;
-  Log::Info("HandleRewardedAdRewarded {} for {} USD", Label(), dollars);
+  NoteUnit(texts_.paidUnit, dollars, Currency);
   hasSucceeded_ = true;
 }
 
 void AdMobFullScreenUnit::OnClosed() {
-  NoteAd("full screen content closed.");
-  Note("Closed");
-  status_ = Status::None;
+  Note(texts_.closed);
+  NoteUnit(texts_.closedUnit);
+  status = Status::None;
   AdMng::ResumeAudio();
 }
 
 void AdMobFullScreenUnit::OnShowFailed(const std::string& error) {
-  NoteAd("failed to open full screen content with error : " + error);
-  if (IsRewarded()) Note("FailedToShow", " with error: " + error);
-  status_ = Status::None;
+  Note(texts_.showFailed, error);
+  NoteUnit(texts_.showFailedUnit, error);
+  status = Status::None;
   hasSucceeded_ = false;
 }
+
+}  // namespace Corvane::Ad

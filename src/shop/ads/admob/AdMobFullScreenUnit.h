@@ -3,25 +3,63 @@
 #include "core/Prelude.h"
 #include "platform/IMobileAds.h"
 
-// One interstitial or rewarded unit of the mobile-ads service.
+namespace Corvane::Ad {
+
+class AdMob;
+
+// What one kind of full-screen unit writes to the log. A line about the unit takes its level name and id
+// first.
+struct AdMobUnitTexts {
+  const char* load;
+  const char* loading;
+  // Nullptr where the old ad goes unmentioned.
+  const char* destroying;
+  const char* failedToLoad;
+  const char* failedToLoadUnit;
+  const char* nullLoad;
+  const char* loaded;
+  const char* loadedUnit;
+  const char* paid;
+  const char* paidUnit;
+  const char* impression;
+  const char* clicked;
+  const char* opened;
+  const char* openedUnit;
+  const char* closed;
+  const char* closedUnit;
+  const char* showFailed;
+  const char* showFailedUnit;
+  const char* show;
+  const char* notReady;
+  const char* granted;
+};
+
+// The body that interstitial and rewarded units share: one unit of the mobile-ads service.
 class AdMobFullScreenUnit : public Object {
  public:
   using Format = platform::IMobileAds::Format;
 
-  AdMobFullScreenUnit(Format format, std::string adUnitId, int index)
-      : format_(format), adUnitId_(std::move(adUnitId)), index_(index) {}
+  bool IsLoaded() const { return status == Status::Loaded; }
+  bool CanLoad() const { return status == Status::None; }
+
+ protected:
+  AdMobFullScreenUnit(Format format, const AdMobUnitTexts& texts, std::string adUnitId, int index,
+                      AdMob& adMob)
+      : adMob(adMob), adUnitId(std::move(adUnitId)), format_(format), texts_(texts), index_(index) {}
 
   // Only a video waits for the answer, so videos load one at a time and interstitials together.
-  Task<bool> Load();
-  bool IsLoaded() const { return status_ == Status::Loaded; }
-  bool CanLoad() const { return status_ == Status::None; }
+  Task<bool> LoadUnit();
   // True for an interstitial that was shown, and for a video that paid while it was on screen.
-  Task<bool> Show();
+  Task<bool> ShowUnit();
+
+  AdMob& adMob;
+  std::string adUnitId;
 
  private:
   enum class Status { None, Loading, Loaded, Showing };
 
   bool IsRewarded() const { return format_ == Format::Rewarded; }
+  std::string GetLevelName() const { return fmt::format("Level_{}", index_ + 1); }
   void OnLoadAnswer(std::shared_ptr<platform::IFullScreenAd> ad, const std::string& error);
   void OnNotice(const platform::AdNotice& notice);
   void OnOpened();
@@ -29,16 +67,21 @@ class AdMobFullScreenUnit : public Object {
   void OnClosed();
   void OnShowFailed(const std::string& error);
 
-  std::string Kind() const { return IsRewarded() ? "Rewarded" : "Interstitial"; }
-  std::string Label() const { return fmt::format("Level_{} {}", index_ + 1, adUnitId_); }
-  // A log line about this unit, and one about the ad that it holds.
-  void Note(std::string_view what, std::string_view detail = {}) const;
-  void NoteAd(std::string_view what) const;
+  template <class... Args>
+  void Note(const char* text, const Args&... args) const {
+    if (text) Log::Info(fmt::runtime(text), args...);
+  }
+  template <class... Args>
+  void NoteUnit(const char* text, const Args&... args) const {
+    Note(text, GetLevelName(), adUnitId, args...);
+  }
 
   Format format_;
-  std::string adUnitId_;
+  const AdMobUnitTexts& texts_;
   int index_;
   std::shared_ptr<platform::IFullScreenAd> ad_;
-  Status status_ = Status::None;
+  Status status = Status::None;
   bool hasSucceeded_ = false;
 };
+
+}  // namespace Corvane::Ad

@@ -4,6 +4,8 @@
 
 using platform::IAdMediation;
 
+namespace Corvane::Ad {
+
 ISBanner::~ISBanner() {
   if (isShown_) Guarded([this] { Hide(); });
 }
@@ -25,3 +27,5 @@ void ISBanner::Hide() {
   isShown_ = false;
   platform::Get<IAdMediation>().DestroyBanner();
 }
+
+}  // namespace Corvane::Ad

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace Corvane::Ad {
+
 // The mediation service's own banner, for a configuration with no banner units.
 class ISBanner : public Object {
  public:
@@ -14,3 +16,5 @@ class ISBanner : public Object {
  private:
   bool isShown_ = false;
 };
+
+}  // namespace Corvane::Ad

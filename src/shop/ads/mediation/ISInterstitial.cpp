@@ -6,6 +6,8 @@
 using platform::AdEvent;
 using platform::IAdMediation;
 
+namespace Corvane::Ad {
+
 void ISInterstitial::Init() {
   platform::Get<IAdMediation>().InterstitialEvents.AddListener(this, &ISInterstitial::OnNotice);
   Load(0).Detach();
@@ -52,3 +54,5 @@ void ISInterstitial::OnNotice(const platform::AdNotice& notice) {
     default: return;
   }
 }
+
+}  // namespace Corvane::Ad

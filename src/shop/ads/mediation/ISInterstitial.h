@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "platform/AdNotice.h"
 
+namespace Corvane::Ad {
+
 // Keeps one interstitial loaded: at the start, and a second after every attempt to show one.
 class ISInterstitial : public Object {
  public:
@@ -26,3 +28,5 @@ class ISInterstitial : public Object {
   Status status_ = Status::None;
   bool hasFailedToShow_ = false;
 };
+
+}  // namespace Corvane::Ad

@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "platform/AdNotice.h"
 
+namespace Corvane::Ad {
+
 // Shows the rewarded videos, which the service loads by itself.
 class ISRewarded : public Object {
  public:
@@ -18,6 +20,8 @@ class ISRewarded : public Object {
  private:
   void OnNotice(const platform::AdNotice& notice);
 
-  bool isShowing_ = false;
-  bool isEarned_ = false;
+  bool isShowing = false;
+  bool isEarned = false;
 };
+
+}  // namespace Corvane::Ad

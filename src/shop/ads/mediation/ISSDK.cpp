@@ -5,6 +5,8 @@
 
 using platform::IAdMediation;
 
+namespace Corvane::Ad {
+
 namespace {
 
 // Their interstitials never stand in for a rewarded video.
@@ -62,3 +64,5 @@ Task<bool> ISSDK::ShowInterstitialRV() {
   const bool paysMore = rewarded_.Revenue && interstitial_.Revenue > rewarded_.Revenue;
   return CanInterstitialStandIn() && (!hasVideo || paysMore) ? interstitial_.Show() : rewarded_.Show();
 }
+
+}  // namespace Corvane::Ad

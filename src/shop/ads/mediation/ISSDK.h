@@ -6,6 +6,8 @@
 #include "shop/ads/mediation/ISInterstitial.h"
 #include "shop/ads/mediation/ISRewarded.h"
 
+namespace Corvane::Ad {
+
 // The backend over the ad mediation service.
 class ISSDK : public IAdInterface {
  public:
@@ -32,3 +34,7 @@ class ISSDK : public IAdInterface {
   ISInterstitial interstitial_;
   ISRewarded rewarded_;
 };
+
+}  // namespace Corvane::Ad
+
+using Corvane::Ad::ISSDK;
