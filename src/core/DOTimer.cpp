@@ -32,6 +32,11 @@ void DOTimer::Cancel(const Ref<DOTimer>& timer) {
   if (timer) timer->destory();
 }
 
+Task<> DOTimer::WaitFor(Ref<const Object> owner, std::string name, float seconds) {
+  const Ref<DOTimer> timer = Delay(std::move(owner), std::move(name), seconds, {});
+  co_await WaitUntil([timer] { return !timer; });
+}
+
 void DOTimer::startTiming(double time, Action done, Options options) {
   timeTarget = std::max(time, 0.0);
   onCompleted.RemoveAllListeners();

@@ -85,6 +85,7 @@ const DailyBonusElement& DailyRewordModule::getDailyBonusElement() {
 void DailyRewordModule::OnOpen() {
   aa = nullptr;
   IsCanCtrl = true;
+  isDoubledByVideo_ = false;
   CheckOtherBtnCanShow();
   ShowCash(View->CashNum);
   View->Effect->SetActive(false);
@@ -157,9 +158,9 @@ Task<> DailyRewordModule::OpenGift(Ref<Button> gift) {
   FindWidget<Image>(gift, "Prize")->SetSprite(SpriteOf(aa->Type));
   WidgetOn<Animator>(gift)->Play("lihedakai");
 
-  co_await WaitSeconds(SecondsToBurst);
+  co_await DOTimer::WaitFor(this, "showeffect", SecondsToBurst);
   View->Effect->SetActive(true);
-  co_await WaitSeconds(SecondsToReward - SecondsToBurst);
+  co_await DOTimer::WaitFor(this, "xx", SecondsToReward - SecondsToBurst);
   View->ChoosePanel->SetActive(false);
   View->GetRewordPanel->SetActive(true);
   View->GetRewordAni->Play(PlayerData::Get().IsMembership() ? "huodejiangli1" : "huodejiangli");
@@ -196,15 +197,15 @@ void DailyRewordModule::StartDoubling(float waittime, Action over) {
 
 Task<> DailyRewordModule::PlayDoubleAni(int amount, float waittime, Action over) {
   ShowAmount(amount / 2);
-  co_await WaitSeconds(waittime);
+  co_await DOTimer::WaitFor(this, "waihuodejinali", waittime);
   View->DoubleImage->SetActive(true);
   View->DoubleAni->Play("huodejiangli");
   PlaySound("peng");
 
-  co_await WaitSeconds(StampSeconds);
+  co_await DOTimer::WaitFor(this, "waihuodejinali", StampSeconds);
   View->DoubleAni->Play("huodejiangli");
   View->CashTextAni->Play(aa->Type == Coins ? "wenzidonghua2" : "wenzidonghua");
-  co_await WaitSeconds(SwellSeconds);
+  co_await DOTimer::WaitFor(this, "waitext", SwellSeconds);
   PlaySound("recharge");
   View->textEffect->SetActive(true);
   ShowAmount(amount);
@@ -226,6 +227,7 @@ Task<> DailyRewordModule::WatchVideo() {
   Report(RewardedAdRewardTrackEvent{.From = RewardedAdFrom::DailyRewardDouble}, gift.Type, reword);
   reword *= 2;
   View->WatchToGetBtn->SetActive(false);
+  isDoubledByVideo_ = true;
   StartDoubling(VideoDoublingWait, [this] { IsCanCtrl = true; });
 }
 
@@ -240,7 +242,9 @@ Task<> DailyRewordModule::Collect() {
 }
 
 void DailyRewordModule::Leave() {
-  GameEventManager::cashChangeAction.Invoke(PlayerData::Get().Cash);
+  // The video's coins were added silently, so the counters elsewhere learn the total now. Without a video
+  // they already have, and a screen below may still be counting up to it.
+  if (isDoubledByVideo_) GameEventManager::cashChangeAction.Invoke(PlayerData::Get().Cash);
   PlayClosing([this, next = TakeCloseAction()]() mutable {
     RemoveView();
     if (!IsNotificationPromptDue()) return RunOnce(next);

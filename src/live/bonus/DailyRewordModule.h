@@ -36,5 +36,6 @@ class DailyRewordModule : public ScreenModule<DailyRewordView> {
   const DailyBonusElement* aa = nullptr;
   int reword = 0;
   bool IsCanCtrl = false;
+  bool isDoubledByVideo_ = false;
   AnyTask doubling_;
 };

@@ -17,7 +17,6 @@ namespace {
 constexpr int MonthsShown = 3;
 constexpr float SecondsToStamp = 0.3f;
 constexpr float StampSeconds = 2;
-constexpr float ChestOpeningSeconds = 0.5f;
 
 DateTime MonthOf(DateTime date) { return date.Date().AddDays(1 - date.Day()); }
 

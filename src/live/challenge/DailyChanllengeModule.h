@@ -31,6 +31,8 @@ class DailyChanllengeModule : public ScreenModule<DailyChanllengeView> {
  public:
   // The parameter of StartModule.
   enum Opening { Plain, AfterLastPuzzle };
+  // How long a month chest takes to open.
+  static constexpr float ChestOpeningSeconds = 0.5f;
 
   DailyChanllengeModule()
       : ScreenModule("UI/DCCalendar", {.openClip = "meirixingxingdonghua", .playsOpenSound = false}) {}

@@ -42,11 +42,16 @@ void RewoarItemCtrl::Claim(const std::string& key) {
   DCData::Get().AddGiftIsGet(key);
   const auto cards = CardMngLogic::Instance().GetDcCards();
 
-  GetModule<DailyChanllengeModule>()->PlayGetCoin(ThisBtn, GetCash, [cards, page = MonthView] {
+  const Ref<DailyChanllengeModule> calendar = GetModule<DailyChanllengeModule>();
+  // The coins are added now, with the chest's mark; they fly once the lid is off.
+  calendar->PlayGetCoin(ThisBtn, GetCash, [cards, page = MonthView] {
     Log::Info("金币飞完");
     const Ref<GetCardUIModule> reveal = GetModule<GetCardUIModule>();
     reveal->StartModule();
     reveal->Init(cards, [page] { page->RefreshGift(); }, /*AutoGet=*/false, CardSource::CalendarOrPass);
   });
-  DCRewardTrackEvent{.MonthIdx = key, .RewardCash = GetCash}.Trigger();
+  // Owned by the calendar, which outlives this page.
+  DOTimer::Delay(calendar, "xx", DailyChanllengeModule::ChestOpeningSeconds, [key, cash = GetCash] {
+    DCRewardTrackEvent{.MonthIdx = key, .RewardCash = cash}.Trigger();
+  });
 }

@@ -29,8 +29,9 @@ int BoxesFor(int stagesReached) { return stagesReached < ShortBar ? ShortBar : M
 
 std::string Message() {
   if (PlayerData::Get().Level < OpenLevel) {
-    return fmt::format("The {} unlocks at Level {}.", IsFlowers() ? "Flower Arrangement" : "Cake Time",
-                       OpenLevel);
+    return fmt::format(
+        "{}{}.", IsFlowers() ? "The Flower Arrangement unlocks at Level " : "The Cake Time unlocks at Level ",
+        OpenLevel);
   }
   const int score = Record().MindWeekScore;
   int index = 0;
@@ -43,14 +44,19 @@ std::string Message() {
   }
   if (!IsFlowers()) return "Beat levels to make a cake and get rewards!";
   if (score == 0) return "The Flower Arrangment event is here! Beat levels and join the event!";
-  return fmt::format("Beat <color=#02b501>{}</color> more {} to place flowers and win rewards!", missing,
-                     missing < 2 ? "level" : "levels");
+  std::string text =
+      fmt::format("Beat <color=#02b501>{}</color> more level(s) to place flowers and win rewards!", missing);
+  const std::string_view placeholder = "level(s)";
+  return text.replace(text.find(placeholder), placeholder.size(), missing < 2 ? "level" : "levels");
 }
 
 }  // namespace
 
 void FlowerArrangementModule::OnOpen() {
+  ShowElementData = DataAs<const ProgressRewardElement*>(nullptr);
   const bool celebrates = Param == AfterStage && StagesReached() > 0;
+  // The third stage lengthens the bar once its chest has closed.
+  IsCanGet = celebrates && StagesReached() == ShortBar;
   const int stagesShown = celebrates ? StagesReached() - 1 : StagesReached();
   InitShowData(stagesShown);
   InitProgress(BoxesFor(stagesShown), stagesShown);
@@ -114,48 +120,67 @@ Task<> FlowerArrangementModule::CelebrateStage() {
   const int reached = StagesReached();
   const Ref<MedalBoxGetModule> chest = GetModule<MedalBoxGetModule>();
   chest->StartModule();
-  chest->Init(MedalBoxGetModule::PlainChest, *GameLogic::GetMidWeekProgressRewards().at(reached - 1),
+  chest->Init(MedalBoxGetModule::PlainChest,
+              ShowElementData ? *ShowElementData : *GameLogic::GetMidWeekProgressRewards().at(reached - 1),
               /*boxindex=*/0);
   co_await chest->Closed();
 
   View->OkBtn->SetInteractable(true);
   View->Close->SetInteractable(true);
-  if (reached != ShortBar) InitProgress(BoxesFor(reached), reached);
+  if (!IsCanGet) InitProgress(BoxesFor(reached), reached);
   co_await Illustration()->Grow();
-  if (reached == ShortBar) PlaySliderMove();
+  if (IsCanGet) PlaySliderMove();
+}
+
+std::vector<const ProgressRewardElement*> FlowerArrangementModule::StagesOn(int boxes) {
+  auto stages = GameLogic::GetMidWeekProgressRewards();
+  stages.resize(std::min<size_t>(stages.size(), boxes));
+  return stages;
+}
+
+std::vector<Vec2> FlowerArrangementModule::GetProGressPos(int count) {
+  const auto stages = StagesOn(count);
+  std::vector<Vec2> places;
+  if (stages.empty()) return places;
+  const auto longest =
+      static_cast<float>(std::ranges::max(stages, {}, &ProgressRewardElement::TargetNum)->TargetNum);
+  for (const ProgressRewardElement* stage : stages) {
+    const bool isLast = stage == stages.back();
+    places.push_back({stage->TargetNum / longest * (isLast ? LastBoxPosition : BarLength), 0});
+  }
+  return places;
 }
 
 void FlowerArrangementModule::InitProgress(int boxes, int opened) {
-  auto stages = GameLogic::GetMidWeekProgressRewards();
-  stages.resize(std::min<size_t>(stages.size(), boxes));
+  ProgressList = StagesOn(boxes);
   NowShowItemCtrl = nullptr;
-  rewardlist = Populate(View->RewardItem->Parent(), View->RewardItem, stages.size());
-  if (stages.empty()) return;
+  rewardlist = Populate(View->RewardItem->Parent(), View->RewardItem, ProgressList.size());
+  if (ProgressList.empty()) return;
 
   const auto longest =
-      static_cast<float>(std::ranges::max(stages, {}, &ProgressRewardElement::TargetNum)->TargetNum);
+      static_cast<float>(std::ranges::max(ProgressList, {}, &ProgressRewardElement::TargetNum)->TargetNum);
   View->ShowNowPorgress->SetText(Record().MindWeekScore);
   View->Slider->SetValue(Record().MindWeekScore / longest);
-  for (int k = 0; k < std::ssize(stages); ++k) {
+  const std::vector<Vec2> places = GetProGressPos(boxes);
+  for (int k = 0; k < std::ssize(ProgressList); ++k) {
     const Ref<MidWeekRewardItem> box = rewardlist[k];
-    const bool isLast = box == rewardlist.back();
-    box->Init(*stages[k], k < opened, isLast);
+    box->Init(*ProgressList[k], k < opened, box == rewardlist.back());
     box->ThisBtn->OnClick(this, [this, box] { ToggleShowReward(box); });
     box->ThisBtn->GetNode()->SetScale(IsFlowers() ? 1 - BoxSizeStep * (MidWeekStageCount - 1 - k) : 1);
     Tweens::Kill(box);
     box->GetNode()->SetAlpha(1);
-    box->GetNode()->SetLocalPosition(
-        {stages[k]->TargetNum / longest * (isLast ? LastBoxPosition : BarLength), 0});
+    box->GetNode()->SetLocalPosition(places[k]);
   }
 }
 
 // The first three boxes slide together, then the last two fade in.
 void FlowerArrangementModule::PlaySliderMove() {
   const float oldFill = View->Slider->Value();
-  std::vector<Vec2> oldPlaces;
-  for (const auto& box : rewardlist) oldPlaces.push_back(box->GetNode()->LocalPosition());
+  const std::vector<Vec2> oldPlaces = GetProGressPos(ShortBar);
+  IsCanGet = false;
   InitProgress(MidWeekStageCount, StagesReached());
 
+  std::vector<Ref<Node>> newcomers;
   for (size_t k = 0; k < rewardlist.size(); ++k) {
     const Ref<Node> box = rewardlist[k]->GetNode();
     if (k < oldPlaces.size()) {
@@ -163,14 +188,27 @@ void FlowerArrangementModule::PlaySliderMove() {
       box->SetLocalPosition(oldPlaces[k]);
     } else {
       box->SetAlpha(0);
-      Tweens::Fade(box, 1, BarGrowthSeconds)->SetDelay(BarGrowthSeconds);
+      newcomers.push_back(box);
     }
   }
   const Ref<Slider> bar = View->Slider;
-  const Ref<Tween> shrinking =
-      Tweens::Value(bar, oldFill, bar->Value(), BarGrowthSeconds, [bar](float fill) { bar->SetValue(fill); });
-  shrinking->SetEase(Ease::Linear);
+  const float newFill = bar->Value();
   bar->SetValue(oldFill);
+  DOTimer::Drive(
+      View, "progress", BarGrowthSeconds,
+      [bar, oldFill, newFill](float p) { bar->SetValue(Lerp(oldFill, newFill, p)); },
+      [this, newcomers] {
+        for (const Ref<Node>& box : newcomers) {
+          DOTimer::Drive(
+              View, "showalpha", BarGrowthSeconds, [box](float p) { box->SetAlpha(p); },
+              [this] { RebuildFlowerBar(); });
+        }
+      });
+}
+
+// Once its new boxes are in, the flower bar is drawn again from the record, as at an opening.
+void FlowerArrangementModule::RebuildFlowerBar() {
+  if (IsFlowers()) InitProgress(MidWeekStageCount, StagesReached());
 }
 
 void FlowerArrangementModule::ToggleShowReward(const Ref<MidWeekRewardItem>& box) {

@@ -48,12 +48,21 @@ class FlowerArrangementModule : public ScreenModule<FlowerArrangementView> {
   Ref<MidWeekAniCtrl> Illustration() const;
   Task<> CelebrateStage();
 
+  static std::vector<const ProgressRewardElement*> StagesOn(int boxes);
+  // Where the boxes of a bar of so many stages stand on it.
+  static std::vector<Vec2> GetProGressPos(int count);
   // A bar of the first `boxes` stages, with `opened` of them open.
   void InitProgress(int boxes, int opened);
   void PlaySliderMove();
+  void RebuildFlowerBar();
   void ToggleShowReward(const Ref<MidWeekRewardItem>& box);
   void CloseShowReward();
 
+  // The stage just reached, from level end.
+  const ProgressRewardElement* ShowElementData = nullptr;
+  // Opened for the third stage: the bar then grows from three boxes to five.
+  bool IsCanGet = false;
+  std::vector<const ProgressRewardElement*> ProgressList;
   std::vector<Ref<MidWeekRewardItem>> rewardlist;
   // The box whose bubble is open.
   Ref<MidWeekRewardItem> NowShowItemCtrl;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DOTimer.h"
 #include "core/Prelude.h"
 
 // Plays the growing illustration, whose clip has a stop mark just after each of its poses.
@@ -16,19 +17,27 @@ class MidWeekAniCtrl : public Script {
   Task<> Grow() {
     constexpr float PauseSeconds = 0.1f;
     co_await RunToStopMark();
-    co_await WaitSeconds(PauseSeconds);
+    co_await DOTimer::WaitFor(this, "waitplayani", PauseSeconds);
     ShowEffect->SetRendered(true);
     co_await RunToStopMark();
   }
 
+  // Runs once, at the next stop mark.
+  Action ThisAniOver;
+
  private:
-  Wait RunToStopMark() {
+  Task<> RunToStopMark() {
+    const TaskSource<> stopped;
+    ThisAniOver = [stopped] { stopped.SetResult(); };
     Ani->SetSpeed(1);
-    return WaitUntil([this] { return Ani->Speed() == 0; });
+    co_await stopped.GetTask();
   }
 
   void OnBound() override { Ani->OnEvent("StopAni", this, &MidWeekAniCtrl::StopAni); }
-  void StopAni() { Ani->SetSpeed(0); }
+  void StopAni() {
+    Ani->SetSpeed(0);
+    if (Action over = std::exchange(ThisAniOver, nullptr)) over();
+  }
 
   WIDGET_AT(Animator, Ani, ".");
   WIDGET(Node, ShowEffect);

@@ -7,13 +7,21 @@
 #include "live/pass/PassArt.h"
 
 void ShowRewardItemCtrl::Init(PassReward type) {
-  const PassEntry total{type,
-                        BattlePassLogic::Instance().GetAllValueByType(type, BattlePassData::Get().OldLevel)};
-  GoldenBG->SetSprite(PassArt::GoldenBackgroundOf(type));
-  PassArt::Show(*GoldenIcon, *GoldenNumText, PassArt::IconOf(type), {total});
+  Type = type;
+  GoldenBG->SetSprite(PassArt::GoldenBackgroundOf(Type));
+  InstanceReward();
+  AddLisner();
 }
 
-void BPGoldenShowRewardUIModule::ShowRewards() {
+void ShowRewardItemCtrl::InstanceReward() {
+  PassArt::Show(*GoldenIcon, *GoldenNumText, PassArt::IconOf(Type), {{Type, GetAllValueByType(Type)}});
+}
+
+int ShowRewardItemCtrl::GetAllValueByType(PassReward type) {
+  return BattlePassLogic::Instance().GetAllValueByType(type, BattlePassData::Get().OldLevel);
+}
+
+void BPGoldenShowRewardUIModule::InitItemList() {
   std::vector<int> types;
   for (const auto& [stage, shown] : GameConfig::BattlePass::ShowRewardDic) {
     if (stage == Param) types.assign(shown.begin(), shown.end());

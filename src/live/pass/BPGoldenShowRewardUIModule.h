@@ -7,9 +7,19 @@
 class ShowRewardItemCtrl : public Script {
  public:
   void Init(PassReward type);
+  void InstanceReward();
+  // The golden track's total of a reward over the stages unlocked.
+  static int GetAllValueByType(PassReward type);
+  // A tap does nothing.
+  void AddLisner() {
+    GoldenThisBtn->OnClick(this, [] {});
+  }
+
+  PassReward Type = PassReward::Nothing;
 
  private:
   WIDGET_AT(Image, GoldenBG, ".");
+  WIDGET_AT(Button, GoldenThisBtn, ".");
   WIDGET(Image, GoldenIcon);
   WIDGET(Text, GoldenNumText);
 };
@@ -26,6 +36,6 @@ class BPGoldenShowRewardUIModule : public GoldenTicketPopup<BPGoldenShowRewardUI
   BPGoldenShowRewardUIModule() : GoldenTicketPopup("UI/BPGoldenShowRewardUI") {}
 
  private:
-  void ShowRewards() override;
+  void InitItemList() override;
   BattlePassBuyUIFrom Origin() const override { return BattlePassBuyUIFrom::Pop; }
 };

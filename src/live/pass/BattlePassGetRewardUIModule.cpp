@@ -4,15 +4,29 @@
 #include "play/BattleData.h"
 #include "ui/TopCanvasManager.h"
 
+namespace {
+
+constexpr float NoAdsIconScale = 1.2f;
+constexpr float IconScale = 0.7f;
+
+}  // namespace
+
 void BattlePassGetRewardUIModule::Init(const std::vector<ItemData>& datalist) {
+  GetReward = datalist;
+  View->CloseBtn->OnClick(this, &BattlePassGetRewardUIModule::Collect);
+  InitRewardPos();
+}
+
+void BattlePassGetRewardUIModule::InitRewardPos() {
   RewardList = GameLogic::AddChildrenInLayoutGroup<MedalBoxItemCtrl>(View->ItemParent, View->Item,
-                                                                     static_cast<int>(datalist.size()));
-  for (size_t i = 0; i < datalist.size(); ++i) {
+                                                                     static_cast<int>(GetReward.size()));
+  for (size_t i = 0; i < GetReward.size(); ++i) {
+    const bool isNoAds = GetReward[i].Type == ItemData::NoAds;
+    RewardList[i]->Icon->GetNode()->SetScale(isNoAds ? NoAdsIconScale : IconScale);
     // The amount of an ad removal means nothing.
-    RewardList[i]->Init(datalist[i].Type == ItemData::NoAds ? ItemData{ItemData::NoAds} : datalist[i]);
+    RewardList[i]->Init(isNoAds ? ItemData{ItemData::NoAds} : GetReward[i]);
   }
   View->CashText->SetText(BattleData::Instance().OldCash);
-  View->CloseBtn->OnClick(this, &BattlePassGetRewardUIModule::Collect);
 }
 
 Task<> BattlePassGetRewardUIModule::Collect() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "live/pass/BattlePassLogic.h"
 #include "live/race/MedalBoxItemCtrl.h"
 #include "ui/ScreenModule.h"
 
@@ -20,9 +21,13 @@ class BattlePassGetRewardUIModule : public ScreenModule<BattlePassGetRewardUI> {
 
   // Right after StartModule.
   void Init(const std::vector<ItemData>& datalist);
+  // A stage's reward entries, as items.
+  void BPInit(const PassTrack& rewards) { Init(BattlePassLogic::GetRewardList(rewards)); }
 
  private:
+  void InitRewardPos();
   Task<> Collect();
 
+  std::vector<ItemData> GetReward;
   std::vector<Ref<MedalBoxItemCtrl>> RewardList;
 };

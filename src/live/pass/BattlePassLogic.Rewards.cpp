@@ -31,13 +31,14 @@ void BattlePassLogic::Claim(const BattlePassElement& row, PassSide side) {
                                     .BattlePassStage = row.PassLevel - 1,
                                     .IsFree = side == PassSide::Free,
                                     .LeftTime = SecondsLeft()};
-  for (const PassEntry& entry : PassTrack::Of(row, side).entries) Grant(entry, report);
+  for (const PassEntry& entry : PassTrack::Of(row, side).entries)
+    Grant(entry, report, /*refreshesCash=*/false);
   // Now, not after the show: quitting during it must not allow a second claim.
   data.Save();
   report.Trigger();
 }
 
-void BattlePassLogic::Grant(const PassEntry& entry, BattlePassRewardTrackEvent& report) {
+void BattlePassLogic::Grant(const PassEntry& entry, BattlePassRewardTrackEvent& report, bool refreshesCash) {
   switch (entry.type) {
     case PassReward::NoAds: BattlePassData::Get().ActivityNoAd = true; return;
     case PassReward::Hint:
@@ -50,7 +51,7 @@ void BattlePassLogic::Grant(const PassEntry& entry, BattlePassRewardTrackEvent& 
       return WeekendActivityData::Get().AddTicket(entry.amount, /*refreshall=*/true);
     case PassReward::Coins:
       report.RewardCash = entry.amount;
-      return PlayerData::Get().AddCash(entry.amount, /*refreshall=*/false);
+      return PlayerData::Get().AddCash(entry.amount, /*refreshall=*/refreshesCash);
     case PassReward::Card: return CardData::Get().AddCardItemData(entry.amount, /*isNew=*/true);
     case PassReward::Points: BattlePassData::Get().GetBadgeNum += entry.amount; return UpNowLevel();
     case PassReward::DoublePoints: return AddMultipleTime(2, entry.amount, /*notrefresh=*/true);
@@ -78,7 +79,7 @@ std::vector<ItemData> BattlePassLogic::OpenChest() {
   const std::vector<ItemData> items = GetExtraBoxRewardList();
   for (const ItemData& item : items) {
     for (const PassReward type : {PassReward::Coins, PassReward::Hint, PassReward::SuperHint}) {
-      if (ItemKindOf(type) == item.Type) Grant({type, item.Num}, report);
+      if (ItemKindOf(type) == item.Type) Grant({type, item.Num}, report, /*refreshesCash=*/true);
     }
   }
   report.Trigger();

@@ -56,9 +56,17 @@ void BattlePassLogic::AddMultipleTime(int Multiple, int minutes, bool notrefresh
   if (!notrefresh) InitDoubleTimer();
 }
 
+// Only a season that ends 10 s or more later than the running count-down replaces it.
 void BattlePassLogic::InitBPTimer() {
+  constexpr int Tolerance = 10;
   if (CheckBattlePassType() != BattlePassType::Opening) return GameEventManager::BPTimeOverEvent.Invoke();
-  BPLasttimeDoTimer.Run(SecondsLeft());
+  const int remaining = SecondsLeft();
+  if (const Ref<DOTimer> running = BPLasttimeDoTimer.Timer();
+      running && remaining - static_cast<int>(std::floor(running->GetLeftTime())) < Tolerance) {
+    return;
+  }
+  BPLasttimeDoTimer.Stop();
+  BPLasttimeDoTimer.Run(remaining);
 }
 
 void BattlePassLogic::InitDoubleTimer() {

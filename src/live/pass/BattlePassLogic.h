@@ -76,7 +76,8 @@ class BattlePassLogic : public Logic<BattlePassLogic> {
   static std::string BackToShowTime(int minutes);
 
  private:
-  void Grant(const PassEntry& entry, BattlePassRewardTrackEvent& report);
+  // A stage's coins fly onto the counters; a chest's show on them at once.
+  void Grant(const PassEntry& entry, BattlePassRewardTrackEvent& report, bool refreshesCash);
   std::vector<const PassChestElement*> GetBattlePassRewardListElements() const;
   std::vector<ItemData> GetExtraBoxRewardList() const;
   void GetOnceExtraBoxReward();

@@ -35,8 +35,7 @@ void BattlePassModule::GetRewardByType(const BattlePassElement& row, PassSide si
   if (!std::exchange(item->IsCanCtrl, false)) return;
 
   BattleData::Instance().OldCash = ShownCash();
-  BattlePassLogic::Instance().Claim(row, side);
-  Present(PassTrack::Of(row, side), icon, [this, item] {
+  GetReward(row, side, icon, [this, item] {
     BattlePassLogic::Instance().InitDoubleTimer();
     Init();
     CheckCanPlayOpenLockAni();
@@ -46,11 +45,9 @@ void BattlePassModule::GetRewardByType(const BattlePassElement& row, PassSide si
 }
 
 void BattlePassModule::OpenChest() {
-  const int cashBefore = ShownCash();
-  BattleData::Instance().OldCash = cashBefore;
+  BattleData::Instance().OldCash = ShownCash();
   ShowInPopup(BattlePassLogic::Instance().OpenChest(), [this] { SettleCash(); });
   Init();
-  SetCashChange(cashBefore);
 }
 
 int BattlePassModule::ShownCash() const { return PlayerData::Get().Cash - unshownCash_; }
@@ -63,7 +60,10 @@ void BattlePassModule::SettleCash() {
   GameEventManager::cashChangeAction.Invoke(ShownCash());
 }
 
-void BattlePassModule::Present(const PassTrack& track, const NodeRef& icon, Action over) {
+void BattlePassModule::GetReward(const BattlePassElement& row, PassSide side, const NodeRef& icon,
+                                 Action over) {
+  BattlePassLogic::Instance().Claim(row, side);
+  const PassTrack track = PassTrack::Of(row, side);
   if (track.entries.size() == 1) return PresentSingle(track, icon, std::move(over));
   const auto chest = GetModule<MedalBoxGetModule>();
   chest->StartModule();
@@ -90,7 +90,12 @@ void BattlePassModule::PresentSingle(const PassTrack& track, const NodeRef& icon
         over();
         View->BadgeEndEffect->SetActive(true);
       });
-    default: return ShowInPopup(BattlePassLogic::GetRewardList(track), over);
+    default: {
+      const auto popup = GetModule<BattlePassGetRewardUIModule>();
+      popup->StartModule();
+      popup->BPInit(track);
+      return popup->SetAction(std::move(over));
+    }
   }
 }
 

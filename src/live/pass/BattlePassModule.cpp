@@ -45,7 +45,7 @@ void BattlePassModule::UpdateModule() {
 }
 
 void BattlePassModule::CloseAllShowDesc() {
-  if (const Ref<PassRewardTile> tile = std::exchange(NowShowDesc, nullptr)) tile->CloseDesc();
+  if (const Ref<BattleItemCtrl> row = std::exchange(NowShowDesc, nullptr)) row->CloseALLDesc();
 }
 
 void BattlePassModule::Init() {
@@ -81,7 +81,7 @@ void BattlePassModule::InitRows() {
       itemlist[i]->Init(*rows[i]);
     } else {
       // The unlock animation has the locks to itself.
-      itemlist[i]->InitRewards();
+      itemlist[i]->InstanceReward();
     }
   }
   chestRow_->Init();
@@ -140,7 +140,7 @@ void BattlePassModule::InitDoubleTime() {
   View->DoublePanel->SetActive(pass.CheckBPDoubleCanShow());
   View->DoubleIcon->SetSprite(fmt::format("BattlePassCommon/BPDouble{}", pass.GetBPDoubleNum()));
   GameEventManager::BPDoubleTimeUpdateEvent.Subscribe(this, &BattlePassModule::UpdateBPDoubleLasttime);
-  GameEventManager::BPDoubleOverEvent.Subscribe(this, &BattlePassModule::InitDoubleTime);
+  GameEventManager::BPDoubleOverEvent.Subscribe(this, &BattlePassModule::BPDoubleOver);
 }
 
 void BattlePassModule::ScrollTo(int position) {

@@ -32,7 +32,7 @@ class BattlePassModule : public ScreenModule<BattlePassView> {
   void CloseAllShowDesc();
 
   std::vector<Ref<BattleItemCtrl>> itemlist;
-  Ref<PassRewardTile> NowShowDesc;
+  Ref<BattleItemCtrl> NowShowDesc;
 
  private:
   void OnOpen() override;
@@ -49,12 +49,15 @@ class BattlePassModule : public ScreenModule<BattlePassView> {
   void UpdateBattlePassLasttime(const std::string& text) { View->ShowRaceLasttime->SetText(text); }
   void BattlePassOver() { View->ShowRaceLasttime->SetText("Result"); }
   void UpdateBPDoubleLasttime(const std::string& text) { View->DoubleLasttime->SetText(text); }
+  // An x2 may go on after an x4.
+  void BPDoubleOver() { InitDoubleTime(); }
   void ShowPoints(float points, int target);
   void PlayDoublePanelAni();
   void ScrollTo(int position);
   Ref<BattleItemCtrl> GetBattleItemCtrlByLevel(int level) const;
 
-  void Present(const PassTrack& track, const NodeRef& icon, Action over);
+  // Grants the reward, then shows it.
+  void GetReward(const BattlePassElement& row, PassSide side, const NodeRef& icon, Action over);
   void PresentSingle(const PassTrack& track, const NodeRef& icon, Action over);
   void PlaySliderAni(int gained, Action over);
   void ReopenForProgress(Action over);

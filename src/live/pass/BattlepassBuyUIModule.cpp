@@ -8,7 +8,7 @@ void BattlepassBuyUIView::ShowNumber(Text& text, int number) {
   text.SetText(Strings::Replace(design, "v1", std::to_string(number)));
 }
 
-void BattlepassBuyUIModule::ShowRewards() {
+void BattlepassBuyUIModule::InitItemList() {
   const BattlePassLogic& pass = BattlePassLogic::Instance();
   View->ShowNumber(*View->leafText, pass.GetAllValueByType(PassReward::Points));
   View->ShowNumber(*View->coinText, pass.GetAllValueByType(PassReward::Coins));

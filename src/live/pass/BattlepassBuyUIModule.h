@@ -23,6 +23,6 @@ class BattlepassBuyUIModule : public GoldenTicketPopup<BattlepassBuyUIView> {
   BattlepassBuyUIModule() : GoldenTicketPopup("UI/BattlepassBuyUI") {}
 
  private:
-  void ShowRewards() override;
+  void InitItemList() override;
   BattlePassBuyUIFrom Origin() const override;
 };

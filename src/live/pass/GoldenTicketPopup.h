@@ -31,20 +31,31 @@ class GoldenTicketPopup : public ScreenModule<ViewClass> {
   explicit GoldenTicketPopup(std::string resource)
       : ScreenModule<ViewClass>(std::move(resource), {.playsOpenSound = false}) {}
 
-  virtual void ShowRewards() = 0;
+  // The rewards that the ticket brings.
+  virtual void InitItemList() = 0;
   virtual BattlePassBuyUIFrom Origin() const = 0;
 
  private:
   void OnOpen() final {
     if (!GoldenTicket::Product()) return this->Refuse();
-    ShowRewards();
+    Init();
+  }
+
+  void Init() {
+    InitItemList();
     this->View->PriceValueText->SetText(GoldenTicket::Price());
+    AddLisner();
+  }
+
+  void AddLisner() {
     this->View->BuyBtn->OnClick(this, [this] { OnBuyProduct().Detach(); });
     this->View->Close->OnClick(this, [this] { this->Close(); });
   }
 
   Task<> OnBuyProduct() {
     if (!co_await GoldenTicket::Buy(Origin())) co_return;
+    // Laid out again, so that it closes on what the bought ticket has changed.
+    Init();
     this->SetAction([opener = this->TakeCloseAction()] {
       if (opener) opener();
       GoldenTicket::OpenPass();

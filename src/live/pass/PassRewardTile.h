@@ -3,38 +3,28 @@
 #include "core/Prelude.h"
 #include "live/pass/PassTrack.h"
 
-// The free or the golden reward of a stage's row. A tap claims it, or explains it in a bubble.
-class PassRewardTile : public Script {
- public:
-  void Init(const BattlePassElement& row, PassSide side);
-  void PlayCanGetAni();
-  void CloseDesc();
+// The widgets of one side of a stage's row, and what the two sides do alike.
+struct PassRewardTile {
+  PassSide side;
+  Ref<Button> ThisBtn;
+  Ref<Image> BG;
+  Ref<Image> Icon;
+  Ref<Text> NumText;
+  Ref<Node> LockImage;
+  Ref<Node> GetBtn;
+  Ref<Node> GetOver;
+  Ref<Animator> PanelAni;
+  Ref<Node> ItemParent;
+  Ref<Node> Item;
+  Ref<Text> Desc;
+  Ref<Animator> DescAni;
+  bool& DescOpen;
 
-  WIDGET_AT(Button, ThisBtn, ".");
-  WIDGET(Image, Icon);
-
- private:
-  void InstanceReward(const PassTrack& track);
-  void ShowCard(int id);
-  void OnTap();
-  void Claim(const PassTrack& track);
-  void ToggleDesc();
-
-  WIDGET_AT(Image, BG, ".");
-  WIDGET_AT(Animator, PanelAni, ".");
-  WIDGET(Text, NumText);
-  WIDGET(Node, LockImage);
-  WIDGET(Node, GetBtn);
-  WIDGET(Node, GetOver);
-  WIDGET(Image, CardBg);
-  WIDGET(Image, CardIcon);
-  WIDGET(Text, CardName);
-  WIDGET(Animator, DescAni);
-  WIDGET(Text, Desc);
-  WIDGET(Node, ItemParent);
-  WIDGET(Node, Item);
-
-  const BattlePassElement* row_ = nullptr;
-  PassSide side_ = PassSide::Free;
-  bool DescOpen = false;
+  // The claimed mark, the lock and the claim badge, by the record.
+  void ShowState(const BattlePassElement& row) const;
+  // `icon` is none where a card stands in for it.
+  void InstanceReward(const PassTrack& track, const Sprite& icon) const;
+  void PlayCanGetAni(const BattlePassElement& row) const;
+  void OpenDesc() const;
+  void CloseDesc() const;
 };

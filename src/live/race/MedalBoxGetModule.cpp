@@ -12,32 +12,44 @@ constexpr float Dimness = 0.95f;
 
 }  // namespace
 
-void MedalBoxGetModule::OnLoaded() {
-  View->PlayAni->OnEvent("PlayGetReward", this, &MedalBoxGetModule::MoveToFly);
-  View->CloseBtn->OnClick(this, &MedalBoxGetModule::Collect);
-}
+void MedalBoxGetModule::OnLoaded() { View->CloseBtn->OnClick(this, &MedalBoxGetModule::Collect); }
 
 void MedalBoxGetModule::Init(Entrance type, const ProgressRewardElement& data, int boxindex) {
   const bool isBadgeRace = WeekendActivityData::Get().IsBadgeRace();
+  ShowStageDecoration(true);
   View->TitleImage->SetSprite(isBadgeRace ? "MedalBoxGet/boxgetMedalRace" : "MedalBoxGet/boxgetCombMaster");
   View->TitleText->SetText(isBadgeRace ? "Badge Race" : "Combo Master");
-  View->TitleGroup->SetActive(type != PlainChest);
-  View->BoxBottomGroup->SetActive(true);
-  InitRewardList(ItemData::RewardsOf(data));
+  InitRewardPos(data);
   Present(type, boxindex + 1);
 }
 
 void MedalBoxGetModule::Init(Entrance type, const std::vector<ItemData>& rewardlist, int boxindex) {
-  View->TitleGroup->SetActive(false);
-  View->BoxBottomGroup->SetActive(false);
-  InitRewardList(rewardlist);
+  settlementModule = GetModule<SettlementModule>();
+  GetReward = rewardlist;
+  ShowStageDecoration(false);
+  InitRewardList();
   Present(type, boxindex);
 }
 
-void MedalBoxGetModule::InitRewardList(const std::vector<ItemData>& rewards) {
-  RewardList = Populate(View->ItemParent, View->Item, rewards.size());
-  for (size_t i = 0; i < rewards.size(); ++i) {
-    RewardList[i]->Init(rewards[i]);
+// A stage's chest stands on the group's glow, between its first and fourth ornaments.
+void MedalBoxGetModule::ShowStageDecoration(bool isShown) {
+  const Ref<Node> group = View->BoxBottomGroup->GetNode();
+  group->Child(0)->SetActive(isShown);
+  group->Child(3)->SetActive(isShown);
+  View->BoxBottomGroup->SetEnabled(isShown);
+  View->TitleImage->SetActive(isShown);
+}
+
+void MedalBoxGetModule::InitRewardPos(const ProgressRewardElement& data) {
+  settlementModule = GetModule<SettlementModule>();
+  GetReward = ItemData::RewardsOf(data);
+  InitRewardList();
+}
+
+void MedalBoxGetModule::InitRewardList() {
+  RewardList = Populate(View->ItemParent, View->Item, GetReward.size());
+  for (size_t i = 0; i < GetReward.size(); ++i) {
+    RewardList[i]->Init(GetReward[i]);
     RewardList[i]->MovePanel->SetActive(false);
   }
 }
@@ -51,12 +63,18 @@ void MedalBoxGetModule::Present(Entrance type, int boxNumber) {
   mask->SetColor(mask->GetColor().WithAlpha(0));
   Tweens::FadeTint(mask, Dimness, MoveSeconds);
 
+  View->TitleGroup->SetActive(type != PlainChest);
   View->PlayAni->Play(type == PlainChest ? "tongyongbaoxiangtanchu" : "huodongbaoxiangdonghua");
+  // The opening clip owns their alpha and brings them in; a chest that waits to fly in keeps them hidden.
+  for (const NodeRef& group :
+       {NodeRef(View->TitleGroup), NodeRef(View->BoxBottomGroup), NodeRef(View->TapToClimeGroup)}) {
+    group->GetPose().alpha = 0;
+  }
   PlayBoxMove(type);
 }
 
 void MedalBoxGetModule::PlayBoxMove(Entrance type) {
-  const Ref<SettlementModule> levelEnd = GetModule<SettlementModule>();
+  const Ref<SettlementModule> levelEnd = settlementModule;
   const bool fliesIn = type != PlainChest && levelEnd->IsOpen();
   Tweens::Kill(View->BoxItem);
   View->PlayAni->SetSpeed(fliesIn ? 0 : 1);
@@ -94,7 +112,7 @@ Task<> MedalBoxGetModule::Collect() {
 
   co_await TopCanvasManager::Instance().FlyCoins((*coins)->Icon, View->GoldImage, View->CashText,
                                                  (*coins)->Data.Num);
-  const Ref<SettlementModule> levelEnd = GetModule<SettlementModule>();
+  const Ref<SettlementModule> levelEnd = settlementModule;
   if (levelEnd->IsLoaded()) levelEnd->SetCashText(BattleData::Instance().OldCash);
   co_await WaitSeconds(CloseSeconds);
   Dismiss();

@@ -1,19 +1,23 @@
 #pragma once
 
 #include "live/race/MedalBoxItemCtrl.h"
+#include "live/race/PlayAniAction.h"
 #include "ui/ScreenModule.h"
 
 struct ProgressRewardElement;
+class SettlementModule;
 
 class MedalBoxGetView : public UIPanel {
  public:
   WIDGET(Node, TitleGroup);
   WIDGET(Image, TitleImage);
   WIDGET(Text, TitleText);
-  WIDGET(Node, BoxBottomGroup);
+  WIDGET(Image, BoxBottomGroup);
+  WIDGET(Node, TapToClimeGroup);
   WIDGET(Node, ItemParent);
   WIDGET(MedalBoxItemCtrl, Item);
   WIDGET(Animator, PlayAni);
+  WIDGET_AT(::PlayAniAction, PlayAniAction, "PlayAni");
   WIDGET(Node, StartMovePos);
   WIDGET(Node, CtrlPoint);
   WIDGET(Node, BoxItem);
@@ -38,17 +42,22 @@ class MedalBoxGetModule : public ScreenModule<MedalBoxGetView> {
   // `boxindex` is the number of the chest's picture, 0 to 3.
   void Init(Entrance type, const std::vector<ItemData>& rewardlist, int boxindex);
   void SetCashText(int cashnum) { View->CashText->SetText(cashnum); }
+  // Brings the rewards out of the chest.
+  void MoveToFly();
 
  private:
   void OnLoaded() override;
   void OnOpen() override { CanCtrl = false; }
 
+  void ShowStageDecoration(bool isShown);
+  void InitRewardPos(const ProgressRewardElement& data);
   void Present(Entrance type, int boxNumber);
-  void InitRewardList(const std::vector<ItemData>& rewards);
+  void InitRewardList();
   void PlayBoxMove(Entrance type);
-  void MoveToFly();
   Task<> Collect();
 
+  Ref<SettlementModule> settlementModule;
+  std::vector<ItemData> GetReward;
   std::vector<Ref<MedalBoxItemCtrl>> RewardList;
   bool CanCtrl = false;
 };

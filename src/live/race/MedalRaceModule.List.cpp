@@ -18,7 +18,7 @@ constexpr float SlowClimbSeconds = 1, QuickClimbSeconds = 0.5f;
 
 // The own row's index before and after a merge.
 struct Move {
-  int from = -1, to = -1;
+  int NowLevel = -1, TargetLevel = -1;
 };
 
 // Not the screen's own task: a reply that comes after it has closed is still merged and saved.
@@ -40,14 +40,15 @@ Task<std::optional<Move>> MergeRanking(bool isLocal) {
 
   Move move;
   WeekendActivityData& race = WeekendActivityData::Get();
-  race.MedaDataList = GameLogic::AddPlayerInGroup(*ranking, move.from, move.to);
+  race.MedaDataList = GameLogic::AddPlayerInGroup(*ranking, move.NowLevel, move.TargetLevel);
   race.Save();
   co_return move;
 }
 
 bool IsClimb(const Move& move) {
   const WeekendActivityData& race = WeekendActivityData::Get();
-  return !race.IsEndData && move.to >= 0 && move.to < move.from && move.from < std::ssize(race.MedaDataList);
+  return !race.IsEndData && move.TargetLevel >= 0 && move.TargetLevel < move.NowLevel &&
+         move.NowLevel < std::ssize(race.MedaDataList);
 }
 
 // The stored list with the player still in the old place, and a gap in the new one.
@@ -71,12 +72,13 @@ Task<bool> MedalRaceModule::TestGetGroupRankInfo(bool isLocal) {
   RevealList();
   if (IsClimb(*move)) {
     SetIsCanCtrl(false);
-    climb_ = View->StartRoutine(MoveToSetIndex2(move->from, move->to));
+    climb_ = View->StartRoutine(MoveToSetIndex2(move->NowLevel, move->TargetLevel));
     co_await climb_;
     RefreshAllItem();
   } else {
     RefreshAllItem();
-    View->ItemParent->SetOffset(View->SpanObjTool->GetItemPosByIndex(move->to, View->ListArea->Size().y / 2));
+    View->ItemParent->SetOffset(
+        View->SpanObjTool->GetItemPosByIndex(move->TargetLevel, View->ListArea->Size().y / 2));
   }
   StopUpdatePos = true;
   co_return true;

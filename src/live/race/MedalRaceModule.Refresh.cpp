@@ -82,7 +82,7 @@ Task<> MedalRaceModule::PlayGetScoreAni(int gain) {
   View->ShowGetScoreNum->SetText(fmt::format("+{}", gain));
   View->GetScoreAni->SetActive(true);
   View->GetScoreAni->Play("huizhangjiangbeihuodedonghua");
-  co_await WaitSeconds(FlightSeconds);
+  co_await DOTimer::WaitFor(this, "getscoretime", FlightSeconds);
 
   View->GetScoreAni->SetActive(false);
   Tweens::Value(points, Score() - gain, Score(), CountSeconds,
@@ -93,10 +93,11 @@ Task<> MedalRaceModule::PlaySliderMoveAni(int gain, Chests newChests) {
   constexpr float FillSeconds = 0.5f;
   if (gain == 0) co_return;
   const Ref<Image> bar = View->Slider;
-  co_await Tweens::Value(bar, bar->FillAmount(), GameLogic::ShareOfChestBar(Score()), FillSeconds,
-                         [bar](float amount) { bar->SetFillAmount(amount); })
-      ->SetEase(Ease::Linear)
-      ->Finished();
+  const float from = bar->FillAmount(), change = GameLogic::ShareOfChestBar(Score()) - from;
+  const Ref<DOTimer> filling = DOTimer::Drive(this, "moveslider", FillSeconds, [bar, from, change](float p) {
+    bar->SetFillAmount(from + change * p);
+  });
+  co_await WaitUntil([filling] { return !filling; });
   if (!newChests.empty()) co_await ShowGetReward(newChests);
   InitRewardList();
 }
@@ -140,6 +141,8 @@ Task<> MedalRaceModule::InitGuide() {
     tutorial->StartModule(kind);
     co_await tutorial->Closed();
   }
+  // Until then a refresh that ends meanwhile starts no second round of guides.
+  co_await WaitUntil([this] { return IsCanCtrl(); });
 }
 
 Task<> MedalRaceModule::PlayUpLeagueAni(bool isMoveApplied) {

@@ -34,6 +34,7 @@ void MedalRaceResultModule::OnOpen() {
   View->RaceReard->SetActive(Param == Rewards);
   View->LegausPanel->SetActive(Param == LeagueChange);
   View->ShowTimeText->SetText("");
+  View->GoldPanel->SetActive(false);
   GameEventManager::RaceTimeUpdateEvent.Subscribe(
       this, [this](const std::string& text) { View->ShowTimeText->SetText(text); });
   InitTitles();
@@ -46,12 +47,16 @@ void MedalRaceResultModule::OnOpen() {
 
 void MedalRaceResultModule::InitTitles() {
   const bool isBadge = WeekendActivityData::Get().IsBadgeRace();
-  View->TypeImage->SetSprite(isBadge ? "TSUI/Medalracebg" : "TSUI/duanweibeijing");
+  const char* background = isBadge ? "TSUI/Medalracebg" : "TSUI/duanweibeijing";
+  View->TypeImage->SetSprite(background);
+  View->TypeImage1->SetSprite(background);
   View->MedalTitle->SetActive(isBadge && Param != LeagueChange);
   View->ComboTitle->SetActive(!isBadge && Param != LeagueChange);
   View->LegausTitle->SetActive(Param == LeagueChange);
   View->MedalImage->SetActive(isBadge);
   View->ComboImage->SetActive(!isBadge);
+  View->RewardMedalImage->SetEnabled(isBadge);
+  View->RewardComboImage->SetEnabled(!isBadge);
 }
 
 void MedalRaceResultModule::InitJoin() {
@@ -82,6 +87,7 @@ void MedalRaceResultModule::InitLock() {
 
 void MedalRaceResultModule::InitReward() {
   result_ = PayRaceResult();
+  View->CashText->SetText(result_.oldCash);
   View->ShowRankText->SetText(WeekendActivityData::Get().Rank);
   View->RewardCash->SetText(fmt::format("+{}", result_.coins));
   View->MedalGroup->SetActive(result_.HasMedal());

@@ -10,6 +10,9 @@ class MedalRaceResultView : public UIPanel {
   WIDGET(Node, ComboTitle);
   WIDGET(Node, LegausTitle);
   WIDGET(Image, TypeImage);
+  WIDGET(Image, TypeImage1);
+  WIDGET(Node, GoldPanel);
+  WIDGET(Text, CashText);
 
   WIDGET(Node, CanJoinRace);
   WIDGET(Node, MedalImage);
@@ -21,6 +24,8 @@ class MedalRaceResultView : public UIPanel {
 
   WIDGET(Node, RaceReard);
   WIDGET(Text, ShowRankText);
+  WIDGET(Image, RewardMedalImage);
+  WIDGET(Image, RewardComboImage);
   WIDGET(Text, RewardCash);
   WIDGET(Node, MedalGroup);
   WIDGET(Image, GetMedalImage);

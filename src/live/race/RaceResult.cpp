@@ -50,9 +50,10 @@ RaceResult PayRaceResult() {
     result.medalType = reward->MedalType;
   }
 
+  result.oldCash = BattleData::Instance().OldCash = PlayerData::Get().Cash;
   PlayerData::Get().AddCash(result.coins, /*refreshall=*/true);
-  BattleData::Instance().OldCash = PlayerData::Get().Cash;
   SetHonorData(race, result.HasMedal());
+  BattleData::Instance().OldCash = PlayerData::Get().Cash;
   race.IsGetReward = true;
   race.Save();
   WeekendActivityRankRewardTrackEvent{.RewardCash = result.coins, .Rank = race.Rank}.Trigger();

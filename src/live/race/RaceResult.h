@@ -6,6 +6,8 @@
 // What a final rank has earned.
 struct RaceResult {
   int coins = 0;
+  // The player's coins before these.
+  int oldCash = 0;
   int medalType = Race::NoMedal;
   std::vector<CardItemData> cards;
 

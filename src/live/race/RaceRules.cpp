@@ -32,10 +32,11 @@ double WholeSecondsUntil(const DateTime& time) {
   return std::floor((time - DateTimeUtil::Now()).TotalSeconds());
 }
 
-int PrizePictureOf(int rank) {
-  constexpr int PlainestMedal = 4, CardOnly = 5, CoinsOnly = 6;
-  if (rank > Race::LastRankWithCard) return CoinsOnly;
-  return rank > Race::LastRankWithMedal ? CardOnly : std::clamp(rank, 1, PlainestMedal);
+std::string PrizePictureOf(int rank) {
+  constexpr int PlainestMedal = 4;
+  if (rank > Race::LastRankWithCard) return "badgejinbi6";
+  if (rank > Race::LastRankWithMedal) return "badgejinbi5";
+  return fmt::format("badgejinbi{}", std::clamp(rank, 1, PlainestMedal));
 }
 
 RaceState StateByTheClock() {
@@ -128,7 +129,7 @@ const RankRewardElement* GetRankRewardData(WeekendActivityType Type, int Rank) {
 
 std::pair<std::string, int> GetRankGoldData(WeekendActivityType Type, int Rank) {
   const RankRewardElement* reward = GetRankRewardData(Type, Rank);
-  return {fmt::format("badgejinbi{}", PrizePictureOf(Rank)), reward ? reward->CashNum : 0};
+  return {PrizePictureOf(Rank), reward ? reward->CashNum : 0};
 }
 
 std::vector<const ProgressRewardElement*> GetRewardElementsByType(WeekendActivityType Type) {

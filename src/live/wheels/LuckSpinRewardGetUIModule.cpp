@@ -11,6 +11,7 @@
 #include "ui/TopCanvasManager.h"
 
 void LuckSpinRewardGetUIModule::InitUI(const LuckySpinElement& row) {
+  isWeekendTicket_ = false;
   BattleData::Instance().OldCash = PlayerData::Get().Cash;
   PlayerData::Get().AddCash(row.RewardNum, /*refreshall=*/true);
   Show(row.RewardNum, row.Times);
@@ -20,6 +21,7 @@ void LuckSpinRewardGetUIModule::InitUI(const LuckySpinElement& row) {
 }
 
 void LuckSpinRewardGetUIModule::InitWeekendTicketUI(const WeekendLotteryElement& row) {
+  isWeekendTicket_ = true;
   Show(row.RewardNum, row.Times);
   if (row.RewardType == WeekendLottery::Coins) return;
   coins_ = 0;
@@ -41,10 +43,9 @@ void LuckSpinRewardGetUIModule::Show(int amount, int times) {
 
 Task<> LuckSpinRewardGetUIModule::Collect() {
   if (!std::exchange(IsCanCtrl, false)) co_return;
-  if (coins_ > 0) {
-    co_await TopCanvasManager::Instance().FlyCoins(View->ShowCash, View->GoldImage, View->CashText, coins_);
-    GameEventManager::cashChangeAction.Invoke(BattleData::Instance().OldCash);
-  }
+  if (coins_ <= 0) co_return Dismiss();
+  co_await TopCanvasManager::Instance().FlyCoins(View->ShowCash, View->GoldImage, View->CashText, coins_);
+  GameEventManager::cashChangeAction.Invoke(BattleData::Instance().OldCash);
   Close();
 }
 
@@ -58,12 +59,13 @@ Task<> LuckSpinRewardGetUIModule::Multiply() {
   }
   const int extra = coins_ * (times_ - 1);
   coins_ += extra;
-  PlayerData::Get().AddCash(extra, /*refreshall=*/true);
+  // The race's wheel leaves its counters to the flight.
+  PlayerData::Get().AddCash(extra, /*refreshall=*/!isWeekendTicket_);
   LuckySpinCoinRVClickTrackEvent{}.Trigger();
   RewardedAdRewardTrackEvent{.From = RewardedAdFrom::LuckySpinCoin, .RewardCash = extra}.Trigger();
 
   View->ShowCashAni->Play("wenzidonghua2");
-  co_await WaitSeconds(SwellSeconds);
+  co_await DOTimer::WaitFor(this, "waitext", SwellSeconds);
   PlaySound("recharge");
   View->ShowCash->SetText(coins_);
   IsCanCtrl = true;

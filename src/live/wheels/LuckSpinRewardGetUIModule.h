@@ -35,4 +35,5 @@ class LuckSpinRewardGetUIModule : public ScreenModule<LuckSpinRewardGetUIView> {
   int coins_ = 0;
   int times_ = 1;
   bool IsCanCtrl = false;
+  bool isWeekendTicket_ = false;
 };

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int FirstSpinSlot = 5;
+// The stage lookup takes the score before the spin held within the scores a race can reach.
+constexpr int HighestScore = 9999;
 
 Task<> UploadScore() {
   const bool isUploaded = co_await SettlementModule::UpdateScore();
@@ -74,6 +76,9 @@ void WeekendLottery::AddData(const WeekendLotteryElement& row, bool isForVideo) 
   if (hints > 0) PlayerData::Get().AddHint(hints, /*refreshall=*/true);
   if (superHints > 0) PlayerData::Get().AddSuperHint(superHints, /*refreshall=*/true);
   if (const int points = amountOf(BadgePoints) + amountOf(ComboPoints); points > 0) {
+    WeekendActivityData::Get().Score += points;
+    GetALLRaceNum += points;
+    UploadScore().Detach();
     AddScoreCheckCanGetReward(points);
   }
 
@@ -88,13 +93,12 @@ void WeekendLottery::AddData(const WeekendLotteryElement& row, bool isForVideo) 
       .Trigger();
 }
 
+// At most one stage a spin: the first beyond the score before it.
 void WeekendLottery::AddScoreCheckCanGetReward(int points) {
-  WeekendActivityData& race = WeekendActivityData::Get();
+  const WeekendActivityData& race = WeekendActivityData::Get();
+  const int before = std::clamp(race.Score - points, 0, HighestScore);
   int index = 0;
   const auto* stage =
-      GameLogic::GetRewardElementsByType(static_cast<int>(race.Type), race.Score, index, /*ismid=*/false);
-  race.Score += points;
-  GetALLRaceNum += points;
-  UploadScore().Detach();
+      GameLogic::GetRewardElementsByType(static_cast<int>(race.Type), before, index, /*ismid=*/false);
   if (stage && GameLogic::PayRaceStage(*stage, index)) CanShowGetRewardlist.push_back(stage);
 }

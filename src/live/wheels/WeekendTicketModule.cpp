@@ -28,6 +28,7 @@ constexpr float PauseBeforePrize = 0.3f;
 constexpr float FadeSeconds = 0.3f;
 constexpr Color SpinText = Color::Hex(0xFFFCDE), SpinOutline = Color::Hex(0x4EA130, 130 / 255.f);
 constexpr Color SpentText = Color::Hex(0x828282);
+constexpr Color FreshText = Color::Hex(0xFFFFFF);
 
 float PictureScale(const WeekendLotteryElement& row) {
   if (row.RewardType == WeekendLottery::BadgePoints) return 1.1f;
@@ -43,7 +44,12 @@ void WeekendTicketModule::OnOpen() {
   if (!GetModule<SettlementModule>()->IsOpen()) BattleData::Instance().OldCash = PlayerData::Get().Cash;
   unshownCash_ = PlayerData::Get().Cash - BattleData::Instance().OldCash;
   View->wheel->Reset(0);
+  View->TapStop->SetInteractable(true);
+  View->TapBtnText->SetText("Spin");
+  View->TapBtnText->SetColor(FreshText);
   View->BlackImage->SetActive(false);
+  View->RewardPanel->SetActive(false);
+  View->MoveOverEffect->SetActive(false);
   View->ShowTicketHelpMsg->SetActive(false);
   InitShowList();
   ShowCash(View->CashText);
@@ -91,15 +97,29 @@ void WeekendTicketModule::RefreshBtnType() {
   const int videosLeft = std::max(Race::VideoSpinsPerDay - WeekendActivityData::Get().WatchVideoNum, 0);
   View->ShowLastCanWatchNum->SetText(fmt::format("There are <color=#4EA130>{}</color> more {} today.",
                                                  videosLeft, videosLeft == 1 ? "chance" : "chances"));
-  const Payment payment = WeekendLottery::CheckSpinBtnType();
-  const bool canSpin = payment != Payment::Close;
-  View->TapStop->SetInteractable(canSpin);
-  WidgetOn<Image>(View->TapStop)->SetSprite(canSpin ? "kit/key-go" : "kit/key-paper");
-  View->TapBtnText->SetColor(canSpin ? SpinText : SpentText);
-  View->TapBtnText->SetOutlineColor(canSpin ? SpinOutline : SpentText.WithAlpha(0));
-  View->TicketImage->SetActive(payment == Payment::ShowTicket);
-  View->WatchVideoImage->SetActive(payment != Payment::ShowTicket);
-  View->WatchVideoImage->SetSprite(canSpin ? "WeekendTicketUI/dssd" : "WeekendTicketUI/dassasas");
+  View->TicketImage->SetActive(false);
+  View->WatchVideoImage->SetActive(false);
+  View->TapStop->SetInteractable(true);
+  WidgetOn<Image>(View->TapStop)->SetSprite("kit/key-go");
+  View->TapBtnText->SetColor(SpinText);
+  View->TapBtnText->SetOutlineColor(SpinOutline);
+
+  switch (WeekendLottery::CheckSpinBtnType()) {
+    case Payment::ShowTicket: View->TicketImage->SetActive(true); break;
+    case Payment::ShowWatchVideo:
+      View->WatchVideoImage->SetActive(true);
+      View->WatchVideoImage->SetSprite("WeekendTicketUI/dssd");
+      break;
+    case Payment::Close:
+      View->WatchVideoImage->SetActive(true);
+      View->WatchVideoImage->SetSprite("WeekendTicketUI/dassasas");
+      // Greyed as well as shut, so that the state does not rest on the colour alone.
+      WidgetOn<Image>(View->TapStop)->SetSprite("kit/key-paper");
+      View->TapBtnText->SetColor(SpentText);
+      View->TapBtnText->SetOutlineColor(SpentText);
+      View->TapStop->SetInteractable(false);
+      break;
+  }
 }
 
 // A wheel left open for days holds the prizes and the winnings of a race that is gone.
@@ -122,8 +142,9 @@ Task<> WeekendTicketModule::StartMoveSpin() {
     DOTimer::Drive(this, "loghtani", MoveTime,
                    [this](float progress) { View->wheel->SetLightSpeed(1 - std::abs(2 * progress - 1)); });
     co_await View->wheel->TurnTo(slot, RoundNum, MoveTime, Ease::InOutCubic);
-    View->wheel->ShowLanding();
-    co_await WaitSeconds(PauseBeforePrize);
+    View->MoveOverEffect->SetActive(false);
+    View->MoveOverEffect->SetActive(true);
+    co_await DOTimer::WaitFor(this, "waitshowreward", PauseBeforePrize);
     ShowGetItemPanel();
     RefreshBtnType();
   }
@@ -134,6 +155,7 @@ void WeekendTicketModule::ShowGetItemPanel() {
   const WeekendLotteryElement& row = *rewardElement;
   View->BlackImage->SetAlpha(1);
   View->BlackImage->SetActive(true);
+  View->RewardPanel->SetActive(true);
   View->Icon->SetSprite(fmt::format("WeekendTicketUI/{}1", WeekendLottery::PictureOf(row)));
   View->Icon->SetNativeSize();
   View->Icon->GetNode()->Child(0)->SetActive(row.RewardType == WeekendLottery::BadgePoints);

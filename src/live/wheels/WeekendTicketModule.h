@@ -23,6 +23,7 @@ class WeekendTicketView : public UIPanel {
   WIDGET(Button, TicketHelpBtn);
   WIDGET(TicketTip, ShowTicketHelpMsg);
 
+  WIDGET(Node, MoveOverEffect);
   WIDGET(Node, BlackImage);
   WIDGET(Node, RewardPanel);
   WIDGET(Image, Icon);

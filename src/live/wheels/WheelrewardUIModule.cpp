@@ -63,7 +63,7 @@ Task<> WheelrewardUIModule::Stop() {
                  [this](float progress) { View->wheel->SetLightSpeed(1 - progress); });
   co_await View->wheel->TurnTo(spin_.RandomIndex, TurnsToStop, seconds, Ease::OutQuad);
   if (spin_.Result().GetMethod != LuckySpin::CoinPopup) View->wheel->ShowLanding();
-  co_await WaitSeconds(PauseBeforePrize);
+  co_await DOTimer::WaitFor(this, "waiover", PauseBeforePrize);
   IsCanCtrl = true;
   OnAniOver();
 }

@@ -1,4 +1,7 @@
 #pragma once
 
-// Of a cell or a key. NORMAL is typed, or untouched, but not yet judged.
+// Of a cell. NORMAL is typed, but not yet judged.
 enum class LETTER_STATUS { EMPTY, NORMAL, RIGHT, CONTAIN, WRONG };
+
+// Of a key. It is the key's colour index; a cell's is its LETTER_STATUS less one.
+enum class KEY_STATUS { NORMAL, RIGHT, CONTAIN, WRONG };

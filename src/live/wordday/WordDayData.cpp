@@ -2,8 +2,14 @@
 
 #include "core/DateTimeUtil.h"
 
+void WordDayPanelData::resetData(std::string answerStr) {
+  AnswerStr = std::move(answerStr);
+  SubmitWordStrList.clear();
+  FillWordStr.clear();
+}
+
 void WordDayData::resetPanelData(std::string answerStr) {
-  panelData = {.AnswerStr = std::move(answerStr)};
+  panelData.resetData(std::move(answerStr));
   Save();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/save/Storage.h"
+#include "live/wordday/WordDayLogic.h"
 
 // A day's board, which belongs to its day through its answer.
 struct WordDayPanelData {
@@ -8,17 +9,18 @@ struct WordDayPanelData {
   std::string FillWordStr;  // Typed, but not yet submitted.
   std::vector<std::string> SubmitWordStrList;
   MEMBERS(WordDayPanelData, AnswerStr, FillWordStr, SubmitWordStrList);
+
+  // A new day's board: nothing typed, nothing submitted.
+  void resetData(std::string answerStr);
 };
 
 // The word of the day's board and statistics.
 class WordDayData : public MainRecord<WordDayData> {
  public:
-  static constexpr int Rows = 6;
-
   int Version = 1;
   int TotalPlayedTimes = 0;
-  std::array<int, Rows> VictoryHistoryInfo{};  // Wins by row.
-  int CurrentStreak = 0;                       // Wins in a row, not days.
+  std::array<int, WordDayLogic::PlayTimesPerDay> VictoryHistoryInfo{};  // Wins by row.
+  int CurrentStreak = 0;                                                // Wins in a row, not days.
   int MaxStreak = 0;
   std::string LastPlayDay;
   int LastWinRowIndex = -1;

@@ -2,20 +2,18 @@
 
 #include "live/wordday/WordDayItem.h"
 
-// One letter of the keyboard.
+// One key of the keyboard: a letter, "submit" or "back".
 class WordDayKey : public Script {
  public:
-  void setStatus(LETTER_STATUS newStatus) { item->setBgByStatus(status = newStatus); }
-
-  // A key keeps its first colour, except that a contained letter may turn out right.
-  void Learn(LETTER_STATUS verdict) {
-    const bool isBetter = status == LETTER_STATUS::CONTAIN && verdict == LETTER_STATUS::RIGHT;
-    if (status == LETTER_STATUS::NORMAL || isBetter) setStatus(verdict);
+  void setChar(const std::string& label);
+  void setStatus(KEY_STATUS newStatus);
+  void onBtnClick() {
+    if (action) action(charStr);
   }
 
   WIDGET_AT(Button, btn, ".");
   WIDGET(WordDayItem, item);
-
- private:
-  LETTER_STATUS status = LETTER_STATUS::NORMAL;
+  std::string charStr;
+  KEY_STATUS status = KEY_STATUS::NORMAL;
+  std::function<void(const std::string&)> action;
 };

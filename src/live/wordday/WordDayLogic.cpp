@@ -16,6 +16,12 @@ std::string_view SymbolOf(LETTER_STATUS status) {
 
 }  // namespace
 
+void WordDayLogic::Init() {
+  if (!checkActive()) return;
+  invalidTable = &GetTable<WordDayInvalidTable>();
+  validTable = &GetTable<WordDayValidTable>();
+}
+
 bool WordDayLogic::checkActive() { return WordDayData::Get().TotalPlayedTimes > 0; }
 
 bool WordDayLogic::IsFinishedToday() {
@@ -37,6 +43,7 @@ void WordDayLogic::initData() {
   WordDayData& data = WordDayData::Get();
   if (data.panelData.AnswerStr == answerStr) return;
   WordDayLevelStartTrackEvent{.WordDayLevelId = aIndex, .YmdDate = DateTimeUtil::Now().DateKey()}.Trigger();
+  win = false;
   data.ResetLastPlayData();
   data.resetPanelData(answerStr);
 }
@@ -60,12 +67,15 @@ void WordDayLogic::fillWord(std::string word) {
 
 bool WordDayLogic::checkValid(const std::string& word) const {
   const std::string key = Strings::Upper(word);
-  return hasTables_ &&
-         (GetTable<WordDayInvalidTable>().HaveElement(key) || GetTable<WordDayValidTable>().HaveElement(key));
+  return validTable && invalidTable && (invalidTable->HaveElement(key) || validTable->HaveElement(key));
 }
 
-WordDayLogic::Statuses WordDayLogic::checkWordStatus(const std::string& word) const {
-  return word.size() == answerStr.size() && checkValid(word) ? Judge(answerStr, word) : Statuses();
+WordDayLogic::Statuses WordDayLogic::checkWordStatus(const std::string& word, bool checkWin) {
+  if (word.size() != answerStr.size() || !checkValid(word)) return {};
+  Statuses statuses = Judge(answerStr, word);
+  if (checkWin)
+    win = std::ranges::all_of(statuses, [](LETTER_STATUS status) { return status == LETTER_STATUS::RIGHT; });
+  return statuses;
 }
 
 WordDayLogic::Statuses WordDayLogic::Judge(std::string_view answer, std::string_view guess) {
@@ -88,13 +98,12 @@ WordDayLogic::Statuses WordDayLogic::Judge(std::string_view answer, std::string_
 }
 
 WordDayLogic::Statuses WordDayLogic::submitWord(const std::string& word, int index, int last) {
-  Statuses statuses = checkWordStatus(word);
+  Statuses statuses = checkWordStatus(word, /*checkWin=*/true);
   if (statuses.empty()) return statuses;
   // The guess is saved together with the result, so that a killed game cannot be counted twice.
   WordDayPanelData& board = WordDayData::Get().panelData;
   if (board.FillWordStr == word) board.FillWordStr.clear();
   board.SubmitWordStrList.push_back(word);
-  const bool win = word == answerStr;
   if (win || index == last) gameOverAtLine(win, index);
   WordDayData::Get().Save();
   return statuses;
@@ -113,15 +122,15 @@ void WordDayLogic::gameOverAtLine(bool win, int index) const {
       .Trigger();
 }
 
-std::string WordDayLogic::ShareText() const {
+std::string WordDayLogic::ShareText() {
   const std::vector<std::string> guesses = getSubmitWordStrList();
   std::string text = fmt::format("WordDay {} {}/6\n", aIndex, guesses.size());
   for (const std::string& guess : guesses) {
-    const Statuses statuses = checkWordStatus(guess);
+    const Statuses statuses = checkWordStatus(guess, /*checkWin=*/false);
     for (const LETTER_STATUS status : statuses) text += SymbolOf(status);
     if (!statuses.empty()) text += '\n';
   }
   return text;
 }
 
-void WordDayLogic::onShare() const { NativeShare::Share("Quillmere", ShareText(), /*screenShot=*/false); }
+void WordDayLogic::onShare() { NativeShare::Share("Quillmere", ShareText(), /*screenShot=*/false); }

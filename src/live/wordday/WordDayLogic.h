@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/WordDayTables.h"
 #include "live/wordday/LetterStatus.h"
 #include "play/Logic.h"
 
@@ -9,7 +10,11 @@ class WordDayLogic : public Logic<WordDayLogic> {
   // One for each letter of a guess; none for a guess that is refused.
   using Statuses = std::vector<LETTER_STATUS>;
 
-  void Init() { hasTables_ = checkActive(); }
+  // Guess rows, and wins counted by row.
+  static constexpr int PlayTimesPerDay = 6;
+
+  // The tables are held only while the game is active.
+  void Init();
   // The game shows only to those who have finished it before.
   static bool checkActive();
   static bool IsFinishedToday();
@@ -25,15 +30,19 @@ class WordDayLogic : public Logic<WordDayLogic> {
   void fillWord(std::string word);
 
   bool checkValid(const std::string& word) const;
-  Statuses checkWordStatus(const std::string& word) const;
+  // With checkWin, also tells `win` whether it is all right.
+  Statuses checkWordStatus(const std::string& word, bool checkWin);
   // `index` is the guess's row and `last` the board's last row.
   Statuses submitWord(const std::string& word, int index, int last);
 
-  std::string ShareText() const;
-  void onShare() const;
+  std::string ShareText();
+  void onShare();
 
   // Exact matches are served first; a repeated letter is contained only as often as the answer has it left.
   static Statuses Judge(std::string_view answer, std::string_view guess);
+
+  // The last guess judged was all right. Kept in memory only.
+  bool win = false;
 
  private:
   void initAnswerStr();
@@ -41,5 +50,6 @@ class WordDayLogic : public Logic<WordDayLogic> {
 
   int aIndex = -1;
   std::string answerStr = "apple";
-  bool hasTables_ = false;
+  const WordDayValidTable* validTable = nullptr;
+  const WordDayInvalidTable* invalidTable = nullptr;
 };

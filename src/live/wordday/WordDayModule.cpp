@@ -7,7 +7,7 @@ void WordDayModule::OnOpen() {
   View->help->SetActive(false);
   View->statistics->SetActive(false);
   if (WordDayLogic::Instance().openNewPlayerHelp()) showHelpView();
-  View->backBtn->OnClick(this, &WordDayModule::Close);
+  View->backBtn->OnClick(this, &WordDayModule::closeUI);
   View->helpBtn->OnClick(this, &WordDayModule::showHelpView);
   View->statisticsBtn->OnClick(this, &WordDayModule::showStatisticsView);
   Input::KeyPressed().Subscribe(this, &WordDayModule::OnKeyPressed);

@@ -24,6 +24,7 @@ class WordDayModule : public ScreenModule<WordDayView> {
   void OnClosing() override;
   void OnClosed() override;
 
+  void closeUI() { Close(); }
   void showHelpView();
   void showStatisticsView();
   void gameOverDelay(float delay);

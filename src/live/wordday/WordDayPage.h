@@ -5,30 +5,27 @@
 // A pop-up inside the word game's own view, shown by activating it.
 class WordDayPage : public Script {
  protected:
-  explicit WordDayPage(const char* closeClip) : closeClip_(closeClip) {}
-
-  void OnEnabled() override {
-    canClick = true;
-    anim->Play("tanchuangdonghua");
-    CloseBtn->OnClick(this, [this] { StartRoutine(Close()); });
-  }
-
- private:
-  Task<> Close() {
-    if (!std::exchange(canClick, false)) co_return;
-    anim->Play(closeClip_);
+  // Plays the panel's closing, then hides the page; presses meanwhile do nothing.
+  void ClosePage(Animator& panel, const char* clip) {
+    if (!std::exchange(canClick, false)) return;
+    panel.Play(clip);
     IModule::PlayCloseSound();
-    co_await WaitSeconds(ScreenModuleBase::CloseSeconds);
-    SetActive(false);
+    DOTimer::Delay(this, "close", ScreenModuleBase::CloseSeconds, [this] {
+      canClick = true;
+      SetActive(false);
+    });
   }
 
-  WIDGET(Button, CloseBtn);
-  WIDGET_AT(Animator, anim, ".");
-  const char* closeClip_;
   bool canClick = true;
 };
 
 class WordDayHelp : public WordDayPage {
- public:
-  WordDayHelp() : WordDayPage("tanchuguanbi") {}
+  void OnEnabled() override {
+    canClick = true;
+    anim->Play("tanchuangdonghua");
+    CloseBtn->OnClick(this, [this] { ClosePage(*anim, "tanchuguanbi"); });
+  }
+
+  WIDGET(Button, CloseBtn);
+  WIDGET_AT(Animator, anim, ".");
 };

@@ -4,97 +4,150 @@
 
 namespace {
 
-constexpr float CelebrationDelay = 1.5f;
+// One label a key, line after line.
+constexpr std::array KeyLines{"q w e r t y u i o p", "a s d f g h j k l", "submit z x c v b n m back"};
+
+constexpr float PauseBeforeCelebrating = 1.5f;
 constexpr float StatisticsAfterWin = 4.5f;
 constexpr float StatisticsAfterLoss = 2;
 constexpr float StatisticsAfterRestore = 0.5f;
 
+bool IsAllRight(const WordDayWord& row) {
+  return !row.itemlist.empty() && std::ranges::all_of(row.itemlist, [](const Ref<WordDayLetter>& cell) {
+    return cell->status == LETTER_STATUS::RIGHT;
+  });
+}
+
 }  // namespace
 
 void WordDayPanel::OnBound() {
-  for (char letter = 'a'; letter <= 'z'; ++letter) {
-    const std::string label(1, letter);
-    const Ref<WordDayKey> key = keyList[letter] = FindWidget<WordDayKey>(this, label);
-    key->item->setChar(label);
-    key->btn->OnClick(this, [this, label] { onKeyClick(label); });
+  initWordPanel();
+  initKeyBoard();
+}
+
+void WordDayPanel::initWordPanel() {
+  for (const Ref<Node>& row : wordNode->Children()) wordList.push_back(WidgetOn<WordDayWord>(row));
+}
+
+void WordDayPanel::initKeyBoard() {
+  std::vector<std::string> labels;
+  for (const char* line : KeyLines) std::ranges::move(Strings::Split(line, ' '), std::back_inserter(labels));
+  for (const Ref<Node>& line : keyLineList) {
+    for (const Ref<Node>& key : line->Children()) keyList.push_back(WidgetOn<WordDayKey>(key));
   }
-  submit->OnClick(this, [this] { onKeyClick("submit"); });
-  back->OnClick(this, [this] { onKeyClick("back"); });
+  if (keyList.size() != labels.size()) {
+    throw Error("WordDayPanel: expected {} keys, found {}", labels.size(), keyList.size());
+  }
+  for (size_t i = 0; i < labels.size(); ++i) {
+    keyList[i]->setChar(labels[i]);
+    keyList[i]->action = [this](const std::string& label) { onKeyClick(label); };
+  }
 }
 
 void WordDayPanel::startWordDay() {
-  for (const Ref<WordDayWord>& row : wordNode) row->initItems();
-  for (const auto& [letter, key] : keyList) key->setStatus(LETTER_STATUS::NORMAL);
-  currentWord = 0;
+  for (const Ref<WordDayWord>& row : wordList) row->initItems();
+  for (const Ref<WordDayKey>& key : keyList) {
+    key->btn->OnClick(key.Get(), &WordDayKey::onBtnClick);
+    key->setChar(key->charStr);
+    key->setStatus(KEY_STATUS::NORMAL);
+  }
   WordDayLogic::Instance().initData();
+  answerWord = WordDayLogic::Instance().getAnswerStr();
   loadedFillWordList();
 }
 
 void WordDayPanel::loadedFillWordList() {
-  const WordDayLogic& logic = WordDayLogic::Instance();
-  for (const std::string& guess : logic.getSubmitWordStrList()) {
-    const WordDayLogic::Statuses statuses = logic.checkWordStatus(guess);
-    if (statuses.empty() || !currentWord) continue;
-    wordNode[*currentWord]->setWord(guess);
-    ShowVerdict(statuses, /*isAnim=*/false);
+  WordDayLogic& logic = WordDayLogic::Instance();
+  const std::vector<std::string> guesses = logic.getSubmitWordStrList();
+  for (size_t i = 0; i < std::min(guesses.size(), wordList.size()); ++i) {
+    if (guesses[i].size() != answerWord.size()) continue;
+    const WordDayLogic::Statuses statuses = logic.checkWordStatus(guesses[i], /*checkWin=*/true);
+    if (statuses.empty()) continue;
+    wordList[i]->setWord(guesses[i]);
+    wordList[i]->setDoneStatus(statuses, /*isAnim=*/false);
+    updateKeyBoardStatus(guesses[i], statuses);
+    checkGameOver(/*isAnim=*/false);
   }
-  if (currentWord) wordNode[*currentWord]->setWord(logic.getFillWordStr());
+  const std::string typed = logic.getFillWordStr();
+  if (!typed.empty() && guesses.size() < wordList.size()) {
+    wordList[guesses.size()]->setWord(typed);
+    wordList[guesses.size()]->setStatus(WORD_STATUS::FILLING);
+  }
+  startFillWord();
+}
+
+void WordDayPanel::startFillWord() {
+  if (WordDayLogic::Instance().win) return;
+  const auto found = std::ranges::find_if(wordList, [](const Ref<WordDayWord>& row) {
+    return row->status == WORD_STATUS::EMPTY || row->status == WORD_STATUS::FILLING;
+  });
+  currentWord = found == wordList.end() ? nullptr : *found;
 }
 
 void WordDayPanel::onKeyClick(const std::string& keyStr) {
   if (!currentWord) return;
   if (keyStr == "submit") return Submit();
-  WordDayLogic& logic = WordDayLogic::Instance();
-  WordDayWord& row = *wordNode[*currentWord];
   if (keyStr == "back") {
-    row.delLastChar();
-  } else if (row.getWordStr().size() >= logic.getAnswerStr().size()) {
-    tips->showTips("Press Enter to confirm");
+    if (currentWord->status != WORD_STATUS::FILLING) return;
+    currentWord->delLastChar();
   } else {
-    row.fillChar(keyStr.front());
+    if (currentWord->status == WORD_STATUS::DONE) return;
+    if (currentWord->getWordStr().size() >= answerWord.size()) {
+      playFilledFullAnim();
+    } else {
+      currentWord->fillChar(keyStr.front());
+    }
   }
-  logic.fillWord(row.getWordStr());
+  WordDayLogic::Instance().fillWord(currentWord->getWordStr());
 }
 
 void WordDayPanel::Submit() {
-  WordDayLogic& logic = WordDayLogic::Instance();
-  WordDayWord& row = *wordNode[*currentWord];
-  if (row.getWordStr().size() < logic.getAnswerStr().size()) return;
+  const std::string word = currentWord->getWordStr();
+  const int index = static_cast<int>(std::ranges::find(wordList, currentWord) - wordList.begin());
   const WordDayLogic::Statuses statuses =
-      logic.submitWord(row.getWordStr(), *currentWord, wordNode.size() - 1);
-  if (!statuses.empty()) return ShowVerdict(statuses, /*isAnim=*/true);
-  tips->showTips("Not in word list");
-  row.playWrongAnim();
+      WordDayLogic::Instance().submitWord(word, index, static_cast<int>(wordList.size()) - 1);
+  if (statuses.empty()) {
+    if (currentWord->status != WORD_STATUS::FILLING || word.size() != answerWord.size()) return;
+    playWrongAnim();
+    return currentWord->playWrongAnim();
+  }
+  currentWord->setDoneStatus(statuses, /*isAnim=*/true);
+  updateKeyBoardStatus(word, statuses);
+  checkGameOver(/*isAnim=*/true);
 }
 
-void WordDayPanel::ShowVerdict(const std::vector<LETTER_STATUS>& statuses, bool isAnim) {
-  WordDayWord& row = *wordNode[*currentWord];
-  row.setDoneStatus(statuses, isAnim);
-  updateKeyBoardStatus(row.getWordStr(), statuses);
-  checkGameOver(row.getWordStr(), isAnim);
-}
-
+// A key keeps its first colour, except that a contained letter may turn out right.
 void WordDayPanel::updateKeyBoardStatus(const std::string& guess,
                                         const std::vector<LETTER_STATUS>& statuses) {
-  for (size_t i = 0; i < guess.size(); ++i) {
-    if (const auto key = keyList.find(guess[i]); key != keyList.end()) key->second->Learn(statuses[i]);
+  for (size_t i = 0; i < std::min(guess.size(), statuses.size()); ++i) {
+    const auto key = std::ranges::find(keyList, std::string(1, guess[i]), &WordDayKey::charStr);
+    if (key == keyList.end()) continue;
+    const auto verdict = static_cast<KEY_STATUS>(static_cast<int>(statuses[i]) - 1);
+    const bool isBetter = (*key)->status == KEY_STATUS::CONTAIN && verdict == KEY_STATUS::RIGHT;
+    if ((*key)->status == KEY_STATUS::NORMAL || isBetter) (*key)->setStatus(verdict);
   }
 }
 
-void WordDayPanel::checkGameOver(const std::string& guess, bool isAnim) {
-  const bool win = guess == WordDayLogic::Instance().getAnswerStr();
-  if (win || *currentWord + 1 == wordNode.size()) return doGameOver(win, isAnim);
-  ++*currentWord;
+void WordDayPanel::checkGameOver(bool isAnim) {
+  if (!WordDayLogic::Instance().win) {
+    const auto done =
+        std::ranges::find(std::views::reverse(wordList), WORD_STATUS::DONE, &WordDayWord::status);
+    if (done == std::views::reverse(wordList).end() || *done != wordList.back()) return startFillWord();
+  }
+  doGameOver(isAnim);
 }
 
-void WordDayPanel::doGameOver(bool win, bool isAnim) {
-  if (win && isAnim) sequence = Celebrate(wordNode[*currentWord]);
-  currentWord.reset();
+void WordDayPanel::doGameOver(bool isAnim) {
+  currentWord = nullptr;
+  const auto winner =
+      std::ranges::find_if(wordList, [](const Ref<WordDayWord>& row) { return IsAllRight(*row); });
+  const bool win = WordDayLogic::Instance().win;
+  if (win && isAnim && winner != wordList.end()) sequence = Celebrate(*winner);
   const float afterPlay = win ? StatisticsAfterWin : StatisticsAfterLoss;
   gameOverActionDelay.Invoke(isAnim ? afterPlay : StatisticsAfterRestore);
 }
 
-Task<> WordDayPanel::Celebrate(Ref<WordDayWord> row) {
-  co_await WaitSeconds(CelebrationDelay);
-  row->playCompleteAnim();
+Task<> WordDayPanel::Celebrate(Ref<WordDayWord> winner) {
+  co_await WaitSeconds(PauseBeforeCelebrating);
+  winner->playCompleteAnim();
 }

@@ -11,27 +11,34 @@ class WordDayPanel : public Script {
   // A letter, "submit" or "back".
   void onKeyClick(const std::string& keyStr);
   void killSequence() { sequence.Stop(); }
+  void playWrongAnim() { tips->showTips("Not in word list"); }
+  void playFilledFullAnim() { tips->showTips("Press Enter to confirm"); }
 
   // Asks for the statistics page, so many seconds from now.
   Signal<float> gameOverActionDelay;
 
  private:
   void OnBound() override;
+  void initWordPanel();
+  void initKeyBoard();
   void loadedFillWordList();
+  // The first row that is not judged, unless the game is won.
+  void startFillWord();
   void Submit();
-  void ShowVerdict(const std::vector<LETTER_STATUS>& statuses, bool isAnim);
   void updateKeyBoardStatus(const std::string& guess, const std::vector<LETTER_STATUS>& statuses);
   // Ends the game, or moves on to the next row.
-  void checkGameOver(const std::string& guess, bool isAnim);
-  void doGameOver(bool win, bool isAnim);
-  Task<> Celebrate(Ref<WordDayWord> row);
+  void checkGameOver(bool isAnim);
+  void doGameOver(bool isAnim);
+  Task<> Celebrate(Ref<WordDayWord> winner);
 
   WIDGET(Tips, tips);
-  WIDGETS(WordDayWord, wordNode);
-  WIDGET(Button, submit);
-  WIDGET(Button, back);
-  std::map<char, Ref<WordDayKey>> keyList;
-  // The row that takes input; none once the game is over.
-  std::optional<size_t> currentWord;
+  WIDGET(Node, wordNode);
+  WIDGETS(Node, keyLineList);
+  std::vector<Ref<WordDayWord>> wordList;
+  // Line by line.
+  std::vector<Ref<WordDayKey>> keyList;
+  // Takes the input; none once the game is over.
+  Ref<WordDayWord> currentWord;
+  std::string answerWord;
   Task<> sequence;
 };

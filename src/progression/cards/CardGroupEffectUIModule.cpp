@@ -13,6 +13,7 @@ void CardGroupEffectUIModule::OnOpen() {
   View->NewTitle->SetActive(celebrates);
   View->Title->SetActive(!celebrates);
   View->ShowAllCardAni->SetActive(celebrates);
+  View->ShowCardListPanel->SetActive(celebrates);
   View->ShowSet(Param);
   View->ThisBtn->OnClick(this, &CardGroupEffectUIModule::Close);
   View->StartRoutine(Present(celebrates));
@@ -27,9 +28,11 @@ Task<> CardGroupEffectUIModule::Present(bool celebrates) {
     privilege->Play("kapaixianjiedonghua");
     privilege->SetSpeed(0);
     View->ShowAllCardAni->ani->Play("kapaidonghua");
-    co_await WaitSeconds(CardsSeconds);
+    co_await DOTimer::WaitFor(this, "waitshowgetcard", CardsSeconds);
     privilege->SetSpeed(1);
+    co_await DOTimer::WaitFor(this, "waitshowgetcard", PrivilegeSeconds);
+  } else {
+    co_await WaitSeconds(OpenSeconds);
   }
-  co_await WaitSeconds(celebrates ? PrivilegeSeconds : OpenSeconds);
   View->ThisBtn->SetInteractable(true);
 }

@@ -14,6 +14,7 @@ class CardGroupEffectUIView : public UIPanel {
   WIDGET(Button, ThisBtn);
   WIDGET(PlayCardSoundInAni, ShowAllCardAni);
   WIDGET(PlayCardSoundInAni, OpenLockCardGroupAni);
+  WIDGET(Node, ShowCardListPanel);
 
  private:
   void ShowCards(int groupID);

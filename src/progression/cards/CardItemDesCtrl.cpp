@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr double OpenSeconds = 0.5;
+constexpr float OpenSeconds = 0.5f;
 constexpr double CloseSeconds = 0.5;
 // The card is edge-on at this moment of its turn.
-constexpr double TurnSeconds = 0.6;
+constexpr float TurnSeconds = 0.6f;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void CardItemDesCtrl::Init(const CardItemData& data) {
   IsBuyThisCard = false;
   SetActive(true);
   ShowDisPanelAni->Play("tanchuangdonghua");
-  StartRoutine(HoldInputFor(OpenSeconds));
+  StartRoutine(HoldInputFor("waitopen", OpenSeconds));
   RefreshThisPanel();
   CloseBtn->OnClick(this, &CardItemDesCtrl::Close);
   ThisBtn->OnClick(this, &CardItemDesCtrl::Close);
@@ -43,9 +43,9 @@ void CardItemDesCtrl::RefreshThisPanel() {
   OpenLockThisCard->SetActive(isOnSale);
 }
 
-Task<> CardItemDesCtrl::HoldInputFor(double seconds) {
+Task<> CardItemDesCtrl::HoldInputFor(std::string timer, float seconds) {
   IsCanCtrl = false;
-  co_await WaitSeconds(seconds);
+  co_await DOTimer::WaitFor(this, std::move(timer), seconds);
   IsCanCtrl = true;
 }
 
@@ -62,7 +62,7 @@ Task<> CardItemDesCtrl::Exchange() {
   GetModule<CardGroupDisModule>()->InitItenlist();
   IsBuyThisCard = true;
   ShowGetCardAni->Play("kapaiduihuandonghua");
-  co_await HoldInputFor(TurnSeconds);
+  co_await HoldInputFor("waitgetani", TurnSeconds);
   PlaySound("exchange");
   RefreshThisPanel();
 }
@@ -70,7 +70,7 @@ Task<> CardItemDesCtrl::Exchange() {
 Task<> CardItemDesCtrl::Close() {
   if (!std::exchange(IsCanCtrl, false)) co_return;
   ShowDisPanelAni->Play("tanchuguanbi");
-  co_await WaitSeconds(CloseSeconds);
+  co_await DOTimer::WaitFor(this, "waitclose", CloseSeconds);
   SetActive(false);
 
   const CardsElement& row = *Data.GetCardsData();

@@ -11,7 +11,7 @@ class CardItemDesCtrl : public Script {
 
  private:
   void RefreshThisPanel();
-  Task<> HoldInputFor(double seconds);
+  Task<> HoldInputFor(std::string timer, float seconds);
   Task<> Exchange();
   Task<> Close();
 

@@ -80,7 +80,7 @@ void CardSetsUIModule::ShowPackPrice() {
 // Leaving before the guide is up would leave it pointing at nothing, with no way out.
 Task<> CardSetsUIModule::GuideToFirstPack() {
   View->SetShielded(true);
-  co_await WaitSeconds(GuideDelay);
+  co_await DOTimer::WaitFor(this, "waitguide", GuideDelay);
   View->SetShielded(false);
   const auto guide = GetModule<GuideModule>();
   guide->StartModule(GuideKind::BuyCardPack);

@@ -6,6 +6,7 @@
 void GetCardItemCtrl::Init(const CardItemData& data) {
   Data = data;
   const CardsElement& row = *Data.GetCardsData();
+  ToTatterAni->SetActive(false);
   FlashEffect->SetActive(false);
   Bg->SetSprite(CardArt::Frame(row));
   Icon->SetSprite(CardArt::Picture(row));

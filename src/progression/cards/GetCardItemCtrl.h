@@ -10,6 +10,8 @@ class GetCardItemCtrl : public Script {
   CardItemData Data;
   WIDGET(Node, MovePanel);
   WIDGET(Node, FlashEffect);
+  // The break into shards.
+  WIDGET(Node, ToTatterAni);
 
  private:
   WIDGET(Image, Bg);

@@ -11,16 +11,17 @@
 
 namespace {
 
-struct Slot {
-  float x, y, degrees;
-};
-
 constexpr size_t MostCards = 3;
-// By the number of cards.
-constexpr Slot Fans[MostCards][MostCards] = {
-    {{0, 160, 0}},
-    {{-230, 0, 13}, {230, 0, -13}},
-    {{-460, 0, 13}, {0, 160, 0}, {460, 0, -13}},
+// The fan of cards, by their number.
+const std::map<int, std::vector<Vec2>> CardPosByCount = {
+    {1, {{0, 160}}},
+    {2, {{-230, 0}, {230, 0}}},
+    {3, {{-460, 0}, {0, 160}, {460, 0}}},
+};
+const std::map<int, std::vector<float>> CardRotattionByCount = {
+    {1, {0}},
+    {2, {13, -13}},
+    {3, {13, 0, -13}},
 };
 
 constexpr float PackSeconds = 1.3f;
@@ -54,19 +55,22 @@ void GetCardUIModule::Init(std::vector<CardItemData> ShowListData, Action over, 
   PlaceAt(View->ShowGetCardPanel, -View->ShowGetCardPanel->Size().x);
   View->ShowTs->SetAlpha(0);
   View->TapToContinue->SetActive(!AutoGet);
-  LayOutCards(ShowListData);
+  m_ShowListData = std::move(ShowListData);
+  LayOutCards();
   TallyCards();
-  Reveal(std::move(over), AutoGet || ShowListData.empty(), type).Detach();
+  Reveal(std::move(over), AutoGet || m_ShowListData.empty(), type).Detach();
 }
 
-void GetCardUIModule::LayOutCards(const std::vector<CardItemData>& cards) {
+void GetCardUIModule::LayOutCards() {
+  const std::vector<CardItemData>& cards = m_ShowListData;
   itemlist = GameLogic::AddChildrenInLayoutGroup(View->ItemParent, View->Item, cards.size());
+  if (cards.empty()) return;
+  const auto count = static_cast<int>(cards.size());
   for (size_t i = 0; i < cards.size(); ++i) {
-    const Slot& slot = Fans[cards.size() - 1][i];
     GetCardItemCtrl& card = *itemlist[i];
     card.Init(cards[i]);
-    card.GetNode()->SetLocalPosition({slot.x, slot.y});
-    card.GetNode()->SetRotation(slot.degrees);
+    card.GetNode()->SetLocalPosition(CardPosByCount.at(count)[i]);
+    card.GetNode()->SetRotation(CardRotattionByCount.at(count)[i]);
     card.MovePanel->SetWorldPosition(View->StartPoint->WorldPosition());
     card.MovePanel->SetScale(0);
   }
@@ -93,7 +97,7 @@ Task<> GetCardUIModule::Reveal(Action over, bool AutoGet, CardSource type) {
   View->GetCardPacAni->Parent()->SetActive(type == CardSource::Pack);
   if (type == CardSource::Pack) {
     View->GetCardPacAni->Play("goumaikabaodonghua");
-    co_await WaitSeconds(PackSeconds);
+    co_await DOTimer::WaitFor(this, "waitopencard", PackSeconds);
   }
   co_await FlyCardsOut();
   if (!AutoGet) co_await WaitForTap();
@@ -113,7 +117,8 @@ Task<> GetCardUIModule::FlyCardsOut() {
     Tweens::Scale(card->MovePanel, 1, MoveSeconds);
     Tweens::LocalMove(card->MovePanel, Vec2(0), MoveSeconds);
   }
-  co_await Tweens::Fade(View->ShowTs, 1, MoveSeconds)->Finished();
+  Tweens::Fade(View->ShowTs, 1, MoveSeconds);
+  co_await DOTimer::WaitFor(this, "waittoget", MoveSeconds);
 }
 
 Task<> GetCardUIModule::WaitForTap() {
@@ -146,30 +151,41 @@ Task<> GetCardUIModule::Collect() {
 Task<> GetCardUIModule::FileInSet(Ref<GetCardItemCtrl> card) {
   const int set = RowOf(card).GroupId;
   const int before = CardMngLogic::Instance().GetProgressByGroupID(set) - GroupNewCardNum[set];
-  --GroupNewCardNum[set];
   const int total = CardMngLogic::Instance().GetMaxCountByGroupID(set);
-  const auto fill = [this, total](float owned) { View->Slider->SetValue(owned / total); };
   View->CardGroupImage->SetSprite(CardArt::SetPicture(set));
   View->ShowProgress->SetText(ProgressText(before, total));
-  fill(before);
+  View->Slider->SetValue(static_cast<float>(before) / total);
   if (!CardGroupIsOpen) co_await SlideSetPanel(true);
 
   Tweens::Scale(card->MovePanel, 0, FileSeconds);
   co_await Tweens::WorldMove(card->MovePanel, View->CardGroupImage->GetNode()->WorldPosition(), FileSeconds)
       ->Finished();
-
   PlaySound("getcard");
+  co_await PlayCardGroupSliderAni(set);
+}
+
+// The set's bar takes one more card.
+Task<> GetCardUIModule::PlayCardGroupSliderAni(int set) {
+  const int total = CardMngLogic::Instance().GetMaxCountByGroupID(set);
+  const int before = CardMngLogic::Instance().GetProgressByGroupID(set) - GroupNewCardNum[set];
+  const auto fill = [this, total](float owned) { View->Slider->SetValue(owned / total); };
+  View->GetCaedShakeAni->SetSpeed(1);
   View->GetCaedShakeAni->Play("kabaodonghua");
+  fill(before);
   View->ShowProgress->SetText(ProgressText(before + 1, total));
-  Tweens::Value(View, before, before + 1, MoveSeconds, fill);
-  co_await WaitSeconds(ShakeSeconds);
+  DOTimer::Drive(this, "slider", MoveSeconds, [fill, before](float p) { fill(before + p); });
+  co_await DOTimer::WaitFor(this, "shake", ShakeSeconds);
+  --GroupNewCardNum[set];
 }
 
 Task<> GetCardUIModule::BreakIntoShards(Ref<GetCardItemCtrl> card, int shardsBefore, bool keepsCounter) {
+  card->FlashEffect->SetActive(false);
   card->FlashEffect->SetActive(true);
+  card->ToTatterAni->SetActive(false);
+  card->ToTatterAni->SetRotation(0);
   PlaySound("cardbroken");
   Tweens::Scale(card->MovePanel, 0, MoveSeconds);
-  co_await NextFixedStep();
+  co_await DOTimer::WaitFor(this, "gettatter", 0);
 
   const auto shards = GetModule<ShowGetTatterModule>();
   if (!shards->IsOpen()) shards->StartModule();

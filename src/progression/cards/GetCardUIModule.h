@@ -12,6 +12,8 @@ class GetCardUIView : public UIPanel {
   WIDGET(Animator, GetCardPacAni);
   WIDGET(Node, GetCardEffect);
   WIDGET(Node, StartPoint);
+  WIDGET(Node, ItemLightParent);
+  WIDGET(Image, ItemLight);
   WIDGET(Node, ItemParent);
   WIDGET(GetCardItemCtrl, Item);
   WIDGET(Node, ShowTs);
@@ -35,7 +37,7 @@ class GetCardUIModule : public ScreenModule<GetCardUIView> {
 
  private:
   void OnOpen() override;
-  void LayOutCards(const std::vector<CardItemData>& cards);
+  void LayOutCards();
   void TallyCards();
 
   Task<> Reveal(Action over, bool AutoGet, CardSource type);
@@ -43,10 +45,12 @@ class GetCardUIModule : public ScreenModule<GetCardUIView> {
   Task<> WaitForTap();
   Task<> Collect();
   Task<> FileInSet(Ref<GetCardItemCtrl> card);
+  Task<> PlayCardGroupSliderAni(int set);
   Task<> BreakIntoShards(Ref<GetCardItemCtrl> card, int shardsBefore, bool keepsCounter);
   Task<> SlideSetPanel(bool in);
   Task<> ShowOpenLockGroupEffect(std::vector<int> sets, Action over);
 
+  std::vector<CardItemData> m_ShowListData;
   std::vector<Ref<GetCardItemCtrl>> itemlist;
   int GetAllTatterNum = 0;
   // By set: the new cards that have not flown into it yet.

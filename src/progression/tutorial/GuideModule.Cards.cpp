@@ -34,8 +34,10 @@ void GuideModule::InitCardSetGuide() {
   const Ref<Button> menu = GetModule<GameLogicCtrl>()->View->MenuBtn;
   PointAt("Let's see what new cards you have.", menu, -PointerDistance);
   Lift(menu, Taps::Allowed);
-  EndOn(menu, {}, GoingOnTo(&GuideModule::InitCardBtnGuide));
+  EndOn(menu, {}, &GuideModule::GameUISettingLisner);
 }
+
+void GuideModule::GameUISettingLisner() { GoingOnTo (&GuideModule::InitCardBtnGuide)(); }
 
 // The whole drawer is lifted, with only its Cards entry still bound.
 void GuideModule::InitCardBtnGuide() {
@@ -49,8 +51,10 @@ void GuideModule::InitCardBtnGuide() {
     View->GuideMask1->SetCanvasPosition(UI::GetTransformInUiPosition(cards));
   });
   Lift(menu->Panel()->GetNode()->Child(1), Taps::Allowed, /*above=*/1);
-  EndOn(cards, {}, ClosingWithAction());
+  EndOn(cards, {}, &GuideModule::GameUISettingCardBtnLisner);
 }
+
+void GuideModule::GameUISettingCardBtnLisner() { ClosingWithAction()(); }
 
 void GuideModule::InitCardTatterGuide1() {
   const auto album = GetModule<CardSetsUIModule>()->View;
@@ -69,8 +73,10 @@ void GuideModule::InitCardTatterGuide1() {
           -PointerDistance);
   Lift(*tile, Taps::Allowed);
   Lift(album->CardTatter->Parent());
-  EndOn((*tile)->ThisBtn, record, GoingOnTo(&GuideModule::InitCardTatterGuide2));
+  EndOn((*tile)->ThisBtn, record, &GuideModule::CardTatterGuide1Lisner);
 }
+
+void GuideModule::CardTatterGuide1Lisner() { GoingOnTo (&GuideModule::InitCardTatterGuide2)(); }
 
 void GuideModule::InitCardTatterGuide2() {
   const Ref<CardGroupDisModule> set = GetModule<CardGroupDisModule>();
@@ -81,8 +87,10 @@ void GuideModule::InitCardTatterGuide2() {
   PointAt("Click this card.", *card, -PointerDistance);
   Lift(*card, Taps::Allowed);
   Lift(set->View->CardTatter->Parent());
-  EndOn((*card)->OpenCardDesBtn, {}, GoingOnTo(&GuideModule::InitCardTatterGuide3));
+  EndOn((*card)->OpenCardDesBtn, {}, &GuideModule::CardTatterGuide2Lisner);
 }
+
+void GuideModule::CardTatterGuide2Lisner() { GoingOnTo (&GuideModule::InitCardTatterGuide3)(); }
 
 void GuideModule::InitCardTatterGuide3() {
   const auto set = GetModule<CardGroupDisModule>()->View;

@@ -103,7 +103,7 @@ void GuideModule::InitMedalTicketGuide() {
 }
 
 void GuideModule::InitBattlePassFreeGuide() {
-  const Ref<Button> button = FirstPassStage().Free->ThisBtn;
+  const Ref<Button> button = FirstPassStage().FreeThisBtn;
   const Ref<Node> reward = button->GetNode();
   PointAt(
       fmt::format("Welcome to the {}. You can earn lots of rewards in this event! Here's the first reward!",
@@ -120,7 +120,7 @@ void GuideModule::InitBattlePassFreeGuide() {
 }
 
 void GuideModule::InitBattlePassGoldenTicketGuide() {
-  const Ref<Node> reward = FirstPassStage().Golden->GetNode();
+  const Ref<Node> reward = FirstPassStage().GoldenThisBtn->GetNode();
   PointAt("The Golden Ticket gives you access to premium rewards and bonuses!", reward,
           /*pointerOffset=*/180);
   Lift(reward);

@@ -47,8 +47,8 @@ void GuideModule::InitGuide() {
     case FirstLevelsStep::Theme: return GuideTheme();
     case FirstLevelsStep::WordAcross: return GuideEnterWord(WordInfo::Across);
     case FirstLevelsStep::WordDown: return GuideEnterWord(Down);
-    case FirstLevelsStep::LetterCount: return GuideLetterCount();
-    case FirstLevelsStep::FreeChoice: return GuideFreeChoice();
+    case FirstLevelsStep::LetterCount:
+    case FirstLevelsStep::FreeChoice: return Guidelevel2(DueStep());
     case FirstLevelsStep::Hint: return GuideLevel3();
     case FirstLevelsStep::SuperHint: return GuideLevel4();
   }
@@ -103,7 +103,7 @@ void GuideModule::GuideEnterWord(int direction) {
 }
 
 // The word stays lifted until the board has celebrated it.
-void GuideModule::AddChooseItemAction(const Cells& word) {
+void GuideModule::AddChooseItemAction(const Cells& wordlist) {
   const auto delay = [this](std::string name, float seconds, Action action) {
     DOTimer::Delay(this, std::move(name), seconds, [this, step = step_, action = std::move(action)] {
       if (step == step_) action();
@@ -117,11 +117,17 @@ void GuideModule::AddChooseItemAction(const Cells& word) {
 
   View->ShowSpots({}, 1);
   View->Hand->SetActive(false);
-  DOTimer::Delay(this, "", WordCountsAfterSeconds, [word] {
+  DOTimer::Delay(this, "", WordCountsAfterSeconds, [wordlist] {
     Advance();
-    for (const auto& cell : word) cell->Isplaying = true;
+    for (const auto& cell : wordlist) cell->Isplaying = true;
   });
-  delay("x", WordSeconds + SecondsPerLetter * (word.size() - 1), [this, goOn] { PlayAni(false, goOn); });
+  delay("x", WordSeconds + SecondsPerLetter * (wordlist.size() - 1), [this, goOn] { PlayAni(false, goOn); });
+}
+
+// The two steps of level 2.
+void GuideModule::Guidelevel2(FirstLevelsStep step) {
+  if (step == FirstLevelsStep::LetterCount) return GuideLetterCount();
+  GuideFreeChoice();
 }
 
 void GuideModule::GuideLetterCount() {
@@ -158,18 +164,23 @@ void GuideModule::GuideFreeChoice() {
 
 void GuideModule::GuideLevel3() {
   const BattleUIView& board = *Board().View;
-  GuideAid("If you get stuck, try to use the HINT button.", board.TsBtn, board.TSEffectStart, board.RemindBG);
+  GuideAid("If you get stuck, try to use the HINT button.", board.TsBtn, board.TSEffectStart, board.RemindBG,
+           &GuideModule::UseHint);
 }
 
 void GuideModule::GuideLevel4() {
   const BattleUIView& board = *Board().View;
-  GuideAid("Use Multiple Hint to reveal 3 random letters.", board.FireBtn, board.FireffectStart,
-           board.FireBG);
+  GuideAid("Use Multiple Hint to reveal 3 random letters.", board.FireBtn, board.FireffectStart, board.FireBG,
+           &GuideModule::UseFire);
 }
+
+// Beside the aid's own listener, which spends it.
+void GuideModule::UseHint() { Closing()(); }
+void GuideModule::UseFire() { Closing()(); }
 
 // The button reads "Free", but its own listener spends stock as ever.
 void GuideModule::GuideAid(const std::string& text, const Ref<Button>& button, const NodeRef& key,
-                           const NodeRef& badge) {
+                           const NodeRef& badge, Handler use) {
   View->ShowShortBox(text);
   View->MoveBox(AidBoxRise);
   Follow([this, key] { View->PointHandAt(key); });
@@ -181,5 +192,5 @@ void GuideModule::GuideAid(const std::string& text, const Ref<Button>& button, c
     GameEventManager::hintChangeAction.Invoke(0);
     GameEventManager::FireChangeAction.Invoke(0);
   };
-  EndOn(button, record, Closing());
+  EndOn(button, record, use);
 }

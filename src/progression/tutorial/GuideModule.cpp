@@ -100,6 +100,10 @@ void GuideModule::EndOn(const Ref<Button>& exit, Action record, Action leave) {
   });
 }
 
+void GuideModule::EndOn(const Ref<Button>& exit, Action record, Handler handler) {
+  EndOn(exit, std::move(record), [this, handler] { (this->*handler)(); });
+}
+
 void GuideModule::Unbind() {
   for (const Ref<Button>& exit : std::exchange(exits_, {})) {
     if (exit) exit->Clicked.RemoveListenersOf(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progression/tutorial/FirstLevelsStep.h"
 #include "progression/tutorial/GuideKind.h"
 #include "progression/tutorial/GuideView.h"
 #include "ui/ScreenModule.h"
@@ -20,6 +21,7 @@ class GuideModule : public ScreenModule<GuideView> {
  private:
   using Cells = std::vector<Ref<WordItemCtrl>>;
   using SetUp = void (GuideModule::*)();
+  using Handler = void (GuideModule::*)();
 
   enum class Taps { Blocked, Allowed };
   struct Lifted {
@@ -39,6 +41,8 @@ class GuideModule : public ScreenModule<GuideView> {
   void Follow(Action place);
   // The first tap on any of a step's exits runs `record`, then `leave`; no later tap does anything.
   void EndOn(const Ref<Button>& exit, Action record, Action leave);
+  // The same, leaving through a named tap handler.
+  void EndOn(const Ref<Button>& exit, Action record, Handler handler);
   void Unbind();
   void PlayAni(bool active, Action over = {});
   // Ways to leave a step.
@@ -63,12 +67,16 @@ class GuideModule : public ScreenModule<GuideView> {
   Action GoingOnToDueStep();
   void GuideTheme();
   void GuideEnterWord(int direction);
-  void AddChooseItemAction(const Cells& word);
+  void AddChooseItemAction(const Cells& wordlist);
+  void Guidelevel2(FirstLevelsStep step);
   void GuideLetterCount();
   void GuideFreeChoice();
   void GuideLevel3();
   void GuideLevel4();
-  void GuideAid(const std::string& text, const Ref<Button>& button, const NodeRef& key, const NodeRef& badge);
+  void GuideAid(const std::string& text, const Ref<Button>& button, const NodeRef& key, const NodeRef& badge,
+                Handler use);
+  void UseHint();
+  void UseFire();
 
   // ---- Wrong words and special levels ----
   void InitErrorGuide();
@@ -101,6 +109,11 @@ class GuideModule : public ScreenModule<GuideView> {
   void InitCardTatterGuide1();
   void InitCardTatterGuide2();
   void InitCardTatterGuide3();
+  // The taps that end the card guides' steps.
+  void GameUISettingLisner();
+  void GameUISettingCardBtnLisner();
+  void CardTatterGuide1Lisner();
+  void CardTatterGuide2Lisner();
 
   // Counts the steps, so that what an earlier one left pending knows that it is too late.
   int step_ = 0;

@@ -18,6 +18,8 @@ void GuideView::SetInit() {
            GuideChooseItemPanel, LightParent, Hand, GotitBtn, GuideMask1}) {
     node->SetActive(false);
   }
+  // Every layout starts from an upright pointer.
+  Level2Point->SetRotation(0);
   Mask()->SetActive(true);
   GuideChooseItemPanel->SetLocalPosition(bubbleHome_);
   GuideCommendPanel->SetSize(BoxSize);

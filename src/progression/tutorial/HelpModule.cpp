@@ -6,18 +6,17 @@
 
 namespace {
 
-constexpr ScreenStyle Style{.openClip = "xinshouyindaotudonghua", .closeClip = "xinshouyindaodonghuaguanbi"};
+// The pages' closing clip outlasts the frame's.
 constexpr float ClosingSeconds = 0.9f;
-
-const std::vector<GuideElement>& Pages() { return GetTable<GuideTable>().GetAllElement(); }
-
-int PageCount() { return static_cast<int>(Pages().size()); }
 
 }  // namespace
 
-HelpModule::HelpModule() : ScreenModule("UI/HelpUI", Style) {}
+HelpModule::HelpModule() : ScreenModule("UI/HelpUI") {}
 
 void HelpModule::OnOpen() {
+  Ani = WidgetOn<Animator>(View->Pager);
+  Ani->Play("xinshouyindaotudonghua");
+  GuideDataList = GetTable<GuideTable>().GetAllElement();
   PointList = GameLogic::AddChildrenInLayoutGroup<DotUI>(View->PointParent, View->PointItem, PageCount());
   if (!View->Pager->IsSetUp()) SetUpPager();
   View->Left->OnClick(this, [this] { SetSnapIndex(-1); });
@@ -25,8 +24,11 @@ void HelpModule::OnOpen() {
   View->Close->OnClick(this, &HelpModule::CloseSlowly);
 }
 
+int HelpModule::PageCount() const { return static_cast<int>(GuideDataList.size()); }
+
 void HelpModule::CloseSlowly() {
-  Ani()->Play(Style.closeClip);
+  ScreenModuleBase::Ani()->Play("tanchuguanbi");
+  Ani->Play("xinshouyindaodonghuaguanbi");
   PlayCloseSound();
   View->SetShielded(true);
   DOTimer::Delay(this, "close", ClosingSeconds, [this] { CloseAtOnce(); });
@@ -35,11 +37,13 @@ void HelpModule::CloseSlowly() {
 void HelpModule::SetUpPager() {
   View->Swipe->Swiped.AddListener(this, &HelpModule::SetSnapIndex);
   View->Pager->NearestChanged.AddListener(this, &HelpModule::OnSnapNearestChanged);
-  View->Pager->SetUp(PageCount(), [this](int index) {
-    const auto page = View->Pager->NewItem<PointItemCtrl>("Item");
-    page->Init(Pages()[index], index);
-    return page;
-  });
+  View->Pager->SetUp(PageCount(), [this](int index) { return OnUpdate(index); });
+}
+
+NodeRef HelpModule::OnUpdate(int index) {
+  const auto page = View->Pager->NewItem<PointItemCtrl>("Item");
+  page->Init(GuideDataList.at(index), index);
+  return page;
 }
 
 void HelpModule::SetSnapIndex(int offset) {
@@ -48,7 +52,7 @@ void HelpModule::SetSnapIndex(int offset) {
 }
 
 void HelpModule::OnSnapNearestChanged(int index) {
-  View->Title->SetText(Pages()[index].Title);
+  View->Title->SetText(GuideDataList.at(index).Title);
   View->Left->SetActive(index > 0);
   View->Right->SetActive(index < PageCount() - 1);
   for (int i = 0; i < std::ssize(PointList); ++i) PointList[i]->SetDisp(i == index);

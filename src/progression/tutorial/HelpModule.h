@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/GuideTable.h"
 #include "progression/tutorial/HelpView.h"
 #include "ui/ScreenModule.h"
 
@@ -14,8 +15,14 @@ class HelpModule : public ScreenModule<HelpView> {
  private:
   void OnOpen() override;
   void CloseSlowly();
+  int PageCount() const;
   void SetUpPager();
+  // The page factory of the pager.
+  NodeRef OnUpdate(int index);
   void OnSnapNearestChanged(int index);
 
+  std::vector<GuideElement> GuideDataList;
   std::vector<Ref<DotUI>> PointList;
+  // The pager's: the pages come and go by their own clips.
+  Ref<Animator> Ani;
 };

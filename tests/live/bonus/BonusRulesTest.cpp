@@ -39,3 +39,38 @@ TEST_F(BonusRulesTest, DrawsOnlyGiftsOfThePlayersCoinBand) {
     }
   }
 }
+
+namespace {
+
+// What the coin counters are told from the collecting tap until the bonus has closed.
+class BonusCollectTest : public GameTest, public Object {
+ protected:
+  void Collect(bool watches) {
+    Start({.players = {"regular", R"({"OtherData": {"NowDay": "2027-01-03T10:00:00+00:00"}})"}});
+    Do("until target Gift");
+    Do("tap Gift");
+    Do("until target CollectBtn");
+    if (watches) {
+      Do("tap WatchToGetBtn");
+      Do("watch");
+      Wait(2);
+    }
+    GameEventManager::cashChangeAction.AddListener(this, [this](int cash) { shown.push_back(cash); });
+    Do("tap CollectBtn");
+    Do("until no shown DailyReword");
+  }
+
+  std::vector<int> shown;
+};
+
+TEST_F(BonusCollectTest, CoinsWithoutAVideoAreLeftToTheFlight) {
+  Collect(false);
+  EXPECT_THAT(shown, testing::IsEmpty());
+}
+
+TEST_F(BonusCollectTest, AVideosSilentCoinsAreAnnouncedAsTheBonusCloses) {
+  Collect(true);
+  EXPECT_THAT(shown, testing::ElementsAre(PlayerData::Get().Cash));
+}
+
+}  // namespace

@@ -1,3 +1,4 @@
+#include "data/save/PlayerData.h"
 #include "data/tables/GameTable.h"
 #include "data/tables/LevelTables.h"
 #include "live/challenge/ChallengeRules.h"
@@ -57,6 +58,24 @@ TEST_F(ChallengeRulesTest, TheReminderWaitsForTwoLevelsAndComesOnceADay) {
   EXPECT_EQ(GameLogic::CheckDailyChallengeTsCanShow(), GameLogic::ChallengeReminderTip);
   Do("open DCTip 1");
   EXPECT_EQ(GameLogic::CheckDailyChallengeTsCanShow(), GameLogic::NoChallengeTip);
+}
+
+using ChallengeChestTest = GameTest;
+
+TEST_F(ChallengeChestTest, AMonthChestPaysAtOnceAndIsReportedAsItsLidComesOff) {
+  Start({.players = {"challenger"}});
+  Wait(3);
+  Do("open DCCalendar");
+  Wait(1);
+  Do("tap Left");
+  Wait(1);
+  const int cash = PlayerData::Get().Cash;
+  Do("tap Chest#1/ThisBtn");
+  EXPECT_EQ(PlayerData::Get().Cash, cash + 100);
+  Wait(0.3);
+  Do("expect no event DCReward");
+  Wait(0.3);
+  Do("expect event DCReward times 1 RewardCash 100");
 }
 
 }  // namespace

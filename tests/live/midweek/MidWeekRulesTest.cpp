@@ -1,4 +1,5 @@
 #include "data/tables/RewardTables.h"
+#include "live/midweek/FlowerArrangementModule.h"
 #include "live/midweek/MidWeekActivityData.h"
 #include "live/midweek/MidWeekRules.h"
 #include "support/GameTest.h"
@@ -37,4 +38,21 @@ TEST_F(MidWeekRulesTest, PaysOneStageForEachGainAndNoneAfterTheLast) {
   EXPECT_FALSE(GameLogic::AddMidWeekRaceScore(1000));
   EXPECT_EQ(GameLogic::GetCakeBtnImage(0).Name(), "Common/Cake6");
   Do("expect event MidWeekActivityStart times 1 StartYmdDate \"20270106\"");
+}
+
+TEST_F(MidWeekRulesTest, TheLongerFlowerBarIsDrawnAgainFromTheRecordOnceItsBoxesAreIn) {
+  Start(
+      {.now = "2027-01-06T10:00:00",
+       .players = {"florist", R"({"MidWeekActivityData": {"MindWeekScore": 9, "MindWeekRewardIndex": 2}})"}});
+  Do("until target MidWeekRaceBtn");
+  GetModule<FlowerArrangementModule>()->StartModule(FlowerArrangementModule::AfterStage);
+  Do("until text \"+50\" in MedalBoxGet");
+  Wait(1.5);
+  Do("tap at 0 0");
+  Do("until shown RewardItem#5/ThisBtn");
+  // A level won meanwhile, as the bar grows.
+  MidWeekActivityData::Get().MindWeekScore = 13;
+  Do("expect no text \"13\" in FlowerArrangement");
+  Wait(1);
+  Do("expect text \"13\" in FlowerArrangement");
 }

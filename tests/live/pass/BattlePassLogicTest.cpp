@@ -1,6 +1,7 @@
 #include "core/DateTimeUtil.h"
 #include "data/save/PlayerData.h"
 #include "live/pass/BattlePassData.h"
+#include "live/pass/BattlePassGetRewardUIModule.h"
 #include "live/pass/BattlePassLogic.h"
 #include "shop/store/IAPLogic.h"
 #include "support/GameTest.h"
@@ -88,6 +89,52 @@ TEST_F(BattlePassLogicTest, ATicketDeliveredUnderTheOpenScreenGivesNoChestWithou
   Do("tap Item2GetBtn");
   EXPECT_EQ(Data().GetExtraBoxNum, 0);
   Do("expect no shown BuyGoldenTicketBtn");
+}
+
+TEST_F(BattlePassLogicTest, KeepsTheSeasonCountDownUnlessTheSeasonEndsLater) {
+  Start({.players = {"pass",
+                     R"({"BattlePassData": {"FreeGuide": true, "EndTime": "2027-01-04T11:00:00+00:00"}})"}});
+  Pass().InitBPTimer();
+  Do("open BattlePass");
+  Wait(1);
+  Data().EndTime = DateTimeUtil::Now().AddMinutes(30);
+  Pass().InitBPTimer();
+  Wait(1);
+  Do(R"(expect text "59:5*" in ShowRaceLasttime)");
+  Data().EndTime = DateTimeUtil::Now().AddHours(2);
+  Pass().InitBPTimer();
+  Wait(1);
+  Do(R"(expect text "1:59:5*" in ShowRaceLasttime)");
+}
+
+TEST_F(BattlePassLogicTest, AChestsCoinsShowOnTheScreensCounterAtOnce) {
+  Start({.players = {"pass", R"({"BattlePassData": {"NowLevel": 19, "OldLevel": 19, "GetBadgeNum": 700,
+                                 "BuyGoldenTicket": true, "FreeGuide": true, "GoldenGuide": true}})"}});
+  Do("open BattlePass");
+  Wait(1);
+  int coinChests = 0;
+  for (int chest = 0; chest < 10 && coinChests == 0; ++chest) {
+    const int before = PlayerData::Get().Cash;
+    Do("scroll Item2GetBtn");
+    Do("tap Item2GetBtn");
+    coinChests += PlayerData::Get().Cash > before;
+    Do(fmt::format(R"(expect text "{}" in BattlePass/ShowNowCashText)", PlayerData::Get().Cash));
+    Do("tap CloseBtn");
+    Wait(3);
+  }
+  EXPECT_EQ(coinChests, 1);
+}
+
+TEST_F(BattlePassLogicTest, TheRewardPopUpShowsAnAdRemovalLargerThanOtherRewards) {
+  Start({.players = {"pass"}});
+  const auto popup = GetModule<BattlePassGetRewardUIModule>();
+  popup->StartModule();
+  popup->Init({{ItemData::NoAds, 0}, {ItemData::Coins, 50}, {ItemData::Hints, 2}});
+  std::vector<float> scales;
+  for (const Ref<Node>& item : popup->Panel()->GetNode()->Find("ItemParent")->Children()) {
+    if (item->Name() == "Item" && item->IsActive()) scales.push_back(item->Find("Icon")->Scale().x);
+  }
+  EXPECT_THAT(scales, testing::ElementsAre(1.2f, 0.7f, 0.7f));
 }
 
 TEST(BattlePassTexts, ShowTimesAndDurations) {

@@ -3,11 +3,13 @@
 #include "core/DateTimeUtil.h"
 #include "data/save/PlayerData.h"
 #include "data/tables/RaceTables.h"
+#include "live/race/MedalBoxGetModule.h"
 #include "live/race/MedalRaceModule.h"
 #include "live/race/MedalRaceResultModule.h"
 #include "live/race/RaceResult.h"
 #include "live/race/RaceRules.h"
 #include "live/race/WeekendActivityData.h"
+#include "play/BattleData.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -115,6 +117,48 @@ TEST_F(RaceRulesTest, RanksPayMedalsToTenAndCardsToTwenty) {
     EXPECT_EQ(std::ssize(PayRaceResult().cards), cards) << rank;
     EXPECT_EQ(std::ssize(Record().HonorItemList), honors) << rank;
     EXPECT_EQ(Record().BestHonorData->Rank, bestRank) << rank;
+  }
+}
+
+TEST_F(RaceRulesTest, TheRewardsCountFromTheCoinsBeforeThemInTheLookOfTheirRace) {
+  const Ref<MedalRaceResultModule> popup = GetModule<MedalRaceResultModule>();
+  for (const WeekendActivityType kind : {WeekendActivityType::Badge, WeekendActivityType::PraiseCombo}) {
+    Record().Type = kind;
+    Record().Rank = 1;
+    const int before = PlayerData::Get().Cash;
+    popup->StartModule(MedalRaceResultModule::Rewards);
+    const Ref<MedalRaceResultView> view = popup->View;
+    EXPECT_EQ(view->CashText->GetText(), std::to_string(before));
+    EXPECT_FALSE(view->GoldPanel->IsActive());
+    EXPECT_GT(PlayerData::Get().Cash, before);
+    EXPECT_EQ(BattleData::Instance().OldCash, PlayerData::Get().Cash);
+
+    const bool isBadge = kind == WeekendActivityType::Badge;
+    EXPECT_EQ(view->RewardMedalImage->IsEnabled(), isBadge);
+    EXPECT_EQ(view->RewardComboImage->IsEnabled(), !isBadge);
+    EXPECT_EQ(view->TypeImage1->GetSprite().Name(), isBadge ? "TSUI/Medalracebg" : "TSUI/duanweibeijing");
+    popup->CloseAtOnce();
+  }
+}
+
+TEST_F(RaceRulesTest, OnlyAStagesChestStandsBetweenItsStars) {
+  const Ref<MedalBoxGetModule> chest = GetModule<MedalBoxGetModule>();
+  const std::vector<const ProgressRewardElement*> stages = GetRewardElementsByType(Record().Type);
+  for (const bool isStage : {true, false}) {
+    chest->StartModule();
+    if (isStage) {
+      chest->Init(MedalBoxGetModule::PlainChest, *stages.at(0), 0);
+    } else {
+      chest->Init(MedalBoxGetModule::PlainChest, {{ItemData::Coins, 10}, {ItemData::Hints, 1}}, 1);
+    }
+    const Ref<MedalBoxGetView> view = chest->View;
+    const Ref<Node> ornaments = view->BoxBottomGroup->GetNode();
+    EXPECT_EQ(ornaments->Child(0)->IsActive(), isStage);
+    EXPECT_TRUE(ornaments->Child(1)->IsActive());
+    EXPECT_EQ(ornaments->Child(3)->IsActive(), isStage);
+    EXPECT_EQ(view->BoxBottomGroup->IsEnabled(), isStage);
+    EXPECT_EQ(view->TitleImage->GetNode()->IsActive(), isStage);
+    chest->CloseAtOnce();
   }
 }
 

@@ -1,10 +1,13 @@
 #include "data/save/OtherData.h"
 #include "data/save/PlayerData.h"
 #include "data/tables/RewardTables.h"
+#include "live/race/RaceRules.h"
 #include "live/race/WeekendActivityData.h"
+#include "live/wheels/LuckSpinRewardGetUIModule.h"
 #include "live/wheels/LuckySpin.h"
 #include "live/wheels/WeekendTicketModule.h"
 #include "live/wheels/WheelrewardUIModule.h"
+#include "play/BattleData.h"
 #include "play/board/GameLogicCtrl.h"
 #include "support/GameTest.h"
 
@@ -18,7 +21,7 @@ std::string LabelUnderPointer(const Ref<Wheel>& wheel) {
   return label->Get<Text>()->GetText();
 }
 
-class WheelTest : public GameTest {
+class WheelTest : public GameTest, public Object {
  protected:
   void StartRace(int tickets) {
     Start({.now = "2027-01-09T10:00:00", .players = {"regular"}});
@@ -87,6 +90,65 @@ TEST_F(WheelTest, PointsThatReachAStagePayItAtOnce) {
   lottery.AllShowLotteryList = {&jackpot};
   lottery.Spin(WeekendTicketSpinBtnType::ShowTicket);
   Do("expect record WeekendActivityData.GetRewardIndex 1");
+}
+
+TEST_F(WheelTest, TheStageForAScoreBeyondTheRangeIsTheOneAfterTheHighestScore) {
+  StartRace(1);
+  WeekendActivityData& race = WeekendActivityData::Get();
+  // A table whose last stages lie either side of the highest score, as a future table might.
+  std::vector<ProgressRewardElement*> stages;
+  for (const ProgressRewardElement* stage : GameLogic::GetRewardElementsByType(race.Type)) {
+    stages.push_back(const_cast<ProgressRewardElement*>(stage));
+  }
+  ASSERT_EQ(stages.size(), 3u);
+  const int second = std::exchange(stages[1]->TargetNum, 10000);
+  const int third = std::exchange(stages[2]->TargetNum, 30000);
+  race.Score = 20000;
+  race.GetRewardIndex = 0;
+  race.FirstOpenSpin = false;
+
+  WeekendLottery lottery;
+  WeekendLotteryElement points = *lottery.AllShowLotteryList.front();
+  points.RewardType =
+      race.Type == WeekendActivityType::Badge ? WeekendLottery::BadgePoints : WeekendLottery::ComboPoints;
+  points.RewardNum = 5;
+  lottery.AllShowLotteryList = {&points};
+  lottery.Spin(WeekendTicketSpinBtnType::ShowTicket);
+  stages[1]->TargetNum = second;
+  stages[2]->TargetNum = third;
+  EXPECT_EQ(race.Score, 20005);
+  EXPECT_EQ(race.GetRewardIndex, 1);
+  ASSERT_EQ(lottery.CanShowGetRewardlist.size(), 1u);
+  EXPECT_EQ(lottery.CanShowGetRewardlist[0], stages[1]);
+}
+
+TEST_F(WheelTest, TheRaceWheelsCoinPopUpLeavesTheCountersToItsFlight) {
+  StartRace(0);
+  const auto rowOf = [](int type) {
+    return *std::ranges::find(GetTable<WeekendLotteryTable>().GetAllElement(), type,
+                              &WeekendLotteryElement::RewardType);
+  };
+  const Ref<LuckSpinRewardGetUIModule> popup = GetModule<LuckSpinRewardGetUIModule>();
+  popup->StartModule();
+  popup->InitWeekendTicketUI(rowOf(WeekendLottery::Hints));
+  Wait(1);
+  Do("tap LuckSpinRewardGetUI/Close");
+  EXPECT_FALSE(popup->IsOpen());
+
+  const WeekendLotteryElement coins = rowOf(WeekendLottery::Coins);
+  std::vector<int> shown;
+  GameEventManager::cashChangeAction.AddListener(this, [&](int cash) { shown.push_back(cash); });
+  // As the spin pays: at once, for the counters to learn of it from the flight.
+  PlayerData::Get().AddCash(coins.RewardNum, /*refreshall=*/false);
+  BattleData::Instance().OldCash = 500;
+  popup->StartModule();
+  popup->InitWeekendTicketUI(coins);
+  Wait(1);
+  Do("tap WatchBtn");
+  Do("watch");
+  Do("until no shown LuckSpinRewardGetUI");
+  EXPECT_EQ(PlayerData::Get().Cash, 500 + coins.RewardNum * coins.Times);
+  EXPECT_THAT(shown, testing::ElementsAre(500 + coins.RewardNum * coins.Times));
 }
 
 TEST_F(WheelTest, TheCountersCatchUpWhenTheRaceEndsUnderTheWheel) {

@@ -1,5 +1,6 @@
 #include "live/wordday/WordDayData.h"
 #include "live/wordday/WordDayLogic.h"
+#include "live/wordday/WordDayModule.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -32,7 +33,7 @@ class WordDayTest : public GameTest {
 TEST_F(WordDayTest, SixMissesLoseEndTheStreakAndShareAsSixOfSix) {
   Open("2021-06-18T23:00:00");
   ASSERT_EQ(WordDayLogic::Instance().getAnswerStr(), "lemon");
-  for (int row = 0; row < WordDayData::Rows; ++row) Guess("melon");
+  for (int row = 0; row < WordDayLogic::PlayTimesPerDay; ++row) Guess("melon");
   Do("until 3 target ShareBtn");
   Do("expect event WordDayLevelFinish times 1 WordDayLevelId 0 IsSucc false StepNum 0");
   Do("expect text 0 in CurrentStreakTxt");
@@ -46,5 +47,85 @@ TEST_F(WordDayTest, ADateBeforeTheFirstDayStillHasAWord) {
   Guess(WordDayLogic::Instance().getAnswerStr());
   Do("expect record WordDayData.VictoryHistoryInfo.0 1");
 }
+
+// The wordsmith has won 6 of 7 games, on rows 3, 4 and 6, the last of them on 30 December.
+struct StatisticsCase {
+  const char* name;
+  const char* record;
+  const char* panel;
+  std::vector<const char*> hidden;
+  // Played, win %, current and max streak.
+  std::array<const char*, 4> figures;
+  const char* bars;
+  std::array<float, WordDayLogic::PlayTimesPerDay> fills;
+  int greenRow;
+  // A finished board shows it without being asked.
+  bool opensItself = false;
+};
+
+class WordDayStatisticsTest : public GameTest, public testing::WithParamInterface<StatisticsCase> {};
+
+TEST_P(WordDayStatisticsTest, ShowsTheStateOfTheRecord) {
+  const StatisticsCase& state = GetParam();
+  Start({.players = {"wordsmith", state.record}});
+  Do("open WordDayUI");
+  Wait(1);
+  if (!state.opensItself) Do("tap statisticsBtn");
+  Wait(1);
+  Do(fmt::format("expect shown {}", state.panel));
+  for (const char* name : state.hidden) Do(fmt::format("expect no shown {}", name));
+  const std::string prefix = std::string_view(state.panel) == "NormalPanel" ? "" : "NoData";
+  const std::array<const char*, 4> figures{"PlayedTimesTxt", "WinPercentTxt", "CurrentStreakTxt",
+                                           "MaxStreakTxt"};
+  for (size_t i = 0; i < figures.size(); ++i) {
+    Do(fmt::format(R"(expect text "{}" in {}{})", state.figures[i], prefix, figures[i]));
+  }
+  if (state.bars) {
+    const Ref<Node> bars =
+        GetModule<WordDayModule>()->Panel()->GetNode()->Find(fmt::format("statistics/{}", state.bars));
+    for (int row = 0; row < WordDayLogic::PlayTimesPerDay; ++row) {
+      const Ref<Node> bar = bars->Children().at(row);
+      EXPECT_FLOAT_EQ(WidgetOn<Slider>(bar)->Value(), state.fills[row]) << row;
+      const std::string fill = FindWidget<Image>(bar, "Fill")->GetSprite().Name();
+      EXPECT_EQ(fill, row == state.greenRow ? "kit/bar-go" : "WordDay/bar-grey") << row;
+    }
+  }
+
+  Do(fmt::format("tap {}/{}", state.panel, prefix.empty() ? "CloseBtn" : "NoDataCloseBtn"));
+  Wait(1);
+  Do("expect no shown statistics");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, WordDayStatisticsTest,
+    testing::Values(
+        StatisticsCase{"NoGameYet",
+                       R"({"WordDayData": {"TotalPlayedTimes": 0, "newPlayerHelp": false}})",
+                       "NoDataPanel",
+                       {"NormalPanel", "UnFinishedPanel"},
+                       {"0", "0", "0", "0"},
+                       nullptr,
+                       {},
+                       -1},
+        StatisticsCase{"NotToday",
+                       R"({"WordDayData": {"newPlayerHelp": false}})",
+                       "NoDataPanel",
+                       {"NormalPanel", "NoDataTxt"},
+                       {"7", "86", "2", "4"},
+                       "UnfinishedVictoryTimesSliderArr",
+                       {0, 0, 2 / 3.f, 1, 0, 1 / 3.f},
+                       -1},
+        StatisticsCase{
+            "WonToday",
+            R"({"WordDayData": {"LastPlayDay": "20270104", "LastWinRowIndex": 2, "newPlayerHelp": false,
+                           "panelData": {"AnswerStr": "relax", "SubmitWordStrList": ["relax"]}}})",
+            "NormalPanel",
+            {"NoDataPanel"},
+            {"7", "86", "2", "4"},
+            "VictoryTimesSliderArr",
+            {0, 0, 2 / 3.f, 1, 0, 1 / 3.f},
+            2,
+            true}),
+    [](const testing::TestParamInfo<StatisticsCase>& info) { return info.param.name; });
 
 }  // namespace
