@@ -2,7 +2,6 @@
 
 #include "analytics/TAHelp.h"
 #include "core/Util.h"
-#include "track/AdEvents.h"
 
 namespace {
 
@@ -13,17 +12,31 @@ Properties AdOf(const Record& record) {
 
 }  // namespace
 
-void CrossPromotionTAEventTracker::Init() {
-  On<CrossPromotionMainImpressionTrackEvent>([](const CrossPromotionMainImpressionTrackEvent& ad) {
-    TAHelp::Track("ad_cp_main_impression", AdOf(ad));
-  });
-  On<CrossPromotionMainClickTrackEvent>(
-      [](const CrossPromotionMainClickTrackEvent& ad) { TAHelp::Track("ad_cp_main_click", AdOf(ad)); });
-  On<CrossPromotionClearImpressionTrackEvent>([](const CrossPromotionClearImpressionTrackEvent& row) {
-    TAHelp::Track("ad_cp_clear_impression",
-                  {{"apps", Util::ToJsonStr(row.AppNames)}, {"ad_names", Util::ToJsonStr(row.AdNames)}});
-  });
-  On<CrossPromotionClearClickTrackEvent>([](const CrossPromotionClearClickTrackEvent& ad) {
-    TAHelp::Track("ad_cp_clear_click", AdOf(ad) + Properties{{"ad_pos", ad.AdPos}});
-  });
+void CrossPromotionTAEventTracker::RegisterEvents() {
+  auto& bus = TrackEventMng::Instance();
+  using Self = CrossPromotionTAEventTracker;
+  bus.AddEventListener(this, &Self::OnCrossPromotionMainImpression, TrackPriority::Low);
+  bus.AddEventListener(this, &Self::OnCrossPromotionMainClick, TrackPriority::Low);
+  bus.AddEventListener(this, &Self::OnCrossPromotionClearImpression, TrackPriority::Low);
+  bus.AddEventListener(this, &Self::OnCrossPromotionClearClick, TrackPriority::Low);
+}
+
+void CrossPromotionTAEventTracker::OnCrossPromotionMainImpression(
+    const CrossPromotionMainImpressionTrackEvent& ad) {
+  TAHelp::Track("ad_cp_main_impression", AdOf(ad));
+}
+
+void CrossPromotionTAEventTracker::OnCrossPromotionMainClick(const CrossPromotionMainClickTrackEvent& ad) {
+  TAHelp::Track("ad_cp_main_click", AdOf(ad));
+}
+
+// The two lists go as JSON text, in the row's order.
+void CrossPromotionTAEventTracker::OnCrossPromotionClearImpression(
+    const CrossPromotionClearImpressionTrackEvent& row) {
+  TAHelp::Track("ad_cp_clear_impression",
+                {{"apps", Util::ToJsonStr(row.AppNames)}, {"ad_names", Util::ToJsonStr(row.AdNames)}});
+}
+
+void CrossPromotionTAEventTracker::OnCrossPromotionClearClick(const CrossPromotionClearClickTrackEvent& ad) {
+  TAHelp::Track("ad_cp_clear_click", AdOf(ad) + Properties{{"ad_pos", ad.AdPos}});
 }

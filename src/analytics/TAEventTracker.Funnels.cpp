@@ -10,9 +10,8 @@
 
 namespace {
 
-Properties NewTrackId(const std::string& funnel) {
-  return {{funnel + "_track_id", Random::Range(1'000'000, 10'000'000)}};
-}
+// Seven digits, drawn anew at each funnel's first step.
+int NewTrackId() { return Random::Range(1'000'000, 10'000'000); }
 
 Properties SubscriptionOf(const std::string& productId) {
   const auto info = IAPSDK::Instance().GetSubscriptionInfo(productId);
@@ -24,110 +23,180 @@ Properties SubscriptionOf(const std::string& productId) {
 
 }  // namespace
 
-void TAEventTracker::RegisterPurchases() {
-  RegisterPurchaseScreen<OpenShopUITrackEvent, ClickShopItemTrackEvent>("ShopUI");
-  RegisterPurchaseScreen<OpenLimitedSaleUITrackEvent, ClickLimitedSaleItemTrackEvent>("LimitedSaleUI");
-  RegisterPurchaseScreen<OpenRemoveAdUITrackEvent, ClickRemoveAdItemTrackEvent>("RemoveAdUI");
-  RegisterPurchaseScreen<OpenMembershipUITrackEvent, ClickMembershipItemTrackEvent>("MembershipUI");
-  RegisterPurchaseScreen<OpenSimpleShopUITrackEvent, ClickSimpleShopItemTrackEvent>("SimpleShopUI");
-  RegisterPurchaseScreen<OpenLuckySpinLimitedSaleUITrackEvent, ClickLuckySpinLimitedSaleItemTrackEvent>(
-      "LuckySpinLimitedSaleUI");
-  On<IAPBuySuccTrackEvent>([this](const IAPBuySuccTrackEvent& purchase) { LogIapBuySucc(purchase); });
-  On<IAPSubscriptionExpiredTrackEvent>([](const IAPSubscriptionExpiredTrackEvent& expiry) {
-    TAHelp::Track("payment_subscription_expire",
-                  PlayersLevel() + Properties{{"product_name", expiry.SubscriptionName},
-                                              {"subscription_num", expiry.SubscriptionNum},
-                                              {"original_transaction_id", expiry.OriginalTransactionId}});
-  });
+void TAEventTracker::LogOpenUI(const std::string& from, const std::string& ui, Properties& params) {
+  params = Properties{{"payment_track_id", NewTrackId()}, {"ui", ui}} + LevelContext() +
+           Properties{{"from", from}};
+  TAHelp::Track("payment_open", params);
 }
 
-template <class Open, class Click>
-void TAEventTracker::RegisterPurchaseScreen(const char* ui) {
-  On<Open>([this, ui](const Open& open) {
-    contexts_[ui] = NewTrackId("payment") + Properties{{"ui", ui}} + LevelContext() +
-                    Properties{{"from", NameOf(open.From)}};
-    TAHelp::Track("payment_open", contexts_[ui]);
-  });
-  On<Click>([this, ui](const Click& click) {
-    buySuccParams = contexts_[ui] + Properties{{"product_name", click.Name}};
-    TAHelp::Track("payment_click", buySuccParams);
-  });
+// Clicks on one opened screen share its id.
+void TAEventTracker::LogClickItem(const Properties& params, const std::string& name) {
+  buySuccParams = params + Properties{{"product_name", name}};
+  TAHelp::Track("payment_click", buySuccParams);
 }
 
-void TAEventTracker::LogIapBuySucc(const IAPBuySuccTrackEvent& purchase) const {
-  const IapShopElement* row = IAPLogic::Instance().getIapShopElementByProductIdGroup(purchase.Name);
+void TAEventTracker::OnOpenShopUI(const OpenShopUITrackEvent& open) {
+  LogOpenUI(NameOf(open.From), "ShopUI", shopParams);
+}
+void TAEventTracker::OnClickShopItem(const ClickShopItemTrackEvent& click) {
+  LogClickItem(shopParams, click.Name);
+}
+
+void TAEventTracker::OnOpenLimitedSaleUI(const OpenLimitedSaleUITrackEvent& open) {
+  LogOpenUI(NameOf(open.From), "LimitedSaleUI", limitedSaleParams);
+}
+void TAEventTracker::OnClickLimitedSaleItem(const ClickLimitedSaleItemTrackEvent& click) {
+  LogClickItem(limitedSaleParams, click.Name);
+}
+
+void TAEventTracker::OnOpenRemoveAdUI(const OpenRemoveAdUITrackEvent& open) {
+  LogOpenUI(NameOf(open.From), "RemoveAdUI", removeAdParams);
+}
+void TAEventTracker::OnClickRemoveAdItem(const ClickRemoveAdItemTrackEvent& click) {
+  LogClickItem(removeAdParams, click.Name);
+}
+
+void TAEventTracker::OnOpenMembershipUI(const OpenMembershipUITrackEvent& open) {
+  LogOpenUI(NameOf(open.From), "MembershipUI", membershipParams);
+}
+void TAEventTracker::OnClickMembershipItem(const ClickMembershipItemTrackEvent& click) {
+  LogClickItem(membershipParams, click.Name);
+}
+
+void TAEventTracker::OnOpenSimpleShopUI(const OpenSimpleShopUITrackEvent& open) {
+  LogOpenUI(NameOf(open.From), "SimpleShopUI", simpleShopParams);
+}
+void TAEventTracker::OnClickSimpleShopItem(const ClickSimpleShopItemTrackEvent& click) {
+  LogClickItem(simpleShopParams, click.Name);
+}
+
+void TAEventTracker::OnOpenLuckySpinLimitedSaleUI(const OpenLuckySpinLimitedSaleUITrackEvent& open) {
+  LogOpenUI(NameOf(open.From), "LuckySpinLimitedSaleUI", luckySpinLimitedSaleParams);
+}
+void TAEventTracker::OnClickLuckySpinLimitedSaleItem(const ClickLuckySpinLimitedSaleItemTrackEvent& click) {
+  LogClickItem(luckySpinLimitedSaleParams, click.Name);
+}
+
+void TAEventTracker::OnIAPBuySucc(const IAPBuySuccTrackEvent& purchase) {
+  LogIapBuySucc(purchase.Name, purchase.TransactionId, purchase.Price);
+  LogGain(GainOf(purchase));
+}
+
+void TAEventTracker::LogIapBuySucc(const std::string& name, const std::string& transactionId,
+                                   float price) const {
+  const IapShopElement* row = IAPLogic::Instance().getIapShopElementByProductIdGroup(name);
   if (!row) return;
   // The total already includes this purchase.
-  const bool isFirstPay = purchase.Price > 0 && StatData::Get().Dollar == purchase.Price;
-  Properties payment{{"transaction_id", purchase.TransactionId},
-                     {"product_name", purchase.Name},
-                     {"price", purchase.Price},
+  const bool isFirstPay = price > 0 && StatData::Get().Dollar == price;
+  Properties payment{{"transaction_id", transactionId},
+                     {"product_name", name},
+                     {"price", price},
                      {"is_first_pay", isFirstPay},
                      {"kind", row->Kind}};
   const bool isSubscription = ShopProduct::IsSubscription(*row);
-  if (isSubscription) payment += SubscriptionOf(purchase.Name);
+  if (isSubscription) payment += SubscriptionOf(name);
 
-  const bool isRenewal = isSubscription && IAPData::Get().OriginalTransactionId != purchase.TransactionId;
+  const bool isRenewal = isSubscription && IAPData::Get().OriginalTransactionId != transactionId;
   if (buySuccParams.IsEmpty()) {
     payment += LevelContext();
-  } else if (!isRenewal && buySuccParams.AsJson().at("product_name") == purchase.Name) {
+  } else if (!isRenewal && buySuccParams.AsJson().at("product_name") == name) {
     payment = buySuccParams + payment;
   }
   TAHelp::Track("payment_succ", payment);
 }
 
-void TAEventTracker::BeginFunnel(const std::string& funnel, const std::string& event,
-                                 const Properties& properties) {
-  contexts_[funnel] = NewTrackId(funnel);
-  ContinueFunnel(funnel, event, properties);
+void TAEventTracker::OnIAPSubscriptionExpired(const IAPSubscriptionExpiredTrackEvent& expiry) {
+  LogIAPSubscriptionExpired(expiry.SubscriptionName, expiry.SubscriptionNum, expiry.OriginalTransactionId);
 }
 
-void TAEventTracker::ContinueFunnel(const std::string& funnel, const std::string& event,
-                                    const Properties& more) {
-  TAHelp::Track(event, contexts_[funnel] += more);
+void TAEventTracker::LogIAPSubscriptionExpired(const std::string& name, int subscriptionNum,
+                                               const std::string& originalTransactionId) {
+  TAHelp::Track("payment_subscription_expire",
+                PlayersLevel() + Properties{{"product_name", name},
+                                            {"subscription_num", subscriptionNum},
+                                            {"original_transaction_id", originalTransactionId}});
 }
 
-void TAEventTracker::RegisterLuckySpin() {
-  static constexpr char Spin[] = "lucky_spin";
-  On<LuckySpinButtonAppearTrackEvent>([this](const LuckySpinButtonAppearTrackEvent& button) {
-    BeginFunnel(Spin, "lucky_spin_button_appear",
-                LevelContext() + Properties{{"wrong_type", NameOf(button.WrongType)},
-                                            {"is_button_disappear", button.IsButtonDisappear}});
-  });
-  On<LuckySpinButtonClickTrackEvent>([this] { ContinueFunnel(Spin, "lucky_spin_button_click"); });
-  On<LuckySpinStopTrackEvent>([this] { ContinueFunnel(Spin, "lucky_spin_stop"); });
-  On<LuckySpinCoinOpenTrackEvent>([this](const LuckySpinCoinOpenTrackEvent& prize) {
-    ContinueFunnel(Spin, "lucky_spin_coin_open",
-                   {{"lucky_spin_id", prize.LuckySpinId},
-                    {"reward_cash", prize.RewardCash},
-                    {"rv_multiple", prize.RVMultiple}});
-  });
-  On<LuckySpinCoinRVClickTrackEvent>([this] { ContinueFunnel(Spin, "lucky_spin_coin_rv_click"); });
-  On<LuckySpinItemOpenTrackEvent>([this](const LuckySpinItemOpenTrackEvent& prize) {
-    ContinueFunnel(Spin, "lucky_spin_item_open",
-                   {{"lucky_spin_id", prize.LuckySpinId},
-                    {"is_hint", prize.IsHint},
-                    {"is_super_hint", prize.IsSuperHint}});
-  });
-  On<LuckySpinItemRVClickTrackEvent>([this] { ContinueFunnel(Spin, "lucky_spin_item_rv_click"); });
+void TAEventTracker::BeginFunnel(Properties& context, const std::string& event, Properties properties) {
+  context = std::move(properties);
+  ContinueFunnel(context, event);
 }
 
-void TAEventTracker::RegisterPrompts() {
-  On<WeekendActivitySpinCoinOpenTrackEvent>([this](const WeekendActivitySpinCoinOpenTrackEvent& prize) {
-    BeginFunnel("weekend_activity_spin", "weekend_activity_spin_coin_open",
-                PlayersLevel() + RaceOf(prize) + Properties{{"weekend_activity_group_id", prize.GroupId}});
-  });
-  On<WeekendActivitySpinCoinRVClickTrackEvent>(
-      [this] { ContinueFunnel("weekend_activity_spin", "weekend_activity_spin_coin_rv_click"); });
-  On<DCNewFeatureOpenTrackEvent>(
-      [this] { BeginFunnel("dc_new_feature", "dc_new_feature_open", LevelContext()); });
-  On<DCNewFeatureClickTrackEvent>([this] { ContinueFunnel("dc_new_feature", "dc_new_feature_click"); });
-  On<DCRemindOpenTrackEvent>([this] { BeginFunnel("dc_remind", "dc_remind_open", LevelContext()); });
-  On<DCRemindClickTrackEvent>([this] { ContinueFunnel("dc_remind", "dc_remind_click"); });
-  On<DailyRewardOpenTrackEvent>([this](const DailyRewardOpenTrackEvent& bonus) {
-    BeginFunnel("daily_reward", "daily_reward_open",
-                PlayersLevel() + Properties{{"is_have_rv_double_button", bonus.IsHaveRVDoubleButton},
-                                            {"daily_bonus_id", bonus.DailyBonusId}});
-  });
-  On<DailyRewardRVClickTrackEvent>([this] { ContinueFunnel("daily_reward", "daily_reward_rv_click"); });
+void TAEventTracker::ContinueFunnel(Properties& context, const std::string& event, const Properties& more) {
+  TAHelp::Track(event, context += more);
+}
+
+void TAEventTracker::OnLuckySpinButtonAppear(const LuckySpinButtonAppearTrackEvent& button) {
+  BeginFunnel(luckySpinParams, "lucky_spin_button_appear",
+              Properties{{"lucky_spin_track_id", NewTrackId()}} + LevelContext() +
+                  Properties{{"wrong_type", NameOf(button.WrongType)},
+                             {"is_button_disappear", button.IsButtonDisappear}});
+}
+
+void TAEventTracker::OnLuckySpinButtonClick(const LuckySpinButtonClickTrackEvent&) {
+  ContinueFunnel(luckySpinParams, "lucky_spin_button_click");
+}
+
+void TAEventTracker::OnLuckySpinStop(const LuckySpinStopTrackEvent&) {
+  ContinueFunnel(luckySpinParams, "lucky_spin_stop");
+}
+
+void TAEventTracker::OnLuckySpinCoinOpen(const LuckySpinCoinOpenTrackEvent& prize) {
+  ContinueFunnel(luckySpinParams, "lucky_spin_coin_open",
+                 {{"lucky_spin_id", prize.LuckySpinId},
+                  {"reward_cash", prize.RewardCash},
+                  {"rv_multiple", prize.RVMultiple}});
+}
+
+void TAEventTracker::OnLuckySpinCoinRVClick(const LuckySpinCoinRVClickTrackEvent&) {
+  ContinueFunnel(luckySpinParams, "lucky_spin_coin_rv_click");
+}
+
+void TAEventTracker::OnLuckySpinItemOpen(const LuckySpinItemOpenTrackEvent& prize) {
+  ContinueFunnel(luckySpinParams, "lucky_spin_item_open",
+                 {{"lucky_spin_id", prize.LuckySpinId},
+                  {"is_hint", prize.IsHint},
+                  {"is_super_hint", prize.IsSuperHint}});
+}
+
+void TAEventTracker::OnLuckySpinItemRVClick(const LuckySpinItemRVClickTrackEvent&) {
+  ContinueFunnel(luckySpinParams, "lucky_spin_item_rv_click");
+}
+
+void TAEventTracker::OnWeekendActivitySpinCoinOpen(const WeekendActivitySpinCoinOpenTrackEvent& prize) {
+  BeginFunnel(weekendActivitySpinParams, "weekend_activity_spin_coin_open",
+              Properties{{"weekend_activity_spin_track_id", NewTrackId()}} + GroupOf(prize));
+}
+
+void TAEventTracker::OnWeekendActivitySpinCoinRVClick(const WeekendActivitySpinCoinRVClickTrackEvent&) {
+  ContinueFunnel(weekendActivitySpinParams, "weekend_activity_spin_coin_rv_click");
+}
+
+void TAEventTracker::OnDCNewFeatureOpen(const DCNewFeatureOpenTrackEvent&) {
+  BeginFunnel(dcNewFeatureParams, "dc_new_feature_open",
+              Properties{{"dc_new_feature_track_id", NewTrackId()}} + LevelContext());
+}
+
+void TAEventTracker::OnDCNewFeatureClick(const DCNewFeatureClickTrackEvent&) {
+  ContinueFunnel(dcNewFeatureParams, "dc_new_feature_click");
+}
+
+void TAEventTracker::OnDCRemindOpen(const DCRemindOpenTrackEvent&) {
+  BeginFunnel(dcRemindParams, "dc_remind_open",
+              Properties{{"dc_remind_track_id", NewTrackId()}} + LevelContext());
+}
+
+void TAEventTracker::OnDCRemindClick(const DCRemindClickTrackEvent&) {
+  ContinueFunnel(dcRemindParams, "dc_remind_click");
+}
+
+void TAEventTracker::OnDailyRewardOpen(const DailyRewardOpenTrackEvent& bonus) {
+  BeginFunnel(dailyRewardParams, "daily_reward_open",
+              Properties{{"daily_reward_track_id", NewTrackId()}} + PlayersLevel() +
+                  Properties{{"is_have_rv_double_button", bonus.IsHaveRVDoubleButton},
+                             {"daily_bonus_id", bonus.DailyBonusId}});
+}
+
+void TAEventTracker::OnDailyRewardRVClick(const DailyRewardRVClickTrackEvent&) {
+  ContinueFunnel(dailyRewardParams, "daily_reward_rv_click");
 }

@@ -22,13 +22,6 @@ Properties ChallengeOf(const Record& record) {
   return {{"dc_ymd", record.YmdDate}, {"dc_step", record.Step}, {"dc_is_today", record.IsToday}};
 }
 
-Properties Wealth(const std::string& moment) {
-  const PlayerData& player = PlayerData::Get();
-  return {{moment + "_cash", player.Cash},
-          {moment + "_hint_num", player.HintNum},
-          {moment + "_super_hint_num", player.SuperHintNum}};
-}
-
 // The banners since the last report, counted by the rank of their unit.
 Properties TakeBanners() {
   const std::vector<BannerRecord> records = AdMng::Instance().FetchAndResetRecords();
@@ -44,20 +37,19 @@ Properties TakeBanners() {
 
 }  // namespace
 
-void TAEventTracker::RegisterLevels() {
-  On<LevelStartTrackEvent>([this](const LevelStartTrackEvent& start) { OnLevelStart(start); });
-  On<LevelFinishTrackEvent>([this](const LevelFinishTrackEvent& finish) { OnLevelFinish(finish); });
-}
-
 void TAEventTracker::OnLevelStart(const LevelStartTrackEvent& start) {
-  levelDiffProperties =
-      Properties{{"level_diff", GetLevelDiff(IsDC())}, {"calc_hint_num", CalcHinNum()}} + Wealth("start");
+  const PlayerData& player = PlayerData::Get();
+  levelDiffProperties = {{"level_diff", GetLevelDiff(IsDC())},
+                         {"calc_hint_num", CalcHinNum()},
+                         {"start_cash", player.Cash},
+                         {"start_hint_num", player.HintNum},
+                         {"start_super_hint_num", player.SuperHintNum}};
   if (IsDC() && start.Step == 1 && LevelStatLogic::Instance().GetCurLevelStatInfo().StartTimes == 1) {
     TAHelp::Track("level_begin", Puzzle() + ChallengeOf(start));
   }
 }
 
-void TAEventTracker::OnLevelFinish(const LevelFinishTrackEvent& finish) const {
+void TAEventTracker::OnLevelFinish(const LevelFinishTrackEvent& finish) {
   if (!IsDC() && IsRegularReplay()) return;
   const LevelStatInfo& stats = LevelStatLogic::Instance().GetCurLevelStatInfo();
   Properties result = Puzzle();
@@ -67,7 +59,10 @@ void TAEventTracker::OnLevelFinish(const LevelFinishTrackEvent& finish) const {
              {"word_wrong_num", stats.WordWrongNum},
              {"is_internet_reachable", Util::IsInternetReachable()},
              {"IsNoError", finish.IsNoError}};
-  result += Wealth("finish");
+  const PlayerData& player = PlayerData::Get();
+  result += {{"finish_cash", player.Cash},
+             {"finish_hint_num", player.HintNum},
+             {"finish_super_hint_num", player.SuperHintNum}};
   result += {{"card_num", GetCardNum()},
              {"card_set_num", GetCardSetNum()},
              {"card_set_full_num", GetCardSetFullNum()}};

@@ -43,70 +43,77 @@ Properties SyncOf(const Record& record) {
 
 }  // namespace
 
-void TAEventTracker::RegisterAds() {
-  On<InterstitialAdTrackEvent>([](const InterstitialAdTrackEvent& ad) {
-    if (ad.IsShow) Track("ad_interstitial", LevelContext());
-  });
-  On<RewardedAdTrackEvent>([](const RewardedAdTrackEvent& ad) {
-    if (ad.earnedRewardTime != 0) Track("ad_rewarded", LevelContext());
-  });
+void TAEventTracker::OnInterstitialAd(const InterstitialAdTrackEvent& ad) {
+  if (ad.IsShow) Track("ad_interstitial", LevelContext());
 }
 
-void TAEventTracker::RegisterActivities() {
-  const auto groupOf = [](const auto& race) {
-    return PlayersLevel() + RaceOf(race) + Properties{{"weekend_activity_group_id", race.GroupId}};
-  };
-  On<WeekendActivityStartTrackEvent>(
-      [=](const WeekendActivityStartTrackEvent& race) { Track("weekend_activity_start", groupOf(race)); });
-  On<WeekendActivityFinishTrackEvent>([=](const WeekendActivityFinishTrackEvent& race) {
-    const Properties result{{"weekend_activity_score", race.Score},
-                            {"weekend_activity_rank", race.Rank},
-                            {"weekend_activity_reward_stage", race.RewardStage},
-                            {"weekend_activity_league_change", NameOf(race.LeagueChange)},
-                            {"weekend_activity_level_num", race.LevelNum},
-                            {"weekend_activity_spin_ticket_num", race.SpinTicketNum},
-                            {"weekend_activity_spin_rv_num", race.SpinRVNum}};
-    Track("weekend_activity_finish", groupOf(race) + result);
-  });
-  On<MidWeekActivityStartTrackEvent>([](const MidWeekActivityStartTrackEvent& week) {
-    Track("midweek_activity_start", PlayersLevel() + MidWeekOf(week));
-  });
-  On<MidWeekActivityFinishTrackEvent>([](const MidWeekActivityFinishTrackEvent& week) {
-    const Properties result{{"midweek_activity_score", week.Score},
-                            {"midweek_activity_reward_stage", week.RewardStage},
-                            {"midweek_activity_level_num", week.LevelNum}};
-    Track("midweek_activity_finish", PlayersLevel() + MidWeekOf(week) + result);
-  });
-  On<DCMainButtonClickTrackEvent>([] { Track("dc_main_button_click", LevelContext()); });
+void TAEventTracker::OnRewardedAd(const RewardedAdTrackEvent& ad) {
+  if (ad.earnedRewardTime != 0) Track("ad_rewarded", LevelContext());
 }
 
-void TAEventTracker::RegisterGoals() {
-  On<DailyTaskCompleteTrackEvent>(
-      [](const DailyTaskCompleteTrackEvent& task) { Track("daily_task_complete", TaskOf(task)); });
-  On<DailyTaskRewardTrackEvent>(
-      [](const DailyTaskRewardTrackEvent& task) { Track("daily_task_claim", TaskOf(task)); });
+void TAEventTracker::OnWeekendActivityStart(const WeekendActivityStartTrackEvent& race) {
+  Track("weekend_activity_start", GroupOf(race));
 }
 
-void TAEventTracker::RegisterBattlePass() {
-  On<BattlePassRewardTrackEvent>([](const BattlePassRewardTrackEvent& claim) {
-    Track("battle_pass_claim", PassOf(claim, {{"is_free", claim.IsFree}, {"chest_num", claim.ChestNum}}));
-  });
-  On<BattlePassBuyTrackEvent>([](const BattlePassBuyTrackEvent& ticket) {
-    Track("battle_pass_buy", PassOf(ticket, {{"battle_pass_buy_ui", NameOf(ticket.BattlePassBuyUI)}}));
-  });
-  On<BattlePassUnlockTrackEvent>(
-      [](const BattlePassUnlockTrackEvent& stage) { Track("battle_pass_unlock", PassOf(stage)); });
+void TAEventTracker::OnWeekendActivityFinish(const WeekendActivityFinishTrackEvent& race) {
+  const Properties result{{"weekend_activity_score", race.Score},
+                          {"weekend_activity_rank", race.Rank},
+                          {"weekend_activity_reward_stage", race.RewardStage},
+                          {"weekend_activity_league_change", NameOf(race.LeagueChange)},
+                          {"weekend_activity_level_num", race.LevelNum},
+                          {"weekend_activity_spin_ticket_num", race.SpinTicketNum},
+                          {"weekend_activity_spin_rv_num", race.SpinRVNum}};
+  Track("weekend_activity_finish", GroupOf(race) + result);
 }
 
-void TAEventTracker::RegisterWordDayAndSync() {
-  On<WordDayLevelStartTrackEvent>([](const WordDayLevelStartTrackEvent& word) {
-    Track("wordday_level_begin", PlayersLevel() + WordOf(word));
-  });
-  On<WordDayLevelFinishTrackEvent>([](const WordDayLevelFinishTrackEvent& word) {
-    Track("wordday_level_result",
-          PlayersLevel() + WordOf(word) +
-              Properties{{"wordday_is_succ", word.IsSucc}, {"wordday_step_num", word.StepNum}});
-  });
-  On<SyncSaveTrackEvent>([](const SyncSaveTrackEvent& sync) { Track("sync_save", SyncOf(sync)); });
-  On<SyncLoadTrackEvent>([](const SyncLoadTrackEvent& sync) { Track("sync_load", SyncOf(sync)); });
+void TAEventTracker::OnMidWeekActivityStart(const MidWeekActivityStartTrackEvent& week) {
+  Track("midweek_activity_start", PlayersLevel() + MidWeekOf(week));
 }
+
+void TAEventTracker::OnMidWeekActivityFinish(const MidWeekActivityFinishTrackEvent& week) {
+  const Properties result{{"midweek_activity_score", week.Score},
+                          {"midweek_activity_reward_stage", week.RewardStage},
+                          {"midweek_activity_level_num", week.LevelNum}};
+  Track("midweek_activity_finish", PlayersLevel() + MidWeekOf(week) + result);
+}
+
+void TAEventTracker::OnDCMainButtonClick(const DCMainButtonClickTrackEvent&) {
+  Track("dc_main_button_click", LevelContext());
+}
+
+void TAEventTracker::OnDailyTaskComplete(const DailyTaskCompleteTrackEvent& task) {
+  Track("daily_task_complete", TaskOf(task));
+}
+
+// The gains of a claim come before it.
+void TAEventTracker::OnDailyTaskReward(const DailyTaskRewardTrackEvent& task) {
+  LogGain(GainOf(task));
+  Track("daily_task_claim", TaskOf(task));
+}
+
+void TAEventTracker::OnBattlePassReward(const BattlePassRewardTrackEvent& claim) {
+  LogGain(GainOf(claim));
+  Track("battle_pass_claim", PassOf(claim, {{"is_free", claim.IsFree}, {"chest_num", claim.ChestNum}}));
+}
+
+void TAEventTracker::OnBattlePassBuy(const BattlePassBuyTrackEvent& ticket) {
+  Track("battle_pass_buy", PassOf(ticket, {{"battle_pass_buy_ui", NameOf(ticket.BattlePassBuyUI)}}));
+}
+
+void TAEventTracker::OnBattlePassUnlock(const BattlePassUnlockTrackEvent& stage) {
+  Track("battle_pass_unlock", PassOf(stage));
+}
+
+void TAEventTracker::OnWordDayLevelStart(const WordDayLevelStartTrackEvent& word) {
+  Track("wordday_level_begin", PlayersLevel() + WordOf(word));
+}
+
+void TAEventTracker::OnWordDayLevelFinish(const WordDayLevelFinishTrackEvent& word) {
+  Track("wordday_level_result",
+        PlayersLevel() + WordOf(word) +
+            Properties{{"wordday_is_succ", word.IsSucc}, {"wordday_step_num", word.StepNum}});
+}
+
+void TAEventTracker::OnSyncSave(const SyncSaveTrackEvent& sync) { Track("sync_save", SyncOf(sync)); }
+
+void TAEventTracker::OnSyncLoad(const SyncLoadTrackEvent& sync) { Track("sync_load", SyncOf(sync)); }

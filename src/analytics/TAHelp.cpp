@@ -12,13 +12,15 @@ struct TAData : SavedRecord<TAData> {
   MEMBERS(TAData, CountryCode);
 };
 
+// Loaded on first use; a missing or unreadable file leaves it empty.
+std::unique_ptr<TAData> _data;
+
 TAData& Data() {
-  static TAData data = [] {
-    TAData loaded;
-    StorageHelp::Load(loaded);
-    return loaded;
-  }();
-  return data;
+  if (!_data) {
+    _data = std::make_unique<TAData>();
+    StorageHelp::Load(*_data);
+  }
+  return *_data;
 }
 
 platform::IEventAnalytics& Service() { return platform::Get<platform::IEventAnalytics>(); }

@@ -33,8 +33,9 @@ void DOTimer::Cancel(const Ref<DOTimer>& timer) {
 }
 
 Task<> DOTimer::WaitFor(Ref<const Object> owner, std::string name, float seconds) {
-  const Ref<DOTimer> timer = Delay(std::move(owner), std::move(name), seconds, {});
-  co_await WaitUntil([timer] { return !timer; });
+  const TaskSource<> done;
+  Delay(std::move(owner), std::move(name), seconds, [done] { done.SetResult(); });
+  co_await done.GetTask();
 }
 
 void DOTimer::startTiming(double time, Action done, Options options) {

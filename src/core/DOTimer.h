@@ -31,7 +31,8 @@ class DOTimer : public Component {
                                 std::function<void(double)> tick, Action done);
   // Harmless for a timer that has gone.
   static void Cancel(const Ref<DOTimer>& timer);
-  // A wait on a timer of that label, so that it can be found and stopped by name.
+  // A wait on a timer of that label, so that it can be found, and stopped, by name. A stopped timer leaves
+  // the routine waiting until its owner stops it.
   static Task<> WaitFor(Ref<const Object> owner, std::string name, float seconds);
 
   void startTiming(double time, Action done, Options options);

@@ -7,38 +7,58 @@ namespace devtools::CardRandomTools {
 namespace {
 
 constexpr int LastSlot = 30;
-constexpr int CardsPerSet = 12;
-// By how far a set is beyond those that are full. A set's n-th card weighs an n-th of this.
-constexpr std::array FirstCardWeights{130.5527548, 55.52243594, 35.25877319, 25.83129373, 20.3816537,
-                                      16.83084295, 14.33368524, 12.48178793, 11.05366574};
-constexpr int Columns = FirstCardWeights.size();
+constexpr int Columns = 9;
+// The designers' sheet, row by row: a weight's column is how far its set lies beyond those that are full,
+// its row the card's place in the set. Each row is the first divided by its number.
+constexpr std::array<double, 108> GetRangeCardList{
+    130.5527548, 55.52243594, 35.25877319, 25.83129373,  20.3816537,  16.83084295, 14.33368524, 12.48178793,
+    11.05366574, 65.27637739, 27.76121797, 17.62938659,  12.91564686, 10.19082685, 8.415421476, 7.166842622,
+    6.240893963, 5.526832868, 43.51758493, 18.50747865,  11.7529244,  8.610431242, 6.793884567, 5.610280984,
+    4.777895081, 4.160595975, 3.684555246, 32.6381887,   13.88060899, 8.814693297, 6.457823432, 5.095413425,
+    4.207710738, 3.583421311, 3.120446981, 2.763416434,  26.11055096, 11.10448719, 7.051754638, 5.166258745,
+    4.07633074,  3.36616859,  2.866737049, 2.496357585,  2.210733147, 21.75879246, 9.253739324, 5.876462198,
+    4.305215621, 3.396942283, 2.805140492, 2.388947541,  2.080297988, 1.842277623, 18.65039354, 7.931776563,
+    5.036967599, 3.690184818, 2.911664814, 2.404406136,  2.04766932,  1.783112561, 1.579095105, 16.31909435,
+    6.940304493, 4.407346649, 3.228911716, 2.547706713,  2.103855369, 1.791710655, 1.560223491, 1.381708217,
+    14.50586164, 6.169159549, 3.917641466, 2.870143747,  2.264628189, 1.870093661, 1.592631694, 1.386865325,
+    1.228185082, 13.05527548, 5.552243594, 3.525877319,  2.583129373, 2.03816537,  1.683084295, 1.433368524,
+    1.248178793, 1.105366574, 11.86843225, 5.047494177,  3.205343017, 2.34829943,  1.852877609, 1.530076632,
+    1.303062295, 1.134707993, 1.004878703, 10.87939623,  4.626869662, 2.938231099, 2.152607811, 1.698471142,
+    1.402570246, 1.19447377,  1.040148994, 0.9211388114,
+};
+// Cards per set, by slot.
+constexpr std::array<int, 16> CardGroupNumList{12, 12, 12, 12, 12, 12, 12, 12,
+                                               12, 12, 12, 12, 12, 12, 12, 12};
 
-// The cells of the table of weights, numbered row by row, the heaviest first.
-std::vector<int> CellsByWeight() {
-  std::vector<int> cells(Columns * CardsPerSet);
+int CardsIn(int slot) { return CardGroupNumList[std::clamp(slot, 0, int{CardGroupNumList.size()} - 1)]; }
+
+// The places in the sheet, the heaviest weight first.
+std::vector<int> SortGetRangeCardList() {
+  std::vector<int> cells(GetRangeCardList.size());
   std::iota(cells.begin(), cells.end(), 0);
-  std::ranges::sort(cells, std::greater(), [](int cell) {
-    const int row = cell / Columns + 1;
-    return FirstCardWeights[cell % Columns] / row;
-  });
+  std::ranges::sort(cells, std::greater(), [](int cell) { return GetRangeCardList[cell]; });
   return cells;
 }
 
-int GetLastGroupNum(const Schedule& schedule, int slot) {
-  return static_cast<int>(std::ranges::count(schedule, slot, &GroupIDList::ID));
+int GetLastGroupNum(const Schedule& grouplist, int groupid) {
+  return static_cast<int>(std::ranges::count(grouplist, groupid, &GroupIDList::ID));
 }
 
-GroupIDList GetNextGroupId2(const Schedule& schedule, const std::vector<int>& cells, int fullSets) {
-  for (const int cell : cells) {
+// Only the oldest backindex + 3 sets that are not full may take a card.
+GroupIDList GetNextGroupId2(const Schedule& CreateGroupID, const std::vector<int>& sortGetRangeCardList,
+                            int backindex) {
+  for (const int cell : sortGetRangeCardList) {
     // The last column counts for the next row, as in the designers' sheet.
-    const GroupIDList drop{.ID = cell % Columns + fullSets, .groupindex = (cell + 1) / Columns};
+    const GroupIDList drop{.ID = cell % Columns + backindex, .groupindex = (cell + 1) / Columns};
     const auto isSame = [&](const GroupIDList& old) {
       return old.ID == drop.ID && old.groupindex == drop.groupindex;
     };
-    if (drop.ID <= 2 * fullSets + 2 && std::ranges::none_of(schedule, isSame)) return drop;
+    if (drop.ID <= 2 * backindex + 2 && std::ranges::none_of(CreateGroupID, isSame)) return drop;
   }
-  throw Error("expected a free place for drop {}", schedule.size() + 1);
+  throw Error("expected a free place for drop {}", CreateGroupID.size() + 1);
 }
+
+Path OutFile(std::string_view name) { return Files::DataFolder().string() + std::string(name); }
 
 // A row for each slot, a column for each drop.
 std::string Chart(const Schedule& schedule) {
@@ -55,20 +75,20 @@ void WriteSchedule(const Schedule& schedule, int firstGroupId, std::string_view 
   for (const GroupIDList& drop : schedule) {
     list += fmt::format("{},{},{}{}", drop.ID + firstGroupId, drop.groupindex, drop.ItemID, lineEnd);
   }
-  Files::Write(Files::DataFolder() / "outrandomlist.csv", list);
-  Files::Write(Files::DataFolder() / "outgroupmsg2.csv", Chart(schedule));
+  Files::Write(OutFile("/outrandomlist.csv"), list);
+  Files::Write(OutFile("/outgroupmsg2.csv"), Chart(schedule));
   Log::Error("{}", list);
 }
 
 }  // namespace
 
 Schedule CreateSchedule() {
-  const std::vector<int> cells = CellsByWeight();
+  const std::vector<int> sortGetRangeCardList = SortGetRangeCardList();
   Schedule schedule;
-  for (int fullSets = 0; GetLastGroupNum(schedule, LastSlot) < CardsPerSet;) {
-    GroupIDList& drop = schedule.emplace_back(GetNextGroupId2(schedule, cells, fullSets));
+  for (int backindex = 0; GetLastGroupNum(schedule, LastSlot) < CardsIn(LastSlot);) {
+    GroupIDList& drop = schedule.emplace_back(GetNextGroupId2(schedule, sortGetRangeCardList, backindex));
     drop.index = static_cast<int>(schedule.size());
-    if (GetLastGroupNum(schedule, drop.ID) >= CardsPerSet) ++fullSets;
+    if (GetLastGroupNum(schedule, drop.ID) >= CardsIn(drop.ID)) ++backindex;
   }
   return schedule;
 }
@@ -95,7 +115,7 @@ void CreateCardGetList23() {
   const auto orders = GetRandomIndexList();
   std::string ids;
   for (const auto& [groupId, cards] : orders) ids += fmt::format("{},{},\n", groupId, fmt::join(cards, ","));
-  Files::Write(Files::DataFolder() / "outrandomid.csv", ids);
+  Files::Write(OutFile("/outrandomid.csv"), ids);
 
   for (GroupIDList& drop : schedule) {
     const auto set = orders.find(drop.ID + FirstGroupId);

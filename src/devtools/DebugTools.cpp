@@ -32,10 +32,10 @@ constexpr float SmallGap = 10;
 constexpr int ToggleFingers = 5;
 constexpr int FakePlayersPerKey = 20;
 
-constexpr std::array NoYes{"否", "是"};
-constexpr std::array Subscriptions{"membership2", "membership3", "membership4"};
-constexpr std::array ShopLists{"不开启", "包含当前", "只包含下一个"};
-constexpr std::array OfferStrategies{"小额随机", "根据最高金额"};
+constexpr std::array choose{"否", "是"};
+constexpr std::array sbchoose{"membership2", "membership3", "membership4"};
+constexpr std::array shopchoose{"不开启", "包含当前", "只包含下一个"};
+constexpr std::array packchoose{"小额随机", "根据最高金额"};
 // The limited offers and the golden ticket.
 constexpr std::array PackTypes{1, 2, 6};
 
@@ -80,7 +80,7 @@ void ChoiceRow(const std::string& label, const std::string& name, int& choice,
 
 void DebugTools::OnStart() {
   if (!AppConfig::IsDebug()) return SetEnabled(false);
-  showsButton_ = true;
+  OpenGmManager = true;
   GuiLayer::Instance().OnGUI.AddListener(this, &DebugTools::OnGUI);
 }
 
@@ -89,70 +89,72 @@ void DebugTools::OnFrame() {
   if (!GameStart::HasFinished()) return;
   RunShortcuts(Shortcuts);
   if ((Input::IsKeyUp("G") && !Gui::IsTyping()) || Input::IsFingerDown(ToggleFingers))
-    showsButton_ = !showsButton_;
+    OpenGmManager = !OpenGmManager;
 }
 
 void DebugTools::OnGUI() {
-  if (!showsButton_ || !GameStart::HasFinished()) return;
+  if (!OpenGmManager || !GameStart::HasFinished()) return;
   if (Gui::ButtonAt(ButtonBox, "GM", Color::Hex(0xFF0000))) {
-    isOpen_ = !isOpen_;
+    isopengm = !isopengm;
     Reload();
   }
-  if (!isOpen_) return;
-  Gui::Window("GM", WindowBox, [this] {
-    if (showsPacks_) return DrawPacks();
-    DrawValues();
-    DrawActions();
-  });
+  if (!isopengm) return;
+  Gui::Window("GM", WindowBox, [this] { DrawWindow(); });
+}
+
+void DebugTools::DrawWindow() {
+  if (IsShowShopPac) return DrawPacks();
+  DrawValues();
+  DrawActions();
 }
 
 void DebugTools::Reload() {
   const PlayerData& player = PlayerData::Get();
-  cash_ = std::to_string(player.Cash);
-  level_ = std::to_string(player.Level);
-  cardChapterIndex_ = std::to_string(CardData::Get().ChapterGetIndex);
-  isPayer_ = player.IsBought();
-  hasNoAds_ = player.IsRemoveAd();
-  hasPassNoAds_ = BattlePassData::Get().ActivityNoAd;
-  hasBeginnerPack_ = ABTestDebug::IsIncludeBeginnerInShop();
-  const auto chosen = std::find(Subscriptions.begin(), Subscriptions.end(), ABTestDebug::SubscriptionName());
-  subscription_ = chosen == Subscriptions.end() ? -1 : static_cast<int>(chosen - Subscriptions.begin());
-  shopList_ = static_cast<int>(ABTestDebug::SimplifiedIAPShopListStrategy());
-  offerStrategy_ = static_cast<int>(ABTestDebug::SaleOfferStrategy());
-  league_ = std::to_string(WeekendActivityData::Get().League);
-  fakePlayers_ = passPoints_ = "10";
+  cash = std::to_string(player.Cash);
+  level = std::to_string(player.Level);
+  cardChapterIndex = std::to_string(CardData::Get().ChapterGetIndex);
+  payplayerindex = player.IsBought();
+  removeadindex = player.IsRemoveAd();
+  BPremoveadindex = BattlePassData::Get().ActivityNoAd;
+  shopopenlevelindex = ABTestDebug::IsIncludeBeginnerInShop();
+  const auto chosen = std::find(sbchoose.begin(), sbchoose.end(), ABTestDebug::SubscriptionName());
+  sbindex = chosen == sbchoose.end() ? -1 : static_cast<int>(chosen - sbchoose.begin());
+  shopindex = static_cast<int>(ABTestDebug::SimplifiedIAPShopListStrategy());
+  packindex = static_cast<int>(ABTestDebug::SaleOfferStrategy());
+  legaus = std::to_string(WeekendActivityData::Get().League);
+  num = AddBattlepassScore = "10";
 }
 
 void DebugTools::DrawValues() {
   Gui::Space(50);
   if (Gui::Button("launchTestSuite")) platform::Get<platform::IAdMediation>().LaunchTestSuite();
   Gui::Space(50);
-  NumberRow("金币数量:", "cash", cash_, PlayerData::Get().Cash);
-  NumberRow("关卡存档id:", "level", level_, PlayerData::Get().Level);
-  NumberRow("card章节:", "cardChapterIndex", cardChapterIndex_, CardData::Get().ChapterGetIndex);
-  ChoiceRow("是否付费玩家:", "payer", isPayer_, NoYes);
-  ChoiceRow("去广告:", "noAds", hasNoAds_, NoYes);
-  ChoiceRow("Battlepass去广告:", "passNoAds", hasPassNoAds_, NoYes);
-  ChoiceRow("开启那个订阅(空不开启):", "subscription", subscription_, Subscriptions);
-  ChoiceRow("商店精简列表:", "shopList", shopList_, ShopLists);
-  ChoiceRow("礼包推送:", "offers", offerStrategy_, OfferStrategies);
-  ChoiceRow("是否提前开启礼包:", "beginnerPack", hasBeginnerPack_, NoYes);
+  NumberRow("金币数量:", "cash", cash, PlayerData::Get().Cash);
+  NumberRow("关卡存档id:", "level", level, PlayerData::Get().Level);
+  NumberRow("card章节:", "cardChapterIndex", cardChapterIndex, CardData::Get().ChapterGetIndex);
+  ChoiceRow("是否付费玩家:", "payer", payplayerindex, choose);
+  ChoiceRow("去广告:", "noAds", removeadindex, choose);
+  ChoiceRow("Battlepass去广告:", "passNoAds", BPremoveadindex, choose);
+  ChoiceRow("开启那个订阅(空不开启):", "subscription", sbindex, sbchoose);
+  ChoiceRow("商店精简列表:", "shopList", shopindex, shopchoose);
+  ChoiceRow("礼包推送:", "offers", packindex, packchoose);
+  ChoiceRow("是否提前开启礼包:", "beginnerPack", shopopenlevelindex, choose);
   if (Gui::Button("设置属性")) Apply();
   Gui::EndRow(RowGap);
 }
 
 void DebugTools::Apply() const {
   PlayerData& player = PlayerData::Get();
-  player.Cash = Strings::Parse<int>(cash_).value();
-  player.Level = Strings::Parse<int>(level_).value();
-  player.SetIsBought(isPayer_ == 1);
-  player.SetIsRemoveAd(hasNoAds_ == 1);
-  CardData::Get().ChapterGetIndex = Strings::Parse<int>(cardChapterIndex_).value();
-  BattlePassData::Get().ActivityNoAd = hasPassNoAds_ == 1;
-  ABTestDebug::SetIsIncludeBeginnerInShop(hasBeginnerPack_ == 1);
-  if (subscription_ >= 0) ABTestDebug::SetSubscriptionName(Subscriptions[subscription_]);
-  ABTestDebug::SetSaleOfferStrategy(static_cast<SaleOfferStrategy>(offerStrategy_));
-  ABTestDebug::SetSimplifiedIAPShopListStrategy(static_cast<SimplifiedIAPShopListStrategy>(shopList_));
+  player.Cash = Strings::Parse<int>(cash).value();
+  player.Level = Strings::Parse<int>(level).value();
+  player.SetIsBought(payplayerindex == 1);
+  player.SetIsRemoveAd(removeadindex == 1);
+  CardData::Get().ChapterGetIndex = Strings::Parse<int>(cardChapterIndex).value();
+  BattlePassData::Get().ActivityNoAd = BPremoveadindex == 1;
+  ABTestDebug::SetIsIncludeBeginnerInShop(shopopenlevelindex == 1);
+  if (sbindex >= 0) ABTestDebug::SetSubscriptionName(sbchoose[sbindex]);
+  ABTestDebug::SetSaleOfferStrategy(static_cast<SaleOfferStrategy>(packindex));
+  ABTestDebug::SetSimplifiedIAPShopListStrategy(static_cast<SimplifiedIAPShopListStrategy>(shopindex));
   player.Save();
 }
 
@@ -170,30 +172,30 @@ void DebugTools::DrawActions() {
   Gui::EndRow(SmallGap);
 
   Gui::Label("加多少分:");
-  Gui::TextField("passPoints", passPoints_);
-  const std::optional<int> points = Strings::Parse<int>(passPoints_);
+  Gui::TextField("passPoints", AddBattlepassScore);
+  const std::optional<int> points = Strings::Parse<int>(AddBattlepassScore);
   if (Gui::Button("添加BattlePass分数") && points) Cheats::AddPassPoints(*points);
   Gui::EndRow(SmallGap);
 
   Gui::Label("阶段:");
-  Gui::TextField("league", league_);
+  Gui::TextField("league", legaus);
   Gui::Label("添加数量:");
-  Gui::TextField("fakePlayers", fakePlayers_);
-  const std::optional<int> league = Strings::Parse<int>(league_), count = Strings::Parse<int>(fakePlayers_);
+  Gui::TextField("fakePlayers", num);
+  const std::optional<int> league = Strings::Parse<int>(legaus), count = Strings::Parse<int>(num);
   if (Gui::Button("添加") && league && count) Cheats::AddWeekendPlayer(*league, *count);
 }
 
 void DebugTools::ListPacks() {
-  packs_ = GetTable<IapShopTable>().Where(
+  packgeList = GetTable<IapShopTable>().Where(
       [](const IapShopElement& row) { return std::ranges::count(PackTypes, row.Type) > 0; });
-  showsPacks_ = true;
+  IsShowShopPac = true;
 }
 
 void DebugTools::DrawPacks() {
-  if (Gui::Button("返回默认工具")) showsPacks_ = false;
+  if (Gui::Button("返回默认工具")) IsShowShopPac = false;
   Gui::EndRow(SmallGap);
   Gui::ScrollView([this] {
-    for (const IapShopElement* pack : packs_) {
+    for (const IapShopElement* pack : packgeList) {
       Gui::Label(fmt::format("礼包名字:{} 金币:{} 提示:{} 火箭:{}", pack->Name, pack->CashNum, pack->HintNum,
                              pack->SuperHintNum));
       if (Gui::Button(fmt::format("购买价格:{}", pack->Price))) IAPSDK::Instance().Buy(pack->Name).Detach();

@@ -12,6 +12,7 @@ class DebugTools : public Component {
   void OnStart() override;
   void OnFrame() override;
   void OnGUI();
+  void DrawWindow();
   void Reload();
   void DrawValues();
   void DrawActions();
@@ -19,16 +20,16 @@ class DebugTools : public Component {
   void Apply() const;
   void ListPacks();
 
-  bool showsButton_ = false;
-  bool isOpen_ = false;
-  bool showsPacks_ = false;
-  std::vector<const IapShopElement*> packs_;
+  bool OpenGmManager = false;
+  bool isopengm = false;
+  bool IsShowShopPac = false;
+  std::vector<const IapShopElement*> packgeList;
 
   // As edited; Apply writes them to the records.
-  std::string cash_, level_, cardChapterIndex_;
-  int isPayer_ = 0, hasNoAds_ = 0, hasPassNoAds_ = 0, hasBeginnerPack_ = 0;
-  int subscription_ = -1, shopList_ = 0, offerStrategy_ = 0;
-  std::string passPoints_, league_, fakePlayers_;
+  std::string cash, level, cardChapterIndex;
+  int payplayerindex = 0, removeadindex = 0, BPremoveadindex = 0, shopopenlevelindex = 0;
+  int sbindex = -1, shopindex = 0, packindex = 0;
+  std::string AddBattlepassScore, legaus, num;
 };
 
 }  // namespace devtools

@@ -39,6 +39,7 @@ const std::map<std::string, std::string> Errors{
 
 // Regular expressions for what the others must log.
 const std::map<std::string, std::string> Logs{
+    {"AAAAA.Func", "I A Func\n"},
     {"AsyncTest.Test2", "diff: 20.*f1: 2 +0\n.*f2: 5 +30"},
     {"AsyncTest.Test3", "diff: 50.*f1: 5 +0\n.*f2: 1 +0\n"},
     {"DateTimeTest.Test2", "1.23:59:59.000\nI span:1.01:01:01.001"},
@@ -77,6 +78,19 @@ TEST(RunnerTest, TheCrashHarnessEchoesOnlyUncaughtErrors) {
   const std::string log = RunTool("CrashLogTest.Test TestLuckSpan.test CrashLogTest.XXX").log;
   EXPECT_THAT(log, HasSubstr("E XXX Exception\nI ----------------------\nI XXX Exception\nI Exception\n"));
   EXPECT_EQ(log.find("I -----"), log.rfind("I -----"));
+}
+
+TEST(RunnerTest, TheRandomStepsRepeatWhereTheStateIsPutBackOrTheSeedSownAgain) {
+  std::map<std::string, std::string> values;
+  for (const std::string& line : Strings::Split(RunTool("RandomTest.Test2").log, '\n')) {
+    if (const size_t at = line.find(" - RandomValue "); at != std::string::npos)
+      values[line.substr(2, at - 2)] = line.substr(at + 15);
+  }
+  ASSERT_EQ(values.size(), 8u);
+  EXPECT_EQ(values["Step 3"], values["Step 5"]);
+  EXPECT_EQ(values["Step 4"], values["Step 6"]);
+  EXPECT_EQ(values["Step 1"], values["Step 7"]);
+  EXPECT_EQ(values["Step 2"], values["Step 8"]);
 }
 
 TEST(RunnerTest, TheSocketClientTalksToAPeerAndSurvivesWithoutOne) {

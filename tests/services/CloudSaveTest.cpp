@@ -110,10 +110,12 @@ TEST_F(CloudSaveTest, SavesAtOnceThenAsksBeforeOverwritingAndLoadsByRestarting) 
 }
 
 TEST_F(CloudSaveTest, ANewerClientsCopyOffersTheUpdate) {
+  // The copy was saved at +02:00; the player sees that moment on their own clock.
+  UseTimeZone("Asia/Kolkata");
   SignIn();
   PutInCloud(R"({"PlayerData":{"Level":77}})", Summary(112));
   Load();
-  Do("expect text \"2027-01-02 07:30\"");
+  Do("expect text \"2027-01-02 13:00\"");
   Tap("\"Update\"");
   Do("expect journal links /gp/example.quillmere");
   Do("expect no event SyncLoad");

@@ -1,5 +1,8 @@
 #include "support/GameTest.h"
 
+#include <cstdlib>
+#include <ctime>
+
 #include "drive/Player.h"
 
 void GameTest::Prepare(drive::Setup setup) {
@@ -35,6 +38,11 @@ Json GameTest::Do(const std::string& command) {
 std::string GameTest::Screen() {
   Driver().StartGame();
   return Driver().ScreenName();
+}
+
+void GameTest::UseTimeZone(const char* zone) {
+  setenv("TZ", zone, /*overwrite=*/1);
+  tzset();
 }
 
 std::string GameTest::TakeFault() {

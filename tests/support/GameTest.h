@@ -30,6 +30,9 @@ class GameTest : public testing::Test {
   // The last fault's message; the test answers for it.
   static std::string TakeFault();
 
+  // For a test about one zone on purpose; the others hold in whatever zone TZ gives.
+  static void UseTimeZone(const char* zone);
+
   void TearDown() override;
 
  private:

@@ -39,13 +39,23 @@ Task<std::optional<ActivityInfo>> GetCurActivityInfo(WeekendActivityStrategy str
   return Ask<ActivityInfo>("Activity/getCurActivityInfo", {{"strategy", strategy}}, UsualTimeout);
 }
 
+namespace {
+
+// One request; UpdateScore tries it twice.
+Task<std::optional<UpdateScoreResult>> InnerUpdateScore(WeekendActivityStrategy strategy,
+                                                        const std::string& playerId, int league, int score) {
+  const Json request{{"strategy", strategy}, {"playerId", playerId}, {"league", league}, {"score", score}};
+  return Ask<UpdateScoreResult>("Activity/updateScore", request, UsualTimeout);
+}
+
+}  // namespace
+
 Task<std::optional<UpdateScoreResult>> UpdateScore(WeekendActivityStrategy strategy, std::string playerId,
                                                    int league, int score) {
   constexpr int Attempts = 2;
-  const Json request{{"strategy", strategy}, {"playerId", playerId}, {"league", league}, {"score", score}};
   for (int attempt = 1; attempt <= Attempts; ++attempt) {
     try {
-      co_return co_await Ask<UpdateScoreResult>("Activity/updateScore", request, UsualTimeout);
+      co_return co_await InnerUpdateScore(strategy, playerId, league, score);
     } catch (const Error& error) {
       Log::Warning("UpdateScore attempt {}: {}", attempt, error.what());
     }

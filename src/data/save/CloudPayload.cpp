@@ -23,7 +23,7 @@
 namespace CloudPayload {
 namespace {
 
-constexpr std::string_view UnfinishedDCArchiveListKey = "DCArchiveList";
+constexpr std::string_view unfinishedDCArchiveListKey = "DCArchiveList";
 constexpr size_t DateKeyLength = 8;
 
 std::vector<Storage*> MainRecords() {
@@ -61,7 +61,7 @@ std::vector<DCLevelArchive> GetDCLevelArchive() {
 }
 
 std::vector<DCLevelArchive> ReadDCLevelArchive(const Json& payload) {
-  const Json* list = json::Member(payload, UnfinishedDCArchiveListKey);
+  const Json* list = json::Member(payload, unfinishedDCArchiveListKey);
   if (!list) return {};
   if (list->is_null()) throw Error("expected an array in JSON, but found null");
   return FromJson<std::vector<DCLevelArchive>>(*list);
@@ -108,7 +108,7 @@ void LoggingFailure(const Action& step) {
 Json Pack() {
   Json payload = json::EmptyObject();
   for (const Storage* record : MainRecords()) json::Put(payload, record->GetName(), record->GetJObject());
-  json::Put(payload, UnfinishedDCArchiveListKey, ToJson(GetDCLevelArchive()));
+  json::Put(payload, unfinishedDCArchiveListKey, ToJson(GetDCLevelArchive()));
   for (const Storage* record : ServiceRecords()) json::Put(payload, record->GetName(), record->GetJObject());
   return payload;
 }

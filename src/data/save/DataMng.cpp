@@ -62,6 +62,8 @@ DataMng& DataMng::Instance() {
   return instance;
 }
 
+LevelArchive& DataMng::LevelArchiveData() { return std::get<LevelArchive>(records_->all); }
+
 bool DataMng::Init() { return DataMngHelp::SetDefault(); }
 
 void DataMng::LoadAll() {

@@ -2,6 +2,8 @@
 
 #include "data/save/Storage.h"
 
+class LevelArchive;
+
 // Owns the fourteen main records, which are loaded on first use. Each is reached as `PlayerData::Get()`.
 class DataMng {
  public:
@@ -11,6 +13,9 @@ class DataMng {
   bool Init();
   // Forgets what is in memory and reads every main record from its file.
   void LoadAll();
+
+  // The archive of the regular level in progress, which is the record LevelArchive.
+  LevelArchive& LevelArchiveData();
 
   // With the save key; also for records that the store does not own.
   static void Load(Storage& record);

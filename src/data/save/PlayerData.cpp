@@ -59,7 +59,7 @@ const std::string& PlayerData::UserId() const {
   return userId_;
 }
 
-bool PlayerData::IsRemoveAd() const { return BattlePassData::Get().ActivityNoAd || isRemoveAd_; }
+bool PlayerData::IsRemoveAd() const { return BattlePassData::Get().ActivityNoAd || _isRemoveAd; }
 
 // Answers whether there is a change to report.
 bool PlayerData::ChangeFlag(bool& flag, bool value) {
@@ -67,15 +67,15 @@ bool PlayerData::ChangeFlag(bool& flag, bool value) {
 }
 
 void PlayerData::SetIsRated(bool isRated) {
-  if (ChangeFlag(isRated_, isRated)) SetRatedTrackEvent{.IsRated = isRated}.Trigger();
+  if (ChangeFlag(_isRated, isRated)) SetRatedTrackEvent{.IsRated = isRated}.Trigger();
 }
 
 void PlayerData::SetIsBought(bool isBought) {
-  if (ChangeFlag(isBought_, isBought)) SetBoughtTrackEvent{.IsBought = isBought}.Trigger();
+  if (ChangeFlag(_isBought, isBought)) SetBoughtTrackEvent{.IsBought = isBought}.Trigger();
 }
 
 void PlayerData::SetIsRemoveAd(bool isRemoveAd) {
-  if (ChangeFlag(isRemoveAd_, isRemoveAd)) SetRemoveAdTrackEvent{.IsRemoveAd = isRemoveAd}.Trigger();
+  if (ChangeFlag(_isRemoveAd, isRemoveAd)) SetRemoveAdTrackEvent{.IsRemoveAd = isRemoveAd}.Trigger();
 }
 
 void PlayerData::ChangeBalance(int& balance, int change) {

@@ -33,8 +33,8 @@ class PlayerData : public MainRecord<PlayerData> {
   const std::string& UserId() const;
 
   bool IsMembership() const { return !SubscriptionName.empty(); }
-  bool IsRated() const { return isRated_; }
-  bool IsBought() const { return isBought_; }
+  bool IsRated() const { return _isRated; }
+  bool IsBought() const { return _isBought; }
   // By purchase, or for the season by the battle pass.
   bool IsRemoveAd() const;
 
@@ -56,13 +56,13 @@ class PlayerData : public MainRecord<PlayerData> {
   static LevelStanding CheckThisLevelType(int level);
 
  private:
-  bool HasBoughtRemoveAd() const { return isRemoveAd_; }
+  bool HasBoughtRemoveAd() const { return _isRemoveAd; }
   bool ChangeFlag(bool& flag, bool value);
   void ChangeBalance(int& balance, int change);
 
   mutable std::string userId_;
   mutable std::string id_;
-  bool isRated_ = false;
-  bool isBought_ = false;
-  bool isRemoveAd_ = false;
+  bool _isRated = false;
+  bool _isBought = false;
+  bool _isRemoveAd = false;
 };

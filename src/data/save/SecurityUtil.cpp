@@ -10,7 +10,7 @@ constexpr std::string_view Utf16LittleMark = "\xFF\xFE";
 constexpr std::string_view Utf16BigMark = "\xFE\xFF";
 constexpr char32_t ReplacementCharacter = 0xFFFD;
 
-std::string Iv() { return Settings::Text("Keys.IV"); }
+std::string ivString() { return Settings::Text("Keys.IV"); }
 
 bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
 bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
@@ -42,11 +42,12 @@ std::u32string DecodeText(std::string_view bytes) {
 }  // namespace
 
 std::string Encrypt(std::string_view content, std::string_view keyString) {
-  return Crypto::ToBase64(Crypto::AesEncrypt(content, keyString, Iv()));
+  return Crypto::ToBase64(Crypto::AesEncrypt(content, keyString, ivString()));
 }
 
 std::string Decrypt(std::string_view crypted, std::string_view keyString) {
-  return Strings::EncodeUtf8(DecodeText(Crypto::AesDecrypt(Crypto::FromBase64(crypted), keyString, Iv())));
+  return Strings::EncodeUtf8(
+      DecodeText(Crypto::AesDecrypt(Crypto::FromBase64(crypted), keyString, ivString())));
 }
 
 std::string CalcMD5(std::string_view text) { return Crypto::Md5(text); }

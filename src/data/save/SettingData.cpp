@@ -7,6 +7,6 @@ std::vector<JsonProperty<SettingData>> SettingData::Properties() {
 }
 
 void SettingData::SetNotification(bool isOn) {
-  if (std::exchange(notification_, isOn) == isOn || IsLoading()) return;
+  if (std::exchange(_notification, isOn) == isOn || IsLoading()) return;
   SetNotificationTrackEvent{.IsNotification = isOn}.Trigger();
 }

@@ -11,10 +11,10 @@ class SettingData : public MainRecord<SettingData> {
   MEMBERS(SettingData, Version, Sound, Music);
   static std::vector<JsonProperty<SettingData>> Properties();
 
-  bool Notification() const { return notification_; }
+  bool Notification() const { return _notification; }
   // Reports a change as an event; the caller saves.
   void SetNotification(bool isOn);
 
  private:
-  bool notification_ = true;
+  bool _notification = true;
 };

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace Corvane::Data {
+
 // A save record: written whole, to one encrypted file, right after each change.
 // Derive from SavedRecord or MainRecord, and list the saved members with MEMBERS.
 class Storage {
@@ -41,6 +43,10 @@ class Storage {
     std::string outer_;
   };
 };
+
+}  // namespace Corvane::Data
+
+using Corvane::Data::Storage;
 
 // Gives a record its JSON, which is compiled only where the record is constructed.
 template <class Record, class Base = Storage>

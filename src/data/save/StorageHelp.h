@@ -2,7 +2,10 @@
 
 #include "core/Prelude.h"
 
+namespace Corvane::Data {
 class Storage;
+}
+using Corvane::Data::Storage;
 
 // A record's file is the Base64 of its JSON, encrypted. Failures are logged, never thrown.
 namespace StorageHelp {

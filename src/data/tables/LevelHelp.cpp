@@ -7,7 +7,10 @@
 #include "play/levels/InfinityLogic.h"
 
 std::string LevelHelp::GetLevelMap(int id, std::string_view tableName) {
-  if (tableName == "Level") id = InfinityLogic::Instance().getLevelIdByInfinityLevel(id);
+  // Once the player is past the level table, an id beyond it plays the table level that it repeats, in
+  // either table.
+  const InfinityLogic& infinity = InfinityLogic::Instance();
+  if (infinity.isInfinity(InfinityLogic::PlayersLevel)) id = infinity.getLevelIdByInfinityLevel(id);
   if (id < 1) throw Error("there is no map {} in {}", id, tableName);
 
   const auto pathIn = [&](int group) {

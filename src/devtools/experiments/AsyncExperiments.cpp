@@ -83,10 +83,13 @@ void Test() {
 
 }  // namespace TimerTest
 
+// Told how many lines the worker printed.
+using ExampleCallback = std::function<void(int lineCount)>;
+
 struct ThreadWithState {
   std::string boilerplate;
   int numberValue;
-  std::function<void(int lineCount)> callback;
+  ExampleCallback callback;
 
   void ThreadProc() const {
     Log::Info(" {} {}", boilerplate, numberValue);
@@ -108,17 +111,20 @@ void Test() {
 
 }  // namespace ThreadTest
 
-Wait WaitWhile1(std::function<bool()> predicate) {
-  return {TaskPhase::Frame, std::not_fn(std::move(predicate))};
-}
+// Waits while its predicate holds, asking once a frame.
+struct WaitWhile1 {
+  std::function<bool()> m_Predicate;
+
+  operator Wait() const { return {TaskPhase::Frame, std::not_fn(m_Predicate)}; }
+};
 
 Wait WaitForMouseDown() {
   Log::Info("Waiting for Mouse right button down");
-  return WaitWhile1([] {
+  return WaitWhile1{[] {
     const bool keepsWaiting = !Input::IsKeyDown(Input::RightMouse);
     Log::Info("{}", TrueOrFalse(keepsWaiting));
     return keepsWaiting;
-  });
+  }};
 }
 
 // Each release of the left button starts one more wait for the right.

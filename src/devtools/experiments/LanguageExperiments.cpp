@@ -106,10 +106,7 @@ void LogStandardDraws(int lowest, int limit) {
     Log::Info("{}", std::uniform_int_distribution(lowest, limit - 1)(generator));
 }
 
-void PrintRandom(int firstStep) {
-  for (const int step : {firstStep, firstStep + 1})
-    Log::Info("Step {} - RandomValue {}", step, Random::Range(1, 100));
-}
+void PrintRandom(const std::string& label) { Log::Info("{} - RandomValue {}", label, Random::Range(1, 100)); }
 
 void Test() {
   Corvane::Random generator(303);
@@ -119,14 +116,18 @@ void Test() {
 void Test2() {
   constexpr int Seed = 255;
   Random::Seed(Seed);
-  PrintRandom(1);
+  PrintRandom("Step 1");
+  PrintRandom("Step 2");
   const std::string oldState = Random::State();
   Util::PrintJsonStr(oldState, "oldState:");
-  PrintRandom(3);
+  PrintRandom("Step 3");
+  PrintRandom("Step 4");
   Random::SetState(oldState);
-  PrintRandom(5);
+  PrintRandom("Step 5");
+  PrintRandom("Step 6");
   Random::Seed(Seed);
-  PrintRandom(7);
+  PrintRandom("Step 7");
+  PrintRandom("Step 8");
 }
 
 void Test3() { LogStandardDraws(3, 4); }
@@ -137,6 +138,11 @@ void Test5() {
 }
 
 }  // namespace RandomTest
+
+struct AAAAA {
+  static void Func() { Log::Info("A Func"); }
+};
+
 }  // namespace
 
 Tools LanguageExperiments() {
@@ -146,6 +152,7 @@ Tools LanguageExperiments() {
       DEV_TOOL(LanguageTest::Test6), DEV_TOOL(LanguageTest::Test7), DEV_TOOL(LanguageTest::Test8),
       DEV_TOOL(LanguageTest::Test9), DEV_TOOL(RandomTest::Test),    DEV_TOOL(RandomTest::Test2),
       DEV_TOOL(RandomTest::Test3),   Vacant("RandomTest.Test4"),    DEV_TOOL(RandomTest::Test5),
+      DEV_TOOL(AAAAA::Func),
   };
 }
 

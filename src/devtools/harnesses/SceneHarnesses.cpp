@@ -92,7 +92,8 @@ class AdMngTest : public GuiComponent {
 
   void OnStart() override {
     Log::Info("预加载资源");
-    AdMng::Instance().Init("", GameStart::GetISConfig(), GameStart::GetAdMobConfig());
+    adMng = &AdMng::Instance();
+    adMng->Init("", GameStart::GetISConfig(), GameStart::GetAdMobConfig());
     AudioMng& audio = AudioMng::Instance();
     audio.Init("Audio/Music/", "Audio/Sound/");
     audio.PlayMusic("ui");
@@ -100,18 +101,23 @@ class AdMngTest : public GuiComponent {
   }
 
   void OnGUI() override {
-    AdMng& ads = AdMng::Instance();
-    if (GridButton(0, 0, "ShowBanner")) ads.ShowBanner();
-    if (GridButton(0, 1, "HideBanner")) ads.HideBanner();
-    if (GridButton(0, 2, "ShowInterstitial")) Report("isShown", ads.ShowInterstitial()).Detach();
-    if (GridButton(1, 0, "showRewarded")) Report("isEarned", ads.ShowRewarded()).Detach();
+    if (GridButton(0, 0, "ShowBanner")) adMng->ShowBanner();
+    if (GridButton(0, 1, "HideBanner")) adMng->HideBanner();
+    if (GridButton(0, 2, "ShowInterstitial")) OnShowInterstitial(*adMng).Detach();
+    if (GridButton(1, 0, "showRewarded")) OnShowRewarded(*adMng).Detach();
     if (GridButton(1, 1, "isRewardedAvailable"))
-      Log::Info("isRewardedAvailable: {}", TrueOrFalse(ads.IsRewardedAvailable()));
+      Log::Info("isRewardedAvailable: {}", TrueOrFalse(adMng->IsRewardedAvailable()));
   }
 
-  static Task<> Report(std::string label, Task<bool> show) {
-    Log::Info("{}: {}", label, TrueOrFalse(co_await show));
+  // The facade outlives the component, which may go while a show runs.
+  static Task<> OnShowInterstitial(AdMng& ads) {
+    Log::Info("isShown: {}", TrueOrFalse(co_await ads.ShowInterstitial()));
   }
+  static Task<> OnShowRewarded(AdMng& ads) {
+    Log::Info("isEarned: {}", TrueOrFalse(co_await ads.ShowRewarded()));
+  }
+
+  AdMng* adMng = nullptr;
 };
 
 // Its buttons have nothing behind them.

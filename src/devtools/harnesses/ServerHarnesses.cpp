@@ -35,7 +35,8 @@ Task<> AskActivity() {
   const int64_t now = Util2::GetCurrentMillisecondsInUTC();
   Log::Info("now: {}", now);
   if (race.beginTime <= now && now < race.endTime) co_return Log::Info("Activity is open");
-  Log::Info("Activity is {}", now < race.beginTime || now >= race.resultEndTime ? "close" : "resulting");
+  if (now < race.beginTime || now >= race.resultEndTime) co_return Log::Info("Activity is close");
+  Log::Info("Activity is resulting");
 }
 
 Task<> SendScore() {

@@ -54,6 +54,9 @@ constexpr auto Test = TestSubscription;
 
 namespace FirebaseTest {
 
+// Nothing to try any more; kept for the scene that starts it.
+Task<> TestRemoteConfigActivationEvent() { co_return; }
+
 Task<> TestRemoteConfigParam2() {
   Log::Info("b: {}", TrueOrFalse(co_await FirebaseSDK::Instance().Init()));
   Log::Info("IsOpen: {}", TrueOrFalse(GameConfig::LevelDiffAutoAdaptor.IsOpen));
@@ -66,16 +69,24 @@ namespace CrashLogTest {
 
 void AppsflyerCrash() { platform::Get<platform::IAttribution>().SendEvent("af_login"); }
 
-// Only the main thread reports uncaught errors, and they carry no stack trace.
+std::thread::id mainThreadID;
+
+void Output(std::string_view message) {
+  for (const std::string_view line :
+       {std::string_view("----------------------"), message, std::string_view("Exception")}) {
+    Log::Info("{}", line);
+  }
+}
+
+// Only the frame loop, on the main thread, reports uncaught errors, and they carry no stack trace.
+void LogCallback(Log::Level level, std::string_view message) {
+  if (std::this_thread::get_id() == mainThreadID && level == Log::Level::Error && message == Faults::Last())
+    Output(message);
+}
+
 void Test() {
-  Log::AddListener([mainThreadID = std::this_thread::get_id()](Log::Level level, std::string_view message) {
-    if (std::this_thread::get_id() != mainThreadID || level != Log::Level::Error || message != Faults::Last())
-      return;
-    for (const std::string_view line :
-         {std::string_view("----------------------"), message, std::string_view("Exception")}) {
-      Log::Info("{}", line);
-    }
-  });
+  mainThreadID = std::this_thread::get_id();
+  Log::AddListener(LogCallback);
   AppsflyerCrash();
 }
 
@@ -149,7 +160,7 @@ Tools ServiceHarnesses() {
       DEV_TOOL(IAPTest::Test),
       DEV_TOOL(IAPTest::PrintAppleReceipt),
       DEV_TOOL(IAPTest::PrintGoogleReceipt),
-      Vacant("FirebaseTest"),
+      {"FirebaseTest", [] { FirebaseTest::TestRemoteConfigActivationEvent().Detach(); }},
       Vacant("FirebaseTest.TestRemoteConfigParam"),
       DEV_TOOL(FirebaseTest::TestRemoteConfigParam2),
       DEV_TOOL(CrashLogTest::Test),

@@ -5,24 +5,24 @@
 class Aid;
 
 // The face of the hint button or of the super-hint button: stock, price, and the lights toward a free use.
-class AidButtonCtrl : public Script {
- public:
+// The view binds each button's widgets under that button's own names; this draws either.
+struct AidButtonCtrl {
   void Show(const Aid& aid);
+
+  Ref<Image> Frame;
+  Ref<Node> StockBG;
+  Ref<Text> Count;
+  Ref<Node> PriceBG;
+  Ref<Text> Price;
+  Ref<Node> PriceGold;
+  Ref<Node> UseFree;
+  Ref<Node> HalfPrice;
+  Ref<Node> Free;
+  Ref<Node> Lights;
+  std::vector<Ref<Node>> LightList;
+  std::vector<Ref<Node>> EffectLightList;
 
  private:
   void ShowLights(int lit);
   void FlashLight(size_t index, bool turnsOn);
-
-  WIDGET_AT(Image, Frame, ".");
-  WIDGET(Node, StockBG);
-  WIDGET(Text, Count);
-  WIDGET(Node, PriceBG);
-  WIDGET(Text, Price);
-  WIDGET(Node, PriceGold);
-  WIDGET(Node, UseFree);
-  WIDGET(Node, HalfPrice);
-  WIDGET(Node, Free);
-  WIDGET(Node, Lights);
-  WIDGETS(Node, LightList);
-  WIDGETS(Node, EffectLightList);
 };

@@ -33,18 +33,34 @@ class BattleUIView : public UIPanel {
   WIDGET(Node, ChooseParent2);
   WIDGET(ChooseBtnCtrl, ChooseItem);
 
-  // Hint, video and super hint
+  // Hint, video and super hint. Each aid's face is drawn from its widgets once they are bound.
   WIDGET(Node, Aids);
   WIDGET(Button, TsBtn);
-  WIDGET_AT(AidButtonCtrl, HintFace, "TsBtn");
+  std::optional<AidButtonCtrl> HintFace;
   WIDGET_AT(Shine, HintShine, "TsBtn/Key");
-  WIDGET_AT(Node, RemindBG, "TsBtn/StockBG");
   WIDGET_AT(Node, TSEffectStart, "TsBtn/Key");
+  WIDGET_AT(Node, RemindBG, "TsBtn/RemindBG");
+  WIDGET_AT(Text, RmindCount, "TsBtn/RmindCount");
+  WIDGET_AT(Node, RemindPriceBG, "TsBtn/RemindPriceBG");
+  WIDGET_AT(Text, RmindPrice, "TsBtn/RmindPrice");
+  WIDGET_AT(Node, RemindPriceGold, "TsBtn/RemindPriceGold");
+  WIDGET_AT(Node, RemindUseFree, "TsBtn/RemindUseFree");
+  WIDGET_AT(Node, RemindHalfPrice, "TsBtn/RemindHalfPrice");
+  WIDGET_AT(Node, RemindLightList, "TsBtn/RemindLightList");
+  WIDGET_AT(Node, RemindEffectLightList, "TsBtn/RemindEffectLightList");
   WIDGET(Button, FireBtn);
-  WIDGET_AT(AidButtonCtrl, SuperHintFace, "FireBtn");
-  WIDGET_AT(Node, FireBG, "FireBtn/StockBG");
+  std::optional<AidButtonCtrl> SuperHintFace;
   WIDGET_AT(Node, FireffectStart, "FireBtn/Key");
   WIDGET_AT(Image, FireLight, "FireBtn/FireLight");
+  WIDGET_AT(Node, FireBG, "FireBtn/FireBG");
+  WIDGET_AT(Text, FireCount, "FireBtn/FireCount");
+  WIDGET_AT(Node, FirePriceBG, "FireBtn/FirePriceBG");
+  WIDGET_AT(Text, FirePirce, "FireBtn/FirePirce");
+  WIDGET_AT(Node, FirePriceGold, "FireBtn/FirePriceGold");
+  WIDGET_AT(Node, FireUseFree, "FireBtn/FireUseFree");
+  WIDGET_AT(Node, FireHalfPrice, "FireBtn/FireHalfPrice");
+  WIDGET_AT(Node, FireLightList, "FireBtn/FireLightList");
+  WIDGET_AT(Node, FireEffectLightList, "FireBtn/FireEffectLightList");
   WIDGET(Button, Movie);
   WIDGET(Image, MovieKey);
   WIDGET(Node, X3Image);

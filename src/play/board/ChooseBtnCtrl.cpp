@@ -1,5 +1,6 @@
 #include "play/board/ChooseBtnCtrl.h"
 
+#include "core/DOTimer.h"
 #include "play/board/GameLogicCtrl.h"
 
 namespace {
@@ -62,12 +63,12 @@ void ChooseBtnCtrl::NormalAni() {
 
 Task<> ChooseBtnCtrl::OpenAni() {
   Ani->Play("kuaidonghua");
-  co_await WaitSeconds(AnimationSeconds);
+  co_await DOTimer::WaitFor(this, "closetime", AnimationSeconds);
   Ani->Play("kuabudong");
 }
 
 Task<> ChooseBtnCtrl::CloseAni() {
   Ani->Play("kuaisuoxiao");
-  co_await WaitSeconds(AnimationSeconds);
+  co_await DOTimer::WaitFor(this, "closetime", AnimationSeconds);
   SetType();
 }

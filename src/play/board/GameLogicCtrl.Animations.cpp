@@ -52,10 +52,10 @@ Task<> WaitForPopups(Ref<UIPanel> board) {
 
 }  // namespace
 
-Task<> GameLogicCtrl::PlayWordSuccessAni(Words words, Action over) {
+Task<> GameLogicCtrl::PlayWordSuccessAni(Words Successlist, Action over) {
   const int boardOrder = View->GetNode()->SortingOrder();
   Log::Info("<color=green>GameLogicCtrl-->PlayWordSuccessAni</color> {}", boardOrder);
-  for (const std::string& word : words) {
+  for (const std::string& word : Successlist) {
     const Cells cells = CellsOf(word);
     const int base = UpSortLayer != 0 ? UpSortLayer : boardOrder;
     for (int i = 0; i < std::ssize(cells); ++i) {
@@ -112,9 +112,9 @@ std::vector<Vec2> GameLogicCtrl::FindPosList(int x, int y, int n) {
   return diagonal;
 }
 
-Task<> GameLogicCtrl::FlyMedalAni(std::string word, int combo) {
+Task<> GameLogicCtrl::FlyMedalAni(std::string overwords, int combo) {
   const bool isBadge = IsBadgeRace();
-  const Ref<Node> token = isBadge ? GatherMedal(word) : RaiseComboToken(combo);
+  const Ref<Node> token = isBadge ? GatherMedal(overwords) : RaiseComboToken(combo);
   co_await WaitSeconds(isBadge ? MedalGatherSeconds : ComboRiseSeconds);
 
   const Vec2 button = View->MedalIcon->GetNode()->WorldPosition();
@@ -152,10 +152,10 @@ Ref<Node> GameLogicCtrl::RaiseComboToken(int points) {
   return token;
 }
 
-Task<> GameLogicCtrl::FlyCakeAni(std::string word) {
+Task<> GameLogicCtrl::FlyCakeAni(std::string overwords) {
   const Vec2 button = View->CakeIcon->GetNode()->WorldPosition();
   float delay = 0;
-  for (const Cell& cell : CellsOf(word)) {
+  for (const Cell& cell : CellsOf(overwords)) {
     const Ref<Node> slice = LaunchLetter("", cell, NowScale);
     slice->SetAlpha(CakeSliceShare);
     Tweens::Scale(slice, NowScale * CakeSliceShare, LetterSeconds)->SetDelay(delay);
@@ -164,8 +164,8 @@ Task<> GameLogicCtrl::FlyCakeAni(std::string word) {
     });
     delay += DelayPerLetter;
   }
-  co_await WaitSeconds(WordSeconds(word));
+  co_await WaitSeconds(WordSeconds(overwords));
   PlaySound("collectmedal");
-  ShowMidWeekGetNum += static_cast<int>(word.size());
+  ShowMidWeekGetNum += static_cast<int>(overwords.size());
   RefresMidWeekCakelBtn(ShowMidWeekGetNum);
 }

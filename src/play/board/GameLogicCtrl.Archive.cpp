@@ -18,7 +18,7 @@ std::optional<Vec2> PosOf(const GameLogicCtrl::Cell& cell) {
 LevelArchive* GameLogicCtrl::Archive() const {
   const BattleData& battle = BattleData::Instance();
   if (battle.IsDailyChallenge()) return battle.mDCLevelArchive.get();
-  return IsNewLevel() ? &LevelArchive::Get() : nullptr;
+  return IsNewLevel() ? &DataMng::Instance().LevelArchiveData() : nullptr;
 }
 
 bool GameLogicCtrl::CanRestore() const {
@@ -81,7 +81,8 @@ void GameLogicCtrl::SaveThisLevelArchive() {
                             .currentWord = NowSelectWords,
                             .butterfly = PosOf(NowButtFlySeleWordCtrl)};
   for (const auto& [letter, button] : ChooseItemCtrlsList) board.tray[letter] = button->NumCount;
-  archive->Eecode(board, model.Digest());
+  // A completed level keeps no digest, so that nothing resumes it.
+  archive->Eecode(board, GamePlaying ? model.Digest() : "");
 
   archive->RaceGetNum = RaceGetNum;
   archive->MidWeekGetNum = MidWeekGetNum;
@@ -94,9 +95,17 @@ void GameLogicCtrl::SaveThisLevelArchive() {
   archive->Save();
 }
 
+void GameLogicCtrl::ClearLevelArchive() {
+  LevelArchive* archive = Archive();
+  if (!archive) return;
+  archive->LevelDataMD5Code = "";
+  archive->Save();
+}
+
 LevelArchive& GameLogicCtrl::GetThisLevelArchive() {
-  NowSelectWords = LevelArchive::Get().Decode().currentWord;
-  return LevelArchive::Get();
+  LevelArchive& archive = DataMng::Instance().LevelArchiveData();
+  NowSelectWords = archive.Decode().currentWord;
+  return archive;
 }
 
 void GameLogicCtrl::DeleteThisLevelArchive() { Files::Remove(Files::DataFolder() / "Leveldata.bin"); }

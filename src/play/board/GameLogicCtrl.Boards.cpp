@@ -1,14 +1,15 @@
 #include "play/board/GameLogicCtrl.h"
 
 #include "core/AudioMng.h"
+#include "core/DOTimer.h"
 #include "play/board/LoadTestDta.h"
 
 namespace {
 
 constexpr float BreakDelayPerLetter = 0.07f;
 
-Task<> PlaySoundAfter(float delay, std::string sound) {
-  co_await WaitSeconds(delay);
+Task<> PlaySoundAfter(Ref<const Object> owner, float delay, std::string sound) {
+  co_await DOTimer::WaitFor(std::move(owner), "borkensound", delay);
   PlaySound(sound);
 }
 
@@ -75,8 +76,8 @@ void GameLogicCtrl::RemoveBoardsAcross(const std::string& word) {
   }
 }
 
-void GameLogicCtrl::ShowWordSuccessAniToGet(const std::string& word) {
-  for (const auto& [index, crossing] : GetThisWordConnectWord(word)) {
+void GameLogicCtrl::ShowWordSuccessAniToGet(const std::string& PlayAniSuucess) {
+  for (const auto& [index, crossing] : GetThisWordConnectWord(PlayAniSuucess)) {
     const float delay = index * BreakDelayPerLetter;
     bool breaksAny = false;
     bool breaksChain = false;
@@ -85,10 +86,10 @@ void GameLogicCtrl::ShowWordSuccessAniToGet(const std::string& word) {
       if (pending == OpenLockAniList.end()) continue;
       const int boards = pending->Type--;
       const bool isChain = boards == WordItemData::ChainedBoards;
-      if (boards > 0) Run(cell->BorkenBoard(delay, isChain));
+      Run(cell->BorkenBoard(delay, isChain, /*canplay=*/boards > 0));
       breaksAny = true;
       breaksChain |= isChain;
     }
-    if (breaksAny) Run(PlaySoundAfter(delay, breaksChain ? "chain" : "wood_crash"));
+    if (breaksAny) Run(PlaySoundAfter(View, delay, breaksChain ? "chain" : "wood_crash"));
   }
 }

@@ -3,6 +3,7 @@
 
 #include "play/board/GameLogicCtrl.h"
 
+#include "core/DOTimer.h"
 #include "data/save/PlayerData.h"
 #include "play/BattleData.h"
 #include "progression/cards/CardMngLogic.h"
@@ -128,9 +129,9 @@ Task<> GameLogicCtrl::FlyBuuter(Cell cell, bool isfirst, float waitime) {
   SaveThisLevelArchive();
   Log::Info("获取到下一个{}", cell->GetNode()->Name());
 
-  co_await WaitSeconds(waitime);
+  co_await DOTimer::WaitFor(View, "waitwordover", waitime);
   cell->LandButterFly();
-  co_await WaitSeconds(LandingSeconds);
+  co_await DOTimer::WaitFor(View, "butterfly", LandingSeconds);
   FlyEnd();
 }
 

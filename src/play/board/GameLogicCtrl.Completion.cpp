@@ -34,6 +34,7 @@ bool GameLogicCtrl::IsBadgeRace() { return WeekendActivityData::Get().Type == We
 // Runs while the last words are still being celebrated, so that quitting then loses nothing.
 void GameLogicCtrl::CompleteLevel() {
   BattleData& battle = BattleData::Instance();
+  ClearLevelArchive();
   StopMarker();
   battle.OldCash = PlayerData::Get().Cash;
   battle.ThisGetCash = 0;

@@ -1,5 +1,6 @@
 #include "play/board/GameLogicCtrl.h"
 
+#include "core/DOTimer.h"
 #include "core/GameEventManager.h"
 #include "data/save/OtherData.h"
 #include "data/tables/LevelTables.h"
@@ -41,7 +42,7 @@ void GameLogicCtrl::CheckWatchVideoBtnShow() {
 Task<> GameLogicCtrl::CheckWatchVideoUpdate() {
   while (true) {
     CheckWatchVideoBtnShow();
-    co_await WaitSeconds(VideoPollSeconds);
+    co_await DOTimer::WaitFor(View, "checkvideo", VideoPollSeconds);
   }
 }
 

@@ -168,6 +168,8 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   void JudgeRestoredBoard();
   void AdoptEventKinds();
   void SaveThisLevelArchive();
+  // The level is complete: nothing is left to resume.
+  void ClearLevelArchive();
 
   // ---- Cells ----
   static LevelData1& Map();
@@ -264,18 +266,18 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   void CloseLockBoard();
   void OpenLockBoard();
   void RemoveBoardsAcross(const std::string& word);
-  void ShowWordSuccessAniToGet(const std::string& word);
+  void ShowWordSuccessAniToGet(const std::string& PlayAniSuucess);
 
   // ---- Animations ----
-  Task<> PlayWordSuccessAni(Words words, Action over);
+  Task<> PlayWordSuccessAni(Words Successlist, Action over);
   void CelebrateWord(const std::string& word);
   Task<> GameOverAni(float time, Action callback);
   static std::vector<Vec2> SerchOverAniMatrix(int x, int y);
   static std::vector<Vec2> FindPosList(int x, int y, int n);
-  Task<> FlyMedalAni(std::string word, int combo);
+  Task<> FlyMedalAni(std::string overwords, int combo);
   Ref<Node> GatherMedal(const std::string& word);
   Ref<Node> RaiseComboToken(int points);
-  Task<> FlyCakeAni(std::string word);
+  Task<> FlyCakeAni(std::string overwords);
 
   // ---- Side buttons ----
   void OpenMenu();

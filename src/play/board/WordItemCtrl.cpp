@@ -1,5 +1,6 @@
 #include "play/board/WordItemCtrl.h"
 
+#include "core/DOTimer.h"
 #include "play/board/GameLogicCtrl.h"
 #include "progression/cards/CardMngLogic.h"
 #include "track/LevelEvents.h"
@@ -92,9 +93,12 @@ void WordItemCtrl::ChangeBGByType(bool isright, bool playani) {
   ChainAni->SetActive(IsCovered() && Data->BoardNum == WordItemData::ChainedBoards);
   ChainAni->Play("suoliandonghua");
   Gold->SetActive(Data->Type == LevelType::Goldlevel);
-  ButterFlyAni->SetActive(Data->Type == LevelType::ButterFly);
-  if (Gold->IsActive()) PlaceDecoration(Gold, IsEmpty(), playani);
-  if (ButterFlyAni->IsActive()) PlaceDecoration(ButterFlyAni->Parent(), IsEmpty(), playani);
+  if (Data->Type != LevelType::ButterFly) CloseButter();
+  // A decoration sits in the middle of an empty cell, and in the corner once it holds a letter.
+  if (Data->Type == LevelType::Goldlevel) IsEmpty() ? GoldBackToCenter(playani) : GoldBackToUp(playani);
+  if (Data->Type == LevelType::ButterFly) {
+    IsEmpty() ? ButterFlyBackToCenter(playani) : ButterFlyBackToUp(playani);
+  }
 }
 
 void WordItemCtrl::Decorate(LevelType type) {
@@ -102,7 +106,23 @@ void WordItemCtrl::Decorate(LevelType type) {
   ChangeBGByType(/*isright=*/true, /*playani=*/false);
 }
 
-// A decoration makes way for a letter by moving to the corner.
+void WordItemCtrl::GoldBackToUp(bool playani) { PlaceDecoration(Gold, /*inCentre=*/false, playani); }
+void WordItemCtrl::GoldBackToCenter(bool playani) { PlaceDecoration(Gold, /*inCentre=*/true, playani); }
+
+void WordItemCtrl::ButterFlyBackToUp(bool playani) {
+  OpenButter();
+  PlaceDecoration(ButterFlyAni->Parent(), /*inCentre=*/false, playani);
+}
+
+void WordItemCtrl::ButterFlyBackToCenter(bool playani) {
+  OpenButter();
+  PlaceDecoration(ButterFlyAni->Parent(), /*inCentre=*/true, playani);
+}
+
+// The butterfly's parts show and hide with it.
+void WordItemCtrl::OpenButter() { ButterFlyAni->SetActive(true); }
+void WordItemCtrl::CloseButter() { ButterFlyAni->SetActive(false); }
+
 void WordItemCtrl::PlaceDecoration(const Ref<Node>& decoration, bool inCentre, bool playani) {
   const Vec2 place = (inCentre ? CenterPos : UpLeftPos)->LocalPosition();
   const float scale = inCentre ? CentreScale : CornerScale;
@@ -152,15 +172,23 @@ Task<> WordItemCtrl::PlayOverAni(float delay) {
   ani->Play("WordOver");
 }
 
-Task<> WordItemCtrl::BorkenBoard(float delay, bool ischain) {
-  IsplayingBorken = true;
+// A break that cannot play only waits, so that the delays of the others stay as they are.
+Task<> WordItemCtrl::BorkenBoard(float delay, bool ischain, bool canplay) {
+  if (canplay) IsplayingBorken = true;
   co_await WaitSeconds(delay);
+  if (!canplay) co_return;
+  const auto broken = [this] {
+    IsplayingBorken = false;
+    ChangeBGByType(isAllright, /*playani=*/true);
+  };
   if (ischain) {
     ChainAni->Play("suoliandonghua2");
+    DOTimer::Delay(this, "suoliandonghua2", ChainBreakSeconds, [this, broken] {
+      ChainAni->SetActive(false);
+      broken();
+    });
   } else {
     BoardAni->Play("Borken");
+    DOTimer::Delay(this, "borken", BoardBreakSeconds, broken);
   }
-  co_await WaitSeconds(ischain ? ChainBreakSeconds : BoardBreakSeconds);
-  IsplayingBorken = false;
-  ChangeBGByType(isAllright, /*playani=*/true);
 }

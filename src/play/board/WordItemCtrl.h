@@ -30,6 +30,13 @@ class WordItemCtrl : public LetterTile {
   void Redraw() { ChangeBGByType(/*isright=*/true, /*playani=*/true); }
   void MarkWrong() { ChangeBGByType(/*isright=*/false, /*playani=*/true); }
   void Decorate(LevelType type);
+  // Move a decoration to the upper-left corner or to the middle.
+  void GoldBackToUp(bool playani);
+  void GoldBackToCenter(bool playani);
+  void ButterFlyBackToUp(bool playani);
+  void ButterFlyBackToCenter(bool playani);
+  void OpenButter();
+  void CloseButter();
   void RefreshButterFly();
   void LandButterFly();
 
@@ -37,7 +44,7 @@ class WordItemCtrl : public LetterTile {
   // Lifts the cell to `order` for as long as it bounces.
   Task<> PlaySuccessAni(int order, float delay);
   Task<> PlayOverAni(float delay);
-  Task<> BorkenBoard(float delay, bool ischain);
+  Task<> BorkenBoard(float delay, bool ischain, bool canplay);
 
   std::shared_ptr<WordItemData> Data;
   WIDGET_AT(Button, ThisBtn, ".");

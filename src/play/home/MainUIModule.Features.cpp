@@ -27,21 +27,12 @@ constexpr RaceLook TrophyLook{"MainUI/jiangbeida", "MainUI/jiangbeihuise", Color
 constexpr Color RankOutline = Color::Hex(0x895531);
 constexpr int LastMidWeekStage = GameLogic::MidWeekStageCount - 1;
 
-// Each listener belongs to its widget, and so is there only once however often this is called.
-void Follow(GameEvent<const std::string&>& countDown, const Ref<Text>& text) {
-  countDown.Subscribe(text.Get(), [text](const std::string& timeLeft) { text->SetText(timeLeft); });
-}
-
-void HideAt(GameEvent<>& end, const NodeRef& node) {
-  end.Subscribe(node.Get(), [node] { node->SetActive(false); });
-}
-
 }  // namespace
 
 void MainUIModule::UpdateModule() {
-  if (!gameIsInit_) return;
+  if (!GameIsInit) return;
   CheckRaceIsOpen();
-  InitMidWeek();
+  CheckMidWeekRaceIsOpen();
   InitBattlePass();
   // Midnight may pass while the screen is up.
   if (IsOpen()) CheckDailyChallengeType();
@@ -62,7 +53,7 @@ void MainUIModule::CheckShopGiftBtnOpen() {
   const bool isOffered = GameLogic::CheckThisBtnCanShow();
   View->OfferGroup->SetActive(isOffered);
   if (!isOffered) return;
-  Follow(ShoppacUpdateEvent, View->LastTime);
+  ShoppacUpdateEvent.Subscribe(this, &MainUIModule::ShopPacUpdate);
   ShoppacOverEvent.Subscribe(this, &MainUIModule::ShopPacOver);
 }
 
@@ -86,7 +77,7 @@ void MainUIModule::InitRace() {
   WidgetOn<Image>(View->RaceBtn)->SetSprite(isGrey ? look.greySprite : look.sprite);
 
   const bool showsRank = GameLogic::CheckActivityBtnCanShow() && GameLogic::CheckjoinRace() &&
-                         (isRankFresh_ || GameLogic::CheckCanGetRankReward());
+                         (updaterank || GameLogic::CheckCanGetRankReward());
   View->StartImage->SetActive(isBadge && !isGrey && !showsRank);
   View->Rank->SetActive(showsRank);
   View->Rank->SetText(race.Rank);
@@ -98,7 +89,7 @@ Task<> MainUIModule::UploadRaceScore() {
   if (!GameLogic::CheckActivityBtnCanShow() || !GameLogic::CheckjoinRace()) co_return;
   co_await SettlementModule::UpdateScore();
   // Also after a failure, when the stored rank is the best there is.
-  isRankFresh_ = true;
+  updaterank = true;
 }
 
 void MainUIModule::CheckRaceIsOpen() {
@@ -111,15 +102,20 @@ void MainUIModule::CheckRaceIsOpen() {
   View->ShowNext->SetActive(isComing);
   View->TimeImage->SetActive(isRunning || isComing);
   View->ShowResults->Parent()->SetActive(state == RaceState::ResultsJoined);
-  if (isRunning) Follow(RaceTimeUpdateEvent, View->RaceLasttime);
-  if (isComing) Follow(OpenRaceTimeUpdateEvent, View->RaceLasttime);
+  if (isRunning) RaceTimeUpdateEvent.Subscribe(this, &MainUIModule::UpdateRaceLasttime);
+  if (isComing) {
+    OpenRaceTimeUpdateEvent.Subscribe(this, &MainUIModule::UpdateRaceLasttime);
+    OpenRaceTimeOverEvent.Subscribe(this, &MainUIModule::OpenRacetimeOver);
+  }
+}
+
+void MainUIModule::CheckMidWeekRaceIsOpen() {
+  const bool isShown = GameLogic::CheclMindWeekBtnCanShow() && GameLogic::MidWeekLastDoTimer;
+  View->MidWeekGroup->SetActive(isShown);
+  if (isShown) InitMidWeek();
 }
 
 void MainUIModule::InitMidWeek() {
-  const bool isShown = GameLogic::CheclMindWeekBtnCanShow() && GameLogic::MidWeekLastDoTimer;
-  View->MidWeekGroup->SetActive(isShown);
-  if (!isShown) return;
-
   const MidWeekActivityData& activity = MidWeekActivityData::Get();
   const bool isFlowers = activity.MidWeekType == MidWeekKind::Flower;
   WidgetOn<Image>(View->MidWeekRaceBtn)
@@ -128,8 +124,8 @@ void MainUIModule::InitMidWeek() {
   const bool isComplete = activity.MindWeekRewardIndex == LastMidWeekStage;
   View->ClockImage->SetActive(!isComplete);
   View->MidWeekShowResults->SetActive(isComplete);
-  Follow(MidWeekTimeUpdateEvent, View->ShowLastTime);
-  HideAt(MidWeekTimeOverEvent, View->MidWeekGroup);
+  MidWeekTimeUpdateEvent.Subscribe(this, &MainUIModule::UpdateMidRaceLasttime);
+  MidWeekTimeOverEvent.Subscribe(this, &MainUIModule::MidRacetimeOver);
 }
 
 void MainUIModule::InitBattlePass() {
@@ -144,8 +140,8 @@ void MainUIModule::InitBattlePass() {
   View->BPClockImage->SetActive(isRunning);
   View->BPResult->SetActive(!isRunning);
   if (isRunning) {
-    Follow(BPTimeUpdateEvent, View->BPShowLastTime);
-    HideAt(BPTimeOverEvent, View->PassGroup);
+    BPTimeUpdateEvent.Subscribe(this, &MainUIModule::UpdateBattlePassLasttime);
+    BPTimeOverEvent.Subscribe(this, &MainUIModule::BattlePassOver);
   }
   WidgetOn<Image>(View->BattlePassBtn)->SetSprite(pass.SeasonArt("BattlepassBtn"));
   ShowPassMultiplier();
@@ -157,6 +153,6 @@ void MainUIModule::ShowPassMultiplier() {
   View->DoubleBPBtn->SetActive(isMultiplied);
   if (!isMultiplied) return;
   View->DoubleImage->SetSprite(fmt::format("BattlePassCommon/BPDouble{}", pass.GetBPDoubleNum()));
-  Follow(BPDoubleTimeUpdateEvent, View->DoubleShowLasttime);
-  HideAt(BPDoubleOverEvent, View->DoubleBPBtn);
+  BPDoubleTimeUpdateEvent.Subscribe(this, &MainUIModule::UpdateBPDoubleLasttime);
+  BPDoubleOverEvent.Subscribe(this, &MainUIModule::BPDoubleOver);
 }

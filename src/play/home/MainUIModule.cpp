@@ -34,7 +34,7 @@ void MainUIModule::StartModule(int param, std::any) {
 void MainUIModule::OnLoaded() { Ani()->OnEvent("OpenUiModule", this, &MainuiAction::OpenUiModule); }
 
 void MainUIModule::Init() {
-  CanCtrl = gameIsInit_ = isRankFresh_ = false;
+  CanCtrl = GameIsInit = updaterank = false;
   RefreshRedStatus();
   View->LevelNum->SetText(fmt::format("LEVEL {}", PlayerData::Get().Level));
   View->OfferGroup->SetActive(false);
@@ -72,12 +72,12 @@ void MainUIModule::GoLive() {
 }
 
 void MainUIModule::CheckItem() {
-  gameIsInit_ = true;
+  GameIsInit = true;
   PopupOrderManager::CheckCanShowTips(PopupOccasion::Main, [this] { checkPopTracking(); });
   CheckShopGiftBtnOpen();
   InitRace();
   UploadRaceScore().Detach();
-  InitMidWeek();
+  CheckMidWeekRaceIsOpen();
   CheckDailyChallengeType();
   GameEventManager::ShopPacShakeAction.Subscribe(this, &MainUIModule::ShakeShopPacBtn);
 }

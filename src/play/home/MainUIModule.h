@@ -48,17 +48,28 @@ class MainUIModule : public ScreenModule<MainUIView> {
 
   void RefreshScaleCanShow();
   void ShopPacOver();
+  // The count-downs' listeners.
+  void ShopPacUpdate(const std::string& text) { View->LastTime->SetText(text); }
+  void UpdateRaceLasttime(const std::string& text) { View->RaceLasttime->SetText(text); }
+  void OpenRacetimeOver() { InitRace(); }
+  void UpdateMidRaceLasttime(const std::string& text) { View->ShowLastTime->SetText(text); }
+  void MidRacetimeOver() { View->MidWeekGroup->SetActive(false); }
+  void UpdateBattlePassLasttime(const std::string& text) { View->BPShowLastTime->SetText(text); }
+  void BattlePassOver() { View->PassGroup->SetActive(false); }
+  void UpdateBPDoubleLasttime(const std::string& text) { View->DoubleShowLasttime->SetText(text); }
+  void BPDoubleOver() { View->DoubleBPBtn->SetActive(false); }
   void ShakeShopPacBtn();
   void InitRace();
   Task<> UploadRaceScore();
   void CheckRaceIsOpen();
+  void CheckMidWeekRaceIsOpen();
   void InitMidWeek();
   void ShowPassMultiplier();
   void CheckDailyChallengeType();
   void CheckCardIsNew();
 
   // The feature buttons follow their states every frame.
-  bool gameIsInit_ = false;
+  bool GameIsInit = false;
   // The upload of this opening has answered.
-  bool isRankFresh_ = false;
+  bool updaterank = false;
 };

@@ -32,12 +32,13 @@ void MainUIView::initView() {
 void MainUIView::ShowBlockAd() {
   if (PlayerData::Get().Level < GameConfig::CrossPromotion::MainBlockStartLevel()) return;
   if (CrossPromotion::Instance().LoadMainUIAd(blockAdWidget)) return;
-  if (std::exchange(isAwaitingPromotions_, true)) return;
-  TrackEventMng::Instance().AddEventListener<PromotionsArrived>(this, &MainUIView::ShowBlockAd,
-                                                                TrackPriority::Low);
+  if (std::exchange(isRegisterCrossPromotionUpdateServerInfoFinished, true)) return;
+  TrackEventMng::Instance().AddEventListener<PromotionsArrived>(
+      this, &MainUIView::OnCrossPromotionUpdateServerInfoFinished, TrackPriority::Low);
 }
 
 void MainUIView::OnDisabled() {
-  if (!std::exchange(isAwaitingPromotions_, false)) return;
-  TrackEventMng::Instance().RemoveEventListener(PromotionsArrived::Type(), this, &MainUIView::ShowBlockAd);
+  if (!std::exchange(isRegisterCrossPromotionUpdateServerInfoFinished, false)) return;
+  TrackEventMng::Instance().RemoveEventListener(PromotionsArrived::Type(), this,
+                                                &MainUIView::OnCrossPromotionUpdateServerInfoFinished);
 }

@@ -68,6 +68,7 @@ class MainUIView : public UIPanel {
  private:
   void OnDisabled() override;
   void ShowBlockAd();
+  void OnCrossPromotionUpdateServerInfoFinished() { ShowBlockAd(); }
 
   WIDGET(Node, taskRed);
   WIDGET(Text, taskNum);
@@ -75,5 +76,6 @@ class MainUIView : public UIPanel {
   WIDGETS(MainuiAction, Items);
   WIDGETS(MainuiAction, Dock);
 
-  bool isAwaitingPromotions_ = false;
+  // Listening for the promotions' arrival.
+  bool isRegisterCrossPromotionUpdateServerInfoFinished = false;
 };

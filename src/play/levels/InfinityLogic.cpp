@@ -23,45 +23,45 @@ std::shared_ptr<const Element> CopyOfRow(int id) {
 }  // namespace
 
 void InfinityLogic::Init() {
-  maxLevel_ = Largest(&LevelElement::Id);
-  maxChapter_ = Largest(&ChapterElement::Id);
-  infinityLevelLoopCount_ = Largest(&InfinityLvlElement::Id);
-  infinityChapterLoopCount_ = Largest(&InfinityChapterElement::Id);
-  infinityChapterLoopLevelCount_ = Largest(&InfinityChapterElement::EndLevel);
+  maxLevel = Largest(&LevelElement::Id);
+  maxChapter = Largest(&ChapterElement::Id);
+  infinityLevelLoopCount = Largest(&InfinityLvlElement::Id);
+  infinityChapterLoopCount = Largest(&InfinityChapterElement::Id);
+  infinityChapterLoopLevelCount = Largest(&InfinityChapterElement::EndLevel);
 }
 
 bool InfinityLogic::isInfinity(int level) const {
-  const bool isInitialised = maxLevel_ > 0;
-  return isInitialised && (level <= PlayersLevel ? PlayerData::Get().Level : level) > maxLevel_;
+  const bool isInitialised = maxLevel > 0;
+  return isInitialised && (level <= PlayersLevel ? PlayerData::Get().Level : level) > maxLevel;
 }
 
 int InfinityLogic::getLevelIdByInfinityLevel(int infinityLevel) const {
   if (infinityLevel < 0 || !isInfinity(infinityLevel)) return infinityLevel;
-  const int place = (infinityLevel - maxLevel_ - 1) % infinityLevelLoopCount_ + 1;
+  const int place = (infinityLevel - maxLevel - 1) % infinityLevelLoopCount + 1;
   const InfinityLvlElement* row = GetTable<InfinityLvlTable>().GetElement(place);
   if (!row) throw Error("expected the row {} in the table InfinityLvl", place);
   return row->LevelId;
 }
 
 std::shared_ptr<const LevelElement> InfinityLogic::getInfinityLevel(int infinityLevel) const {
-  if (infinityLevel <= maxLevel_) return nullptr;
+  if (infinityLevel <= maxLevel) return nullptr;
   const LevelElement* replayed = GetTable<LevelTable>().GetElement(getLevelIdByInfinityLevel(infinityLevel));
   if (!replayed) return nullptr;
   return std::make_shared<LevelElement>(LevelElement{.Id = infinityLevel, .Theme = replayed->Theme});
 }
 
 std::shared_ptr<const LevelElement> InfinityLogic::GetLevelElement(int level) const {
-  return level > maxLevel_ ? getInfinityLevel(level) : CopyOfRow<LevelElement>(level);
+  return level > maxLevel ? getInfinityLevel(level) : CopyOfRow<LevelElement>(level);
 }
 
 std::shared_ptr<const ChapterElement> InfinityLogic::getInfinityChapterElement(int chapterIndex) const {
   if (!isInfinityChapter(chapterIndex)) return CopyOfRow<ChapterElement>(chapterIndex);
-  const int beyond = chapterIndex - maxChapter_ - 1;
-  const int loop = beyond / infinityChapterLoopCount_;
-  const int place = beyond % infinityChapterLoopCount_ + 1;
+  const int beyond = chapterIndex - maxChapter - 1;
+  const int loop = beyond / infinityChapterLoopCount;
+  const int place = beyond % infinityChapterLoopCount + 1;
   const InfinityChapterElement* model = GetTable<InfinityChapterTable>().GetElement(place);
   if (!model) return nullptr;
-  const int offset = maxLevel_ + infinityChapterLoopLevelCount_ * loop;
+  const int offset = maxLevel + infinityChapterLoopLevelCount * loop;
   return std::make_shared<ChapterElement>(ChapterElement{
       .Id = chapterIndex,
       .BeginLevel = model->BeginLevel + offset,
@@ -73,13 +73,13 @@ std::shared_ptr<const ChapterElement> InfinityLogic::getInfinityChapterElement(i
 
 std::shared_ptr<const ChapterElement> InfinityLogic::getInfinityLevelByLevelElement(
     const LevelElement& level) const {
-  if (level.Id <= maxLevel_) return nullptr;
-  const int beyond = level.Id - maxLevel_ - 1;
-  const int loop = beyond / infinityChapterLoopLevelCount_;
-  const int place = beyond % infinityChapterLoopLevelCount_ + 1;
+  if (level.Id <= maxLevel) return nullptr;
+  const int beyond = level.Id - maxLevel - 1;
+  const int loop = beyond / infinityChapterLoopLevelCount;
+  const int place = beyond % infinityChapterLoopLevelCount + 1;
   for (const InfinityChapterElement& model : GetTable<InfinityChapterTable>().GetAllElement()) {
     if (model.BeginLevel <= place && place <= model.EndLevel) {
-      return getInfinityChapterElement(maxChapter_ + infinityChapterLoopCount_ * loop + model.Id);
+      return getInfinityChapterElement(maxChapter + infinityChapterLoopCount * loop + model.Id);
     }
   }
   return nullptr;

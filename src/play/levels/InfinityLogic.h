@@ -13,7 +13,7 @@ class InfinityLogic : public Logic<InfinityLogic> {
   void Init();
 
   bool isInfinity(int level) const;
-  bool isInfinityChapter(int chapterId) const { return chapterId > maxChapter_; }
+  bool isInfinityChapter(int chapterId) const { return chapterId > maxChapter; }
 
   // The table level whose map it plays.
   int getLevelIdByInfinityLevel(int infinityLevel) const;
@@ -27,9 +27,9 @@ class InfinityLogic : public Logic<InfinityLogic> {
   int getCardNumByChapterIndex(int index) const;
 
  private:
-  int maxLevel_ = 0;
-  int maxChapter_ = 0;
-  int infinityLevelLoopCount_ = 0;
-  int infinityChapterLoopCount_ = 0;
-  int infinityChapterLoopLevelCount_ = 0;
+  int maxLevel = 0;
+  int maxChapter = 0;
+  int infinityLevelLoopCount = 0;
+  int infinityChapterLoopCount = 0;
+  int infinityChapterLoopLevelCount = 0;
 };

@@ -37,7 +37,7 @@ void AppraisalModule::OnOpen() {
 }
 
 void AppraisalModule::ShowRating() {
-  View->Title->SetText("RATE US");
+  View->Title->SetText(RateTitle);
   View->RateUsBtn->OnClick(this, &AppraisalModule::SubmitRating);
   RefreshRateUs(NoStar);
 }
@@ -46,13 +46,13 @@ void AppraisalModule::RefreshRateUs(int index) {
   index_ = index;
   const auto stars = GameLogic::AddChildrenInLayoutGroup(View->StarParent, View->StarItem, StarCount);
   for (int i = 0; i < StarCount; ++i) {
-    WidgetOn<Image>(stars[i])->SetSprite(i <= index ? "AppraisalUI/xing" : "AppraisalUI/xing kong");
+    WidgetOn<Image>(stars[i])->SetSprite(i <= index ? StarFull : StarNull);
     stars[i]->OnClick(this, [this, i] { RefreshRateUs(i); });
   }
 
   const bool isChosen = index != NoStar;
   View->RateUsBtn->SetInteractable(isChosen);
-  WidgetOn<Image>(View->RateUsBtn)->SetSprite(isChosen ? "kit/key-go" : "kit/key-grey");
+  WidgetOn<Image>(View->RateUsBtn)->SetSprite(isChosen ? Normal : garySprite);
   View->rateUsText->SetOutlineColor(LabelOutline.WithAlpha(isChosen ? 1 : 0));
 }
 
@@ -71,7 +71,7 @@ void AppraisalModule::SubmitRating() {
 }
 
 void AppraisalModule::ShowOffer() {
-  View->Title->SetText("WANT FREE COINS?");
+  View->Title->SetText(WantFreeCoin);
   View->ShowCashNum->SetText(GameConfig::Rate::Cash);
   View->RewordCashNum->SetText(GameConfig::Rate::Cash);
   View->FivestarsBtn->OnClick(this, &AppraisalModule::GoToStore);
@@ -90,7 +90,7 @@ void AppraisalModule::ShowThanks() {
   View->GetFreeCash->SetActive(false);
   View->GetFreeCashOver->SetActive(true);
   View->CloseBtn->SetActive(false);
-  View->Title->SetText("THANK YOU");
+  View->Title->SetText(Thankyou);
   MarkRated();
 }
 

@@ -33,6 +33,14 @@ class AppraisalModule : public ScreenModule<AppraisalView> {
 
  private:
   static constexpr int NoStar = -1;
+  static constexpr std::string_view StarNull = "AppraisalUI/xing kong";
+  static constexpr std::string_view StarFull = "AppraisalUI/xing";
+  // The submit button's faces, before and after a star is chosen.
+  static constexpr std::string_view garySprite = "kit/key-grey";
+  static constexpr std::string_view Normal = "kit/key-go";
+  static constexpr char RateTitle[] = "RATE US";
+  static constexpr char WantFreeCoin[] = "WANT FREE COINS?";
+  static constexpr char Thankyou[] = "THANK YOU";
 
   void OnOpen() override;
   void ShowRating();

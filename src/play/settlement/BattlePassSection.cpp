@@ -1,5 +1,6 @@
 #include "play/settlement/BattlePassSection.h"
 
+#include "core/DOTimer.h"
 #include "live/pass/BattlePassData.h"
 #include "live/pass/BattlePassLogic.h"
 #include "live/pass/BattlePassModule.h"
@@ -69,7 +70,7 @@ Task<> BattlePassSection::PlayBattlePassGetScoreAni() {
   IsPlayingBPAni = true;
   view_.BPGetScoreAni->SetActive(true);
   view_.BPGetScoreAni->Play("BPGetScoreAni");
-  co_await WaitSeconds(PointsFlightSeconds);
+  co_await DOTimer::WaitFor(this, "waitflyendpos", PointsFlightSeconds);
 
   co_await view_.BattlePassBar().Run(this, Ease::OutQuad, [this, before, gained](float progress) {
     const float points = before.points + gained * progress;
@@ -81,7 +82,7 @@ Task<> BattlePassSection::PlayBattlePassGetScoreAni() {
   IsPlayingBPAni = false;
   if (!HasNewStage() && !HasFullChest()) co_return;
 
-  co_await WaitSeconds(PauseBeforePass);
+  co_await DOTimer::WaitFor(this, "waitsliderover", PauseBeforePass);
   const Ref<BattlePassModule> pass = GetModule<BattlePassModule>();
   pass->StartModule(HasFullChest() ? BattlePassModule::AtChest : BattlePassModule::AtStages);
   co_await pass->Closed();

@@ -16,10 +16,10 @@ MidWeekSection::MidWeekSection(SettlementView& view, int gained)
     : StageSection(view.MidWeekBar(), {.eventType = GameLogic::MidWeekEventType(),
                                        .isMidWeek = true,
                                        .score = MidWeekActivityData::Get().MindWeekScore,
-                                       .gained = gained}),
+                                       .disscore = gained}),
       view_(view),
       isCake_(MidWeekActivityData::Get().MidWeekType == MidWeekKind::Cake) {
-  InitMidWeekRaceType(CrossedStageNow());
+  InitMidWeekRaceType(CanShowReward());
   view_.LittleCake->SetActive(isCake_);
   view_.ShowCakeAddScore->Parent()->SetActive(isCake_);
   view_.ShowCakeAddScore->GetNode()->SetScale(1);
@@ -42,7 +42,7 @@ Task<> MidWeekSection::Play() {
   DOTimer::Delay(this, "waitforrefresh", NewStagePictureDelay,
                  [this] { InitMidWeekRaceType(/*islevelup=*/false); });
   cantapRace = true;
-  if (!CrossedStageNow() || !GameLogicCtrl::Get().CountsForEvents()) co_return;
+  if (!CanShowReward() || !GameLogicCtrl::Get().CountsForEvents()) co_return;
 
   const Ref<FlowerArrangementModule> panel = GetModule<FlowerArrangementModule>();
   panel->StartModule(FlowerArrangementModule::AfterStage, &Stage());

@@ -16,20 +16,20 @@ struct RaceLook {
   const char* badge;
   Color rank;
   float rankHeight;
-  Color progressOutline;
+  Color ProgressOutline;
 };
 constexpr RaceLook BadgeLook{.button = "Settlement/huizhang3",
                              .bar = "Settlement/lanxiaojindutiao",
                              .badge = "Settlement/Medaladd",
                              .rank = Color::Hex(0xFFF000),
                              .rankHeight = 5,
-                             .progressOutline = Color::Hex(0x003F94)};
+                             .ProgressOutline = Color::Hex(0x003F94)};
 constexpr RaceLook ComboLook{.button = "Settlement/Commbo3",
                              .bar = "Settlement/Commbolanxiaojindutiao",
                              .badge = "Settlement/Commboadd",
                              .rank = Color::Hex(0xFFFCDE),
                              .rankHeight = 20,
-                             .progressOutline = Color::Hex(0x4EA130)};
+                             .ProgressOutline = Color::Hex(0x4EA130)};
 
 }  // namespace
 
@@ -37,7 +37,7 @@ RaceSection::RaceSection(SettlementView& view, int gained, bool gotStage)
     : StageSection(view.RaceBar(), {.eventType = static_cast<int>(WeekendActivityData::Get().Type),
                                     .isMidWeek = false,
                                     .score = WeekendActivityData::Get().Score,
-                                    .gained = gained}),
+                                    .disscore = gained}),
       view_(view),
       isBadgeRace_(WeekendActivityData::Get().Type == WeekendActivityType::Badge) {
   InitRaceType();
@@ -53,7 +53,7 @@ void RaceSection::InitRaceType() {
   WidgetOn<Image>(view_.RaceButton)->SetSprite(look.button);
   view_.Slider->SetSprite(look.bar);
   view_.ShowAddScore->SetSprite(look.badge);
-  view_.ShowRateText->SetOutlineColor(look.progressOutline);
+  view_.ShowRateText->SetOutlineColor(look.ProgressOutline);
   view_.Rank->SetColor(look.rank);
   view_.Rank->GetNode()->SetLocalPosition({0, look.rankHeight});
   view_.Rank->SetActive(false);

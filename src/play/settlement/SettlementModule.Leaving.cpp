@@ -28,11 +28,16 @@ Task<> SettlementModule::OnContinuePressed() {
   IsCanCtrl = false;
   // An event's screen opened from here on would be left under the next board.
   View->SetShielded(true);
+  co_await (BattleData::Instance().IsDailyChallenge() ? Leave() : AddCashFunction());
+}
+
+// The chapter's coins fly before the way on.
+Task<> SettlementModule::AddCashFunction() {
   const BattleData& battle = BattleData::Instance();
-  if (!battle.IsDailyChallenge() && CheckIsEndChapter() && battle.ThisGetCash > 0) {
+  if (CheckIsEndChapter() && battle.ThisGetCash > 0) {
     co_await PlayMoveCoinAni(View->StartGoldImage, battle.ThisGetCash);
   }
-  co_await Leave();
+  co_await CheckContinue();
 }
 
 Task<> SettlementModule::PlayMoveCoinAni(NodeRef StartObj, int addnum) {
@@ -46,7 +51,8 @@ Task<> SettlementModule::PlayMoveCoinAni(NodeRef StartObj, int addnum) {
 }
 
 Task<> SettlementModule::Leave() {
-  return BattleData::Instance().IsDailyChallenge() ? LeaveChallenge() : CheckContinue();
+  if (!BattleData::Instance().IsDailyChallenge()) return CheckContinue();
+  return IsDayOver() ? DcBack() : DcContinue();
 }
 
 // The next board is built at once, and stands frozen behind the interstitial and the pop-ups.
@@ -68,14 +74,19 @@ Task<> SettlementModule::CheckContinue() {
   });
 }
 
+Task<> SettlementModule::DcContinue() {
+  co_await LeaveChallenge();
+  GameLogic::EnterCopy(BattleData::Instance().ChallengeDay);
+}
+
+Task<> SettlementModule::DcBack() {
+  co_await LeaveChallenge();
+  GetModule<DailyChanllengeModule>()->StartModule(DailyChanllengeModule::AfterLastPuzzle);
+}
+
 Task<> SettlementModule::LeaveChallenge() {
   co_await ShowInterstitial();
   co_await PlayClearOver();
-  if (IsDayOver()) {
-    GetModule<DailyChanllengeModule>()->StartModule(DailyChanllengeModule::AfterLastPuzzle);
-  } else {
-    GameLogic::EnterCopy(BattleData::Instance().ChallengeDay);
-  }
 }
 
 Task<> SettlementModule::PlayClearOver() {

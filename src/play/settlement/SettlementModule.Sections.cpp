@@ -41,7 +41,7 @@ void SettlementModule::InitSections() {
 Task<> SettlementModule::PlaySections() {
   try {
     co_await WaitSeconds(SectionsDelay);
-    co_await RevealCards();
+    co_await InitGetCard();
     if (race_) co_await race_->Play();
     if (midWeek_) co_await midWeek_->Play();
     co_await battlePass_->PlayBattlePassGetScoreAni();
@@ -52,7 +52,7 @@ Task<> SettlementModule::PlaySections() {
   Ani()->SetSpeed(1);
 }
 
-Task<> SettlementModule::RevealCards() {
+Task<> SettlementModule::InitGetCard() {
   if (getitemdatalist.empty()) co_return;
   const TaskSource<> revealed;
   const Ref<GetCardUIModule> reveal = GetModule<GetCardUIModule>();
@@ -74,15 +74,15 @@ void SettlementModule::FollowCountDowns() {
   const auto showIn = [this](GameEvent<const std::string&>& countDown, const Ref<Text>& label) {
     countDown.Subscribe(this, [label](const std::string& timeLeft) { label->SetText(timeLeft); });
   };
-  showIn(RaceTimeUpdateEvent, View->ShowLasttime);
+  RaceTimeUpdateEvent.Subscribe(this, &SettlementModule::UpdateRaceLasttime);
   showIn(MidWeekTimeUpdateEvent, View->ShowCakeLastTime);
-  showIn(BPTimeUpdateEvent, View->BPShowLastTime);
-  showIn(BPDoubleTimeUpdateEvent, View->DoubleShowLasttime);
+  BPTimeUpdateEvent.Subscribe(this, &SettlementModule::UpdateBattlePassLasttime);
+  BPDoubleTimeUpdateEvent.Subscribe(this, &SettlementModule::UpdateBPDoubleLasttime);
 
   if (race_) RaceTimeOverEvent.Subscribe(this, &SettlementModule::RacetimeOver);
   if (midWeek_) MidWeekTimeOverEvent.Subscribe(this, &SettlementModule::MidRacetimeOver);
-  BPTimeOverEvent.Subscribe(this, [this] { View->BattlePassBtn->SetActive(false); });
-  BPDoubleOverEvent.Subscribe(this, [this] { View->DoubleBPBtn->SetActive(false); });
+  BPTimeOverEvent.Subscribe(this, &SettlementModule::BattlePassOver);
+  BPDoubleOverEvent.Subscribe(this, &SettlementModule::BPDoubleOver);
 }
 
 void SettlementModule::RacetimeOver() {

@@ -26,10 +26,14 @@ RewardedAdFrom ReportedKind() {
 // The amount on the button includes the chapter reward, which has been paid but has not flown yet.
 void SettlementModule::CheckWatchVideoBtnShow() {
   const BattleData& battle = BattleData::Instance();
-  const bool canWatch = (battle.IsDailyChallenge() || AdLogic::Instance().CanWatchRV()) &&
-                        AdMng::Instance().IsRewardedAvailable();
-  View->WatchVideoPanel->SetActive(canWatch);
-  if (!canWatch) return;
+  ShowCanWatchVideoPanel((battle.IsDailyChallenge() || AdLogic::Instance().CanWatchRV()) &&
+                         AdMng::Instance().IsRewardedAvailable());
+}
+
+void SettlementModule::ShowCanWatchVideoPanel(bool IsCanWatch) {
+  const BattleData& battle = BattleData::Instance();
+  View->WatchVideoPanel->SetActive(IsCanWatch);
+  if (!IsCanWatch) return;
 
   const int videoCash = GameLogic::GetRewordVideoCash(OfferedKind());
   WatchVideoGetCash = CardMngLogic::Instance().BackRvReward(videoCash + battle.ThisGetCash);

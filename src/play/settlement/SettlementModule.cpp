@@ -57,22 +57,26 @@ void SettlementModule::GameOer() {
 }
 
 void SettlementModule::InitNormal() {
-  const BattleData& battle = BattleData::Instance();
   const bool IsThisChapterEndLevel = GameLogic::CheckNowLevelIsEnd();
   if (IsThisChapterEndLevel) getitemdatalist = GameLogicCtrl::Get().GetCard;
   View->ChangeTitleIamge(IsThisChapterEndLevel ? SettlementView::Title::Chapter
                                                : SettlementView::Title::Level);
   View->Continuetext->SetText("Continue");
-  if (!CheckIsEnterCopy()) return;
+  ShowChapterPanel();
+}
 
-  if (IsThisChapterEndLevel) {
+// A replay shows neither the chapter's reward nor its progress.
+void SettlementModule::ShowChapterPanel() {
+  const BattleData& battle = BattleData::Instance();
+  if (!CheckIsEnterCopy()) return;
+  if (GameLogic::CheckNowLevelIsEnd()) {
     View->ChapterReword->SetActive(CheckCanShowReword());
     View->ChatperGold->SetText(fmt::format("+{}", battle.ThisGetCash));
     return;
   }
   const ChapterElement& chapter = *battle.NowChallengeChapter;
   constexpr int AllSolved = std::numeric_limits<int>::max();
-  View->ShowChapter(
+  View->InitChapterPanel(
       chapter, CheckCanShowReword() ? GetNowLevelInChapterIndex(chapter, *battle.NowLevelData) : AllSolved);
 }
 

@@ -48,6 +48,7 @@ class SettlementModule : public ScreenModule<SettlementView> {
   void OnLoaded() override;
   void OnOpen() override;
   void InitNormal();
+  void ShowChapterPanel();
   void InitDC();
   void PlayNowLevelAni();
   static bool IsDayOver();
@@ -55,9 +56,14 @@ class SettlementModule : public ScreenModule<SettlementView> {
   // ---- Sections ----
   void InitSections();
   Task<> PlaySections();
-  Task<> RevealCards();
+  Task<> InitGetCard();
   void AniPause();
   void FollowCountDowns();
+  void UpdateRaceLasttime(const std::string& msg) { View->ShowLasttime->SetText(msg); }
+  void UpdateBattlePassLasttime(const std::string& msg) { View->BPShowLastTime->SetText(msg); }
+  void UpdateBPDoubleLasttime(const std::string& msg) { View->DoubleShowLasttime->SetText(msg); }
+  void BattlePassOver() { View->BattlePassBtn->SetActive(false); }
+  void BPDoubleOver() { View->DoubleBPBtn->SetActive(false); }
   void RacetimeOver();
   void MidRacetimeOver();
   void RemoveGuide();
@@ -66,6 +72,7 @@ class SettlementModule : public ScreenModule<SettlementView> {
   // ---- Leaving ----
   bool AcceptsInput() const { return IsCanCtrl && IsAniAllOver; }
   void CheckWatchVideoBtnShow();
+  void ShowCanWatchVideoPanel(bool IsCanWatch);
   void OnWatchPressed();
   Task<> OnShowRewarded();
   void PayVideo();
@@ -73,6 +80,9 @@ class SettlementModule : public ScreenModule<SettlementView> {
   Task<> PlayMoveCoinAni(NodeRef StartObj, int addnum);
   Task<> Leave();
   Task<> CheckContinue();
+  Task<> AddCashFunction();
+  Task<> DcContinue();
+  Task<> DcBack();
   Task<> LeaveChallenge();
   Task<> PlayClearOver();
   // False when there is no next level to play, and the home screen has opened instead.

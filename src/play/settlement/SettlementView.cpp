@@ -1,6 +1,7 @@
 #include "play/settlement/SettlementView.h"
 
 #include "core/AssetRules.h"
+#include "core/DOTimer.h"
 #include "data/tables/LevelTables.h"
 #include "live/challenge/DCData.h"
 #include "play/settlement/SettlementModule.h"
@@ -10,8 +11,8 @@ namespace {
 
 constexpr int DotRowWidth = 576;
 constexpr int DotGap = 3;
-constexpr double LastStarSeconds = 0.8;
-constexpr double FlashPeakSeconds = 0.3;
+constexpr float LastStarSeconds = 0.8f;
+constexpr float FlashPeakSeconds = 0.3f;
 constexpr Color DayColor = Color::Hex(0xFFFBDE);
 constexpr Color FinishedDayColor = Color::Hex(0xFDFF6D);
 
@@ -37,7 +38,7 @@ void SettlementView::ChangeTitleIamge(Title type) {
   DCOverTitle->SetActive(type == Title::DCOver);
 }
 
-void SettlementView::ShowChapter(const ChapterElement& chapter, int solvedCount) {
+void SettlementView::InitChapterPanel(const ChapterElement& chapter, int solvedCount) {
   const int count = chapter.EndLevel - chapter.BeginLevel + 1;
   const int width = (DotRowWidth - DotGap * (count - 1)) / count;
   LevelItemList = GameLogic::AddChildrenInLayoutGroup(DotParent, Item, count);
@@ -55,6 +56,10 @@ void SettlementView::ShowChallenge(DateTime day, bool isDayOver) {
   DailyChallengePanel->SetActive(true);
   NowDay->SetText(day.Day());
   NowDay->SetColor(isDayOver ? FinishedDayColor : DayColor);
+  SetDcStar(day);
+}
+
+void SettlementView::SetDcStar(DateTime day) {
   const int newest = DCData::Get().CheckProgress(day) - 1;
   for (int i = 0; i < std::ssize(StarList); ++i) {
     PartOf(StarList[i], "Earned")->SetActive(i < newest);
@@ -69,9 +74,9 @@ Task<> SettlementView::Setdcstaranimator(DateTime day, bool isDayOver) {
     StarList[i]->Play(i == newest ? "Startanimator" : "startnormal");
   }
   if (!isDayOver) co_return;
-  co_await WaitSeconds(LastStarSeconds);
+  co_await DOTimer::WaitFor(this, "waitdc", LastStarSeconds);
   ChangeDCBgEffect->SetActive(true);
-  co_await WaitSeconds(FlashPeakSeconds);
+  co_await DOTimer::WaitFor(this, "waitdceffect", FlashPeakSeconds);
   DailyChallengePanel->SetSprite("Settlement/settdayuanxingdise");
 }
 

@@ -18,10 +18,12 @@ class SettlementView : public UIPanel {
   void ChangeTitleIamge(Title type);
 
   // The dots of the levels before `solvedCount` are lit.
-  void ShowChapter(const ChapterElement& chapter, int solvedCount);
+  void InitChapterPanel(const ChapterElement& chapter, int solvedCount);
   void PlayDot(int index);
   // The day, and its stars but for the one just earned.
   void ShowChallenge(DateTime day, bool isDayOver);
+  // The stars at rest, but for the one just earned, which is animated in later.
+  void SetDcStar(DateTime day);
   Task<> Setdcstaranimator(DateTime day, bool isDayOver);
 
   // Shows cross-promotion in the banner's place, if there is any.

@@ -6,9 +6,9 @@
 StageSection::StageSection(ScoreBar bar, Scoring scoring)
     : bar_(std::move(bar)),
       scoring_(scoring),
-      oldscore(std::max(scoring.score - scoring.gained, 0)),
+      oldscore(std::max(scoring.score - scoring.disscore, 0)),
       stage_(&StageFor(oldscore, outindex)),
-      target_(stage_->TargetNum) {
+      oldtargetnum(stage_->TargetNum) {
   ShowScore(oldscore);
 }
 
@@ -19,7 +19,7 @@ const ProgressRewardElement& StageSection::StageFor(int score, int& index) const
   return *stage;
 }
 
-bool StageSection::CrossedStageNow() const {
+bool StageSection::CanShowReward() const {
   return oldscore < stage_->TargetNum && scoring_.score >= stage_->TargetNum;
 }
 
@@ -41,11 +41,11 @@ Wait StageSection::FillBar() {
 
 void StageSection::Step(float progress) {
   // A mid-week level may earn a single point, so that bar moves smoothly; the race's moves by whole points.
-  const float gained = scoring_.gained * progress;
+  const float gained = scoring_.disscore * progress;
   const float score = oldscore + (scoring_.isMidWeek ? gained : std::trunc(gained));
-  if (score >= target_ && !std::exchange(hasTurned_, true)) {
+  if (score >= oldtargetnum && !std::exchange(hasTurned_, true)) {
     int index = 0;
-    target_ = StageFor(scoring_.score, index).TargetNum;
+    oldtargetnum = StageFor(scoring_.score, index).TargetNum;
     OnTargetReached();
   }
   ShowScore(score);
@@ -54,6 +54,7 @@ void StageSection::Step(float progress) {
 // Only the last stage's target can be passed, and then there is none to show.
 void StageSection::ShowScore(float score) {
   const int whole = static_cast<int>(score);
-  bar_.rate->SetText(whole > target_ ? std::to_string(whole) : fmt::format("{}/{}", whole, target_));
-  bar_.SetFill(score, target_);
+  bar_.rate->SetText(whole > oldtargetnum ? std::to_string(whole)
+                                          : fmt::format("{}/{}", whole, oldtargetnum));
+  bar_.SetFill(score, oldtargetnum);
 }

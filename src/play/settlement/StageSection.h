@@ -13,7 +13,7 @@ class StageSection : public Object {
     bool isMidWeek;
     int score;
     // By this level.
-    int gained;
+    int disscore;
   };
 
   // The points' badge shrinks away, and the mover's picture flies from there to the bar's icon.
@@ -30,7 +30,7 @@ class StageSection : public Object {
   // The stage that the bar starts in, and its place among the event's stages.
   const ProgressRewardElement& Stage() const { return *stage_; }
   int StageIndex() const { return outindex; }
-  bool CrossedStageNow() const;
+  bool CanShowReward() const;
 
   Task<> Fly(Flight flight);
   Wait FillBar();
@@ -50,6 +50,6 @@ class StageSection : public Object {
   int oldscore;
   int outindex = 0;
   const ProgressRewardElement* stage_;
-  int target_;
+  int oldtargetnum;
   bool hasTurned_ = false;
 };

@@ -90,6 +90,16 @@ TEST_F(GameNetworkTest, DownloadsComeInTurnAndAMissingOneLeavesTheOldFile) {
   EXPECT_THAT(finished, ElementsAre(Url("a/slow.txt"), Url("a/gone.txt")));
   EXPECT_EQ(Files::Read(folder / "slow.txt"), "new");
 
+  const auto download = std::make_shared<Corvane::Download::ZanDownload>(
+      Corvane::Download::ZanDownloadConfig{.url = Url("a/slow.txt"), .savePath = folder / "copy.txt"});
+  download->StartDownload();
+  EXPECT_FALSE(download->IsDone());
+  EXPECT_EQ(download->Progress(), 0);
+  Wait(4);
+  EXPECT_TRUE(download->IsDone());
+  EXPECT_EQ(download->Progress(), 1);
+  EXPECT_EQ(Files::Read(download->SavePath()), "new");
+
   ExpectFailure(Downloader::Download(Url("a/gone.txt"), 30, folder / "gone.txt"), "Network Get Error");
   EXPECT_EQ(Files::Read(folder / "gone.txt"), "old");
 }

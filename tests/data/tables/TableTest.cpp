@@ -1,4 +1,5 @@
 #include "core/AppConfig.h"
+#include "data/save/PlayerData.h"
 #include "data/save/SecurityUtil.h"
 #include "data/tables/CardTables.h"
 #include "data/tables/GoalTables.h"
@@ -91,13 +92,18 @@ TEST_F(TableTest, EveryPictureThatATableNamesExists) {
   for (const std::string& name : names) EXPECT_TRUE(Sprite::Exists(name)) << name;
 }
 
-TEST_F(TableTest, OnlyRegularLevelsGoRoundTheLoop) {
+TEST_F(TableTest, APlayerPastTheTablesPlaysTheLoopInEitherTable) {
   Files::Write(overlay / "Table/0/Level.txt", Encrypted("\n1\tOne\n2\tTwo\n"));
   Files::Write(overlay / "Table/0/InfinityLvl.txt", Encrypted("\n1\t2\n"));
   Load();
   InfinityLogic::Instance().Init();
-  EXPECT_EQ(LevelHelp::GetLevelMap(3, "Level"), LevelHelp::GetLevelMap(2, "Level"));
-  EXPECT_NE(LevelHelp::GetLevelMap(3, "DCLevel"), LevelHelp::GetLevelMap(2, "DCLevel"));
+  for (const char* table : {"Level", "DCLevel"}) {
+    PlayerData::Get().Level = 2;
+    EXPECT_NE(LevelHelp::GetLevelMap(3, table), LevelHelp::GetLevelMap(2, table)) << table;
+    PlayerData::Get().Level = 3;
+    EXPECT_EQ(LevelHelp::GetLevelMap(3, table), LevelHelp::GetLevelMap(2, table)) << table;
+    EXPECT_NE(LevelHelp::GetLevelMap(1, table), LevelHelp::GetLevelMap(2, table)) << table;
+  }
 }
 
 TEST_F(TableTest, AGroupFallsBackOnGroupZero) {

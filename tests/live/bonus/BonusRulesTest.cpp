@@ -46,7 +46,7 @@ namespace {
 class BonusCollectTest : public GameTest, public Object {
  protected:
   void Collect(bool watches) {
-    Start({.players = {"regular", R"({"OtherData": {"NowDay": "2027-01-03T10:00:00+00:00"}})"}});
+    Start({.players = {"regular", R"({"OtherData": {"NowDay": "2027-01-03T10:00:00"}})"}});
     Do("until target Gift");
     Do("tap Gift");
     Do("until target CollectBtn");

@@ -92,8 +92,8 @@ TEST_F(BattlePassLogicTest, ATicketDeliveredUnderTheOpenScreenGivesNoChestWithou
 }
 
 TEST_F(BattlePassLogicTest, KeepsTheSeasonCountDownUnlessTheSeasonEndsLater) {
-  Start({.players = {"pass",
-                     R"({"BattlePassData": {"FreeGuide": true, "EndTime": "2027-01-04T11:00:00+00:00"}})"}});
+  Start(
+      {.players = {"pass", R"({"BattlePassData": {"FreeGuide": true, "EndTime": "2027-01-04T11:00:00"}})"}});
   Pass().InitBPTimer();
   Do("open BattlePass");
   Wait(1);

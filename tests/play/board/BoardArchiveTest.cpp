@@ -34,7 +34,10 @@ TEST_F(BoardArchiveTest, ALetterOnItsWayBackIsNotLost) {
 
 TEST_F(BoardArchiveTest, AFinishedBoardIsNotRestoredForALevelWithTheSameMap) {
   Open();
+  ASSERT_NE(LevelArchive::Get().LevelDataMD5Code, "");
   Do("solve");
+  EXPECT_EQ(LevelArchive::Get().LevelDataMD5Code, "");
+  Do("expect record LevelArchive.LevelDataMD5Code == \"\"");
   Enter(Level + 1);
   EXPECT_EQ(Grid(), ".........");
 }

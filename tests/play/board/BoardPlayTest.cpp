@@ -117,6 +117,7 @@ TEST_F(BoardPlayTest, AChallengeHasItsAidsItsOwnArchiveAndEarnsAStar) {
   enterDay();
   EXPECT_EQ(Grid(), left);
   Do("solve");
+  EXPECT_EQ(battle.mDCLevelArchive->LevelDataMD5Code, "");
   Do("expect record DCData.Date2StartCount.20270103 == 1");
   Do("expect event LevelFinish Step 1 IsToday false");
   Do("expect record PlayerData.Level == 11");
