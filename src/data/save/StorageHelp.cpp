@@ -28,12 +28,22 @@ std::vector<HeldSave> held;
 // Holds a group's contents while its files are being written one by one.
 Path GroupFile() { return Files::DataFolder() / "Saves.pending"; }
 
+// The group file outlived its group. It must go before any file changes again, or the next start would put
+// its older states back over the newer ones.
+bool isGroupFileLeft = false;
+
+void RemoveGroupFile() {
+  Files::Remove(GroupFile());
+  isGroupFileLeft = false;
+}
+
 // Answers whether it had to write.
 bool WriteIfChanged(const Path& file, std::string content, Files::Durability durability) {
   std::string& known = knownContent[file];
   unwritten.erase(file);
   if (known == content && Files::Exists(file)) return false;
   try {
+    if (isGroupFileLeft) RemoveGroupFile();
     Files::Write(file, content, durability);
   } catch (const Error&) {
     unwritten[file] = std::move(content);
@@ -102,12 +112,15 @@ void WriteGroup(std::vector<HeldSave> saves) {
   std::map<std::string, std::string> group;
   for (const auto& [save, content] : changed) group[save.file.filename().string()] = content;
   // Were this to fail, the files would still be better written one by one than not at all.
-  LoggingFailure([&] { Files::Write(GroupFile(), DumpJson(ToJson(group))); });
+  LoggingFailure([&] {
+    Files::Write(GroupFile(), DumpJson(ToJson(group)));
+    isGroupFileLeft = false;
+  });
   for (auto& [save, content] : changed) {
     LoggingFailure([&] { WriteIfChanged(save.file, std::move(content), save.durability); });
   }
-  // Left behind, it would put these states back over later ones at the next start.
-  LoggingFailure([] { Files::Remove(GroupFile()); });
+  isGroupFileLeft = true;
+  LoggingFailure(RemoveGroupFile);
   RetryFailedSaves();
 }
 
@@ -173,13 +186,27 @@ Together::~Together() {
 void FinishInterruptedSaves() {
   LoggingFailure([] {
     if (!Files::Exists(GroupFile())) return;
+    isGroupFileLeft = true;
     Log::Info("DataMng finishes the saves that were cut short");
-    const auto group = FromJson<std::map<std::string, std::string>>(ParseJson(Files::Read(GroupFile())));
-    for (const auto& [name, content] : group) {
-      if (Path(name).filename() != name) throw Error("a held save names a file elsewhere: {}", name);
-      Files::Write(Files::DataFolder() / name, content);
+    std::map<std::string, std::string> group;
+    try {
+      group = FromJson<std::map<std::string, std::string>>(ParseJson(Files::Read(GroupFile())));
+      for (const auto& [name, content] : group) {
+        if (Path(name).filename() != name || Path(name).extension() != ".dat")
+          throw Error("a held save names a file elsewhere: {}", name);
+        // Written over a sound file, a content that this key cannot read would cost the save that it
+        // replaces.
+        if (!ParseJson(SecurityUtil::Decrypt(content, StorageKey())).is_object())
+          throw Error("a held save of {} is no record", name);
+      }
+    } catch (const std::exception& error) {
+      // The group is all or nothing, so none of it is written; the files keep their last sound states.
+      Log::Error("DataMng drops the saves that were cut short: {}", error.what());
+      KeepUnreadable(GroupFile());
+      group.clear();
     }
-    Files::Remove(GroupFile());
+    for (const auto& [name, content] : group) Files::Write(Files::DataFolder() / name, content);
+    RemoveGroupFile();
   });
 }
 

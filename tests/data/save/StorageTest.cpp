@@ -98,6 +98,52 @@ TEST_F(StorageTest, AFailedSaveIsNotRetriedOverANewerOne) {
   EXPECT_EQ(Saved("StatData")["PayNum"], 2);
 }
 
+// The group file that a kill left: applied whole when sound, and otherwise never over the good files.
+TEST_F(StorageTest, ASavesGroupCutShortIsFinishedOnlyWhenSound) {
+  const Path pending = Files::DataFolder() / "Saves.pending";
+  const auto group = [&](const std::string& player,
+                         const std::string& other = Encrypted(R"({"IsRated":true})")) {
+    return DumpJson(Json{{"OtherData.dat", other}, {"PlayerData.dat", player}});
+  };
+  const std::string sound = Encrypted(R"({"Level":41})");
+  struct Case {
+    std::string held;
+    int level;
+  };
+  for (const auto& [held, level] :
+       {Case{group(sound), 41}, Case{"not json", 40}, Case{group(sound).substr(0, 30), 40},
+        Case{group("not base64!"), 40},
+        Case{group(SecurityUtil::Encrypt(R"({"Level":41})", "another key, 16.")), 40},
+        Case{group(Encrypted("null")), 40}, Case{group(sound, Encrypted("{")), 40},
+        Case{DumpJson(Json{{"../PlayerData.dat", sound}}), 40}}) {
+    SCOPED_TRACE(held);
+    RelaunchWith("PlayerData", R"({"Level":40})");
+    Files::Remove(FileOf("OtherData"));
+    Files::Write(pending, held);
+    Relaunch();
+    EXPECT_EQ(PlayerData::Get().Level, level);
+    EXPECT_FALSE(Files::Exists(pending));
+    if (level == 40) EXPECT_EQ(Files::Read(pending.string() + ".bad"), held);
+  }
+}
+
+TEST_F(StorageTest, AGroupFileThatOutlivesItsStartBringsNoOlderSaveBack) {
+  const Path pending = Files::DataFolder() / "Saves.pending";
+  RelaunchWith("PlayerData", R"({"Level":40})");
+  // The group's second file cannot be written at this start.
+  const Path obstacle = FileOf("StatData").string() + ".tmp";
+  std::filesystem::create_directory(obstacle);
+  Files::Write(pending, DumpJson(Json{{"PlayerData.dat", Encrypted(R"({"Level":41})")},
+                                      {"StatData.dat", Encrypted(R"({"PayNum":1})")}}));
+  Relaunch();
+  PlayerData::Get().Level = 42;
+  PlayerData::Get().Save();
+  EndFrame();
+  std::filesystem::remove(obstacle);
+  Relaunch();
+  EXPECT_EQ(PlayerData::Get().Level, 42);
+}
+
 TEST_F(StorageTest, ASaveThatChangesNothingWritesNothing) {
   StatData::Get().Save();
   EndFrame();
