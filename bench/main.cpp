@@ -11,7 +11,7 @@ constexpr std::pair<std::string_view, void (*)(bench::Report&)> Groups[] = {
 
 }  // namespace
 
-// The arguments name the groups to run; none runs them all.
+// The arguments name the groups to run; none runs them all. A missed goal fails the run, so a slip shows.
 int main(int argc, char** argv) {
   const std::vector<std::string_view> chosen(argv + 1, argv + argc);
   for (const std::string_view name : chosen) {
@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
       if (chosen.empty() || std::ranges::count(chosen, name) > 0) measure(report);
     }
     fmt::print("\nGoals missed: {}\n", report.Misses());
+    return report.Misses() > 0 ? 1 : 0;
   } catch (const std::exception& error) {
     return app::Fail(error.what());
   }

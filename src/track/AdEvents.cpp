@@ -6,7 +6,7 @@ DEFINE_RECORD(InterstitialAdTrackEvent, InterstitialAd, IsShow, NotShowReason, S
 DEFINE_RECORD(RewardedAdTrackEvent, RewardedAd, ShowTime, earnedRewardTime);
 DEFINE_RECORD(RewardedAdRewardTrackEvent, RewardedAdReward, From, RewardCash, HintNum, SuperHintNum);
 DEFINE_RECORD(AdImpressionDataTrackEvent, AdImpressionData, Data);
-DEFINE_RECORD(BannerAdTrackEvent, BannerAd, AdUnitId, LevelName);
+DEFINE_RECORD_IN(Corvane::Track, BannerAdTrackEvent, BannerAd, AdUnitId, LevelName);
 DEFINE_RECORD(CrossPromotionUpdateServerInfoFinishedTrackEvent, CrossPromotionUpdateServerInfoFinished);
 DEFINE_RECORD(CrossPromotionMainImpressionTrackEvent, CrossPromotionMainImpression, AppName, AdName);
 DEFINE_RECORD(CrossPromotionMainClickTrackEvent, CrossPromotionMainClick, AppName, AdName);

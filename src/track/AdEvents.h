@@ -47,10 +47,17 @@ struct AdImpressionDataTrackEvent : TrackRecord<AdImpressionDataTrackEvent> {
   platform::ImpressionData Data{};
 };
 
+// The core banner manager's own record.
+namespace Corvane::Track {
+
 struct BannerAdTrackEvent : TrackRecord<BannerAdTrackEvent> {
   std::string AdUnitId;
   std::string LevelName;
 };
+
+}  // namespace Corvane::Track
+
+using Corvane::Track::BannerAdTrackEvent;
 
 struct CrossPromotionUpdateServerInfoFinishedTrackEvent
     : TrackRecord<CrossPromotionUpdateServerInfoFinishedTrackEvent> {};

@@ -66,6 +66,7 @@ TEST_F(TrackerJournalTest, TheChallengeReminderAndItsGoShareOneId) {
   Wait(1);
   Do("tap homeBtn");
   Do("until screen DCTip");
+  Do("until target ChallengeGo");
   Do("tap ChallengeGo");
   Wait(1);
 

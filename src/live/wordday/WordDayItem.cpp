@@ -32,7 +32,7 @@ void WordDayItem::setIconByIndex(int index) {
 void WordDayItem::setBgByStatusIndex(int index) {
   if (charStr.size() > 1) return;
   const auto isIn = [index](const auto& list) { return index >= 0 && index < static_cast<int>(list.size()); };
-  if (!spriteList.empty()) bg->SetSprite(spriteList[isIn(spriteList) ? index : 0]);
+  if (!spriteList.empty()) setBg(spriteList[isIn(spriteList) ? index : 0]);
   if (!tColorList.empty()) text->SetColor(isIn(tColorList) ? tColorList[index] : tColorList.back());
   RightMark->SetActive(index == RightIndex);
   ContainMark->SetActive(index == ContainIndex);

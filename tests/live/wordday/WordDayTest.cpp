@@ -80,10 +80,16 @@ TEST_P(WordDayStatisticsTest, ShowsTheStateOfTheRecord) {
   for (size_t i = 0; i < figures.size(); ++i) {
     Do(fmt::format(R"(expect text "{}" in {}{})", state.figures[i], prefix, figures[i]));
   }
+  // Only a player with no game at all has no bars, and is told so.
+  if (!state.bars) Do("expect shown NoDataTxt");
   if (state.bars) {
     const Ref<Node> bars =
         GetModule<WordDayModule>()->Panel()->GetNode()->Find(fmt::format("statistics/{}", state.bars));
+    const Ref<Node> texts = GetModule<WordDayModule>()->Panel()->GetNode()->Find(
+        fmt::format("statistics/{}", Strings::Replace(state.bars, "SliderArr", "TxtArr")));
+    const std::array<int, WordDayLogic::PlayTimesPerDay> wins{0, 0, 2, 3, 0, 1};
     for (int row = 0; row < WordDayLogic::PlayTimesPerDay; ++row) {
+      EXPECT_EQ(WidgetOn<Text>(texts->Children().at(row))->GetText(), std::to_string(wins[row])) << row;
       const Ref<Node> bar = bars->Children().at(row);
       EXPECT_FLOAT_EQ(WidgetOn<Slider>(bar)->Value(), state.fills[row]) << row;
       const std::string fill = FindWidget<Image>(bar, "Fill")->GetSprite().Name();
