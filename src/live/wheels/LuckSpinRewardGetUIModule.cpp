@@ -38,11 +38,19 @@ void LuckSpinRewardGetUIModule::Show(int amount, int times) {
   View->WatchBtn->SetActive(true);
   View->WatchBtn->OnClick(this, &LuckSpinRewardGetUIModule::Multiply);
   View->Close->OnClick(this, &LuckSpinRewardGetUIModule::Collect);
-  IsCanCtrl = true;
+  SetCanCtrl(true);
+}
+
+void LuckSpinRewardGetUIModule::SetCanCtrl(bool isOn) {
+  IsCanCtrl = isOn;
+  // Shut while the coins are counted and flown, so that nothing drawn as live ignores a tap.
+  View->WatchBtn->SetInteractable(isOn);
+  View->Close->SetInteractable(isOn);
 }
 
 Task<> LuckSpinRewardGetUIModule::Collect() {
-  if (!std::exchange(IsCanCtrl, false)) co_return;
+  if (!IsCanCtrl) co_return;
+  SetCanCtrl(false);
   if (coins_ <= 0) co_return Dismiss();
   co_await TopCanvasManager::Instance().FlyCoins(View->ShowCash, View->GoldImage, View->CashText, coins_);
   GameEventManager::cashChangeAction.Invoke(BattleData::Instance().OldCash);
@@ -52,9 +60,9 @@ Task<> LuckSpinRewardGetUIModule::Collect() {
 Task<> LuckSpinRewardGetUIModule::Multiply() {
   constexpr float SwellSeconds = 0.15f;
   if (!IsCanCtrl || !GameLogic::RequireVideo()) co_return;
-  IsCanCtrl = false;
+  SetCanCtrl(false);
   if (!co_await WheelRules::OnShowRewarded()) {
-    IsCanCtrl = true;
+    SetCanCtrl(true);
     co_return;
   }
   const int extra = coins_ * (times_ - 1);
@@ -68,6 +76,7 @@ Task<> LuckSpinRewardGetUIModule::Multiply() {
   co_await DOTimer::WaitFor(this, "waitext", SwellSeconds);
   PlaySound("recharge");
   View->ShowCash->SetText(coins_);
+  // Straight on to the flight: the keys stay shut.
   IsCanCtrl = true;
   co_await Collect();
 }

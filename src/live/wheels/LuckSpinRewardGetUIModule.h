@@ -28,6 +28,7 @@ class LuckSpinRewardGetUIModule : public ScreenModule<LuckSpinRewardGetUIView> {
 
  private:
   void Show(int amount, int times);
+  void SetCanCtrl(bool isOn);
   Task<> Collect();
   Task<> Multiply();
 
