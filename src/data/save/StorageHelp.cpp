@@ -96,6 +96,8 @@ void Defer(HeldSave save) {
 }
 
 void WriteGroup(std::vector<HeldSave> saves) {
+  // One file is whole by itself, so it waits for the frame's end like any other save.
+  if (saves.size() == 1) return Defer(std::move(saves.front()));
   std::vector<std::pair<HeldSave, std::string>> changed;
   for (HeldSave& save : saves) {
     LoggingFailure([&] {
