@@ -73,6 +73,10 @@ void GameLogicCtrl::AdoptEventKinds() {
 }
 
 void GameLogicCtrl::SaveThisLevelArchive() {
+  if (boardSavesHeld_ > 0) {
+    isBoardSaveDue_ = true;
+    return;
+  }
   LevelArchive* archive = Archive();
   if (!archive) return;
   const LoadTestDta& model = LoadTestDta::Instance();
@@ -93,6 +97,12 @@ void GameLogicCtrl::SaveThisLevelArchive() {
   archive->SaveCombo = SaveCombo;
   archive->HintsInFlight = HintsInFlight;
   archive->Save();
+}
+
+GameLogicCtrl::HeldBoardSaves::~HeldBoardSaves() {
+  if (--board_.boardSavesHeld_ == 0 && std::exchange(board_.isBoardSaveDue_, false)) {
+    board_.SaveThisLevelArchive();
+  }
 }
 
 void GameLogicCtrl::ClearLevelArchive() {

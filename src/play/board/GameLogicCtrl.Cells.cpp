@@ -29,7 +29,15 @@ Cell GameLogicCtrl::GetWordItemCtrlByPos(Vec2 pos) const {
   return found == WordItemCtrlList.end() ? nullptr : *found;
 }
 
+void GameLogicCtrl::IndexCells() {
+  cellsByWord_.clear();
+  for (const WordInfo& word : Map().wordInfosList) {
+    if (!cellsByWord_.contains(word.w)) cellsByWord_.emplace(word.w, CellsOf(word.w));
+  }
+}
+
 Cells GameLogicCtrl::CellsOf(const std::string& word) const {
+  if (const auto indexed = cellsByWord_.find(word); indexed != cellsByWord_.end()) return indexed->second;
   Cells cells;
   if (word.empty()) return cells;
   for (const auto& data : LoadTestDta::Instance().GetWordsByName(word)) {

@@ -39,6 +39,7 @@ void GameLogicCtrl::AddChildOnWordItemCtrl(const WordItemList& cells) {
     cell->GetNode()->SetName(std::to_string(i));
     cell->GetNode()->SetLocalPosition(cells[i]->Pos * Widthandpadding);
   }
+  IndexCells();
 }
 
 void GameLogicCtrl::AddChildOnChooseItemCtrl(const LetterCounts& letters) {

@@ -1,6 +1,7 @@
 #include "play/board/GameLogicCtrl.h"
 
 #include "core/AudioMng.h"
+#include "data/save/StorageHelp.h"
 #include "track/LevelEvents.h"
 
 namespace {
@@ -37,6 +38,9 @@ void GameLogicCtrl::EnterWord(const Ref<ChooseBtnCtrl>& button, const std::funct
 }
 
 void GameLogicCtrl::PlaceLetter(const Cell& cell, const std::string& letter) {
+  // What the word earns and the board's last state reach the disk as one.
+  const StorageHelp::Together together;
+  const HeldBoardSaves held(*this);
   const std::string displaced = cell->NowWord();
   if (!displaced.empty()) ChooseItemCtrlsList.at(displaced)->BackWord(/*istsback=*/true);
   cell->EnterWord(letter);

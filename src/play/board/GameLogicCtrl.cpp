@@ -49,6 +49,7 @@ void GameLogicCtrl::GameOer() {
 }
 
 bool GameLogicCtrl::LoadMap() try {
+  cellsByWord_.clear();
   LoadTestDta& model = LoadTestDta::Instance();
   if (Battle().IsDailyChallenge()) {
     const DCLevelElement* puzzle = Battle().DCNowLevelData();
@@ -120,6 +121,7 @@ void GameLogicCtrl::ResetLevelState() {
   NowSeleWordCtrl = NowButtFlySeleWordCtrl = nullptr;
   NowSelectWords.clear();
   WordItemCtrlList.clear();
+  cellsByWord_.clear();
   RightList.clear();
   ErrorItemDatas.clear();
   BoardNumDic.clear();

@@ -170,8 +170,22 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   void SaveThisLevelArchive();
   // The level is complete: nothing is left to resume.
   void ClearLevelArchive();
+  // While one lives the board's saves wait, and the outermost saves its last state once, as it ends: a
+  // tap would otherwise encode the same board up to three times.
+  class HeldBoardSaves {
+   public:
+    explicit HeldBoardSaves(GameLogicCtrl& board) : board_(board) { ++board_.boardSavesHeld_; }
+    HeldBoardSaves(const HeldBoardSaves&) = delete;
+    HeldBoardSaves& operator=(const HeldBoardSaves&) = delete;
+    ~HeldBoardSaves();
+
+   private:
+    GameLogicCtrl& board_;
+  };
 
   // ---- Cells ----
+  // The cells of each word, from the layout on: the word check asks for them many times a tap.
+  void IndexCells();
   static LevelData1& Map();
   static bool IsLevelOf(LevelType type) { return Map().LevelType == type; }
   template <class Predicate>
@@ -306,6 +320,7 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   void PlayShopPac();
 
   Corvane::Random R{0};
+  std::unordered_map<std::string, Cells> cellsByWord_;
   Words RightList;
   std::vector<OpenLockData> OpenLockAniList;
   Ref<Tween> markerGlide_;
@@ -317,6 +332,8 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   bool iscan = false;
   bool ButerFlyEnd = true;
   bool IsLevelArchive = false;
+  int boardSavesHeld_ = 0;
+  bool isBoardSaveDue_ = false;
 
   // The combo, and its copy that trails behind with the animations.
   int DataContinuouNum = 0;

@@ -60,6 +60,11 @@ LetterCounts LoadTestDta::GetUnuseWord() const {
   return letters;
 }
 
+const std::string& LoadTestDta::Digest() const {
+  if (!digest_ || digest_->text != AllMsg) digest_ = {AllMsg, Crypto::Md5(AllMsg)};
+  return digest_->digest;
+}
+
 const WordInfo* LoadTestDta::GetWordInfoByName(std::string_view word) const {
   const auto found = std::ranges::find(Data.wordInfosList, word, &WordInfo::w);
   return found == Data.wordInfosList.end() ? nullptr : &*found;

@@ -26,13 +26,19 @@ class LoadTestDta {
   WordItemList GetWordsByName(std::string_view word) const;
   OrderedMap<std::string, WordItemList> GetWorldsDictionary() const;
   // The identity of the map, for the archive and for analytics.
-  std::string Digest() const { return Crypto::Md5(AllMsg); }
+  const std::string& Digest() const;
 
   LevelData1 Data;
   WordItemList WordItemDataList;
   std::string AllMsg;
 
  private:
+  // Every save of the board asks for it; the map text changes once a level.
+  struct DigestOf {
+    std::string text, digest;
+  };
+  mutable std::optional<DigestOf> digest_;
+
   std::shared_ptr<WordItemData> CellAt(Vec2 pos) const;
   void AddCellsOf(const WordInfo& word);
 };

@@ -23,6 +23,17 @@ TEST_F(BoardArchiveTest, TheNewestLevelReturnsAsItWasLeftEvenAfterAReplay) {
   Do("expect event RightWord times 1 RightWord CAT");
 }
 
+// The tap that finishes a word saves the board once, as the tap ends.
+TEST_F(BoardArchiveTest, AFinishedWordReachesTheDiskWithWhereTheSelectionMovedOn) {
+  Open();
+  Type("CAT");
+  DataMng::Instance().LoadAll();
+  Enter();
+  EXPECT_EQ(Grid(), "CAT......");
+  EXPECT_EQ(Selected(), "5");
+  EXPECT_EQ(Board().RaceGetNum, 1);
+}
+
 TEST_F(BoardArchiveTest, ALetterOnItsWayBackIsNotLost) {
   Open();
   Type("W");
