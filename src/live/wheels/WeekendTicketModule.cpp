@@ -56,9 +56,22 @@ void WeekendTicketModule::OnOpen() {
   SetCashChange(BattleData::Instance().OldCash);
   GameEventManager::TicketChangeAction.Subscribe(this, &WeekendTicketModule::RefreshTicketNum);
   RefreshTicketNum(WeekendActivityData::Get().TicketNum);
-  RefreshBtnType();
   AddListeners();
-  IsCanCtrl = true;
+  SetCanCtrl(true);
+  RefreshBtnType();
+}
+
+void WeekendTicketModule::SetCanCtrl(bool isOn) {
+  IsCanCtrl = isOn;
+  for (Button* key : {&*View->Close, &*View->TicketHelpBtn, &*View->AddTickeyBtn, &*View->CollectBtn,
+                      &*View->WatchToGetBtn}) {
+    WheelRules::SetKeyOpen(*key, isOn);
+  }
+  ShowSpinKeyOpen();
+}
+
+void WeekendTicketModule::ShowSpinKeyOpen() {
+  WheelRules::SetKeyOpen(*View->TapStop, IsCanCtrl && WeekendLottery::CheckSpinBtnType() != Payment::Close);
 }
 
 void WeekendTicketModule::AddListeners() {
@@ -99,7 +112,6 @@ void WeekendTicketModule::RefreshBtnType() {
                                                  videosLeft, videosLeft == 1 ? "chance" : "chances"));
   View->TicketImage->SetActive(false);
   View->WatchVideoImage->SetActive(false);
-  View->TapStop->SetInteractable(true);
   WidgetOn<Image>(View->TapStop)->SetSprite("kit/key-go");
   View->TapBtnText->SetColor(SpinText);
   View->TapBtnText->SetOutlineColor(SpinOutline);
@@ -117,9 +129,9 @@ void WeekendTicketModule::RefreshBtnType() {
       WidgetOn<Image>(View->TapStop)->SetSprite("kit/key-paper");
       View->TapBtnText->SetColor(SpentText);
       View->TapBtnText->SetOutlineColor(SpentText);
-      View->TapStop->SetInteractable(false);
       break;
   }
+  ShowSpinKeyOpen();
 }
 
 // A wheel left open for days holds the prizes and the winnings of a race that is gone.
@@ -133,7 +145,7 @@ void WeekendTicketModule::OnSpinPressed() {
 Task<> WeekendTicketModule::StartMoveSpin() {
   const Payment type = WeekendLottery::CheckSpinBtnType();
   if (type == Payment::Close) co_return;
-  IsCanCtrl = false;
+  SetCanCtrl(false);
   if (type == Payment::ShowTicket || co_await WheelRules::OnShowRewarded()) {
     const int slot = lottery_->Spin(type);
     rewardElement = lottery_->AllShowLotteryList[slot];
@@ -146,9 +158,9 @@ Task<> WeekendTicketModule::StartMoveSpin() {
     View->MoveOverEffect->SetActive(true);
     co_await DOTimer::WaitFor(this, "waitshowreward", PauseBeforePrize);
     ShowGetItemPanel();
-    RefreshBtnType();
   }
-  IsCanCtrl = true;
+  SetCanCtrl(true);
+  RefreshBtnType();
 }
 
 void WeekendTicketModule::ShowGetItemPanel() {
@@ -171,7 +183,7 @@ void WeekendTicketModule::ShowGetItemPanel() {
 }
 
 Task<> WeekendTicketModule::Collect() {
-  IsCanCtrl = false;
+  SetCanCtrl(false);
   if (uncollectedCash_ > 0) {
     co_await TopCanvasManager::Instance().FlyCoins(View->RewardPanel, View->GoldImage, View->CashText,
                                                    uncollectedCash_);
@@ -180,12 +192,12 @@ Task<> WeekendTicketModule::Collect() {
   }
   co_await Tweens::Fade(View->BlackImage, 0, FadeSeconds)->Finished();
   View->BlackImage->SetActive(false);
-  IsCanCtrl = true;
+  SetCanCtrl(true);
 }
 
 Task<> WeekendTicketModule::Multiply() {
   if (!GameLogic::RequireVideo()) co_return;
-  IsCanCtrl = false;
+  SetCanCtrl(false);
   if (co_await WheelRules::OnShowRewarded()) {
     const int extra = rewardElement->RewardNum * (rewardElement->Times - 1);
     uncollectedCash_ += extra;
@@ -195,7 +207,7 @@ Task<> WeekendTicketModule::Multiply() {
     RewardedAdRewardTrackEvent{.From = RewardedAdFrom::WeekendLuckySpinCoin, .RewardCash = extra}.Trigger();
     co_await Collect();
   }
-  IsCanCtrl = true;
+  SetCanCtrl(true);
 }
 
 void WeekendTicketModule::OnClosePressed() {
