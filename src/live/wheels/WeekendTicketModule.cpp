@@ -71,7 +71,10 @@ void WeekendTicketModule::SetCanCtrl(bool isOn) {
 }
 
 void WeekendTicketModule::ShowSpinKeyOpen() {
-  WheelRules::SetKeyOpen(*View->TapStop, IsCanCtrl && WeekendLottery::CheckSpinBtnType() != Payment::Close);
+  const bool canPay = WeekendLottery::CheckSpinBtnType() != Payment::Close;
+  WheelRules::SetKeyOpen(*View->TapStop, IsCanCtrl && canPay);
+  // Held by the gate it is only grey: once the race is over, a press closes the wheel even mid-spin.
+  View->TapStop->SetInteractable(canPay);
 }
 
 void WeekendTicketModule::AddListeners() {
