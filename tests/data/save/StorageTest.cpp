@@ -156,6 +156,25 @@ TEST_F(StorageTest, ASaveThatChangesNothingWritesNothing) {
   EXPECT_TRUE(Files::Exists(FileOf("StatData")));
 }
 
+// A group's state of a file is newer than the one held back for it, which need not be written first.
+TEST_F(StorageTest, AGroupReplacesWhatIsHeldBackForItsFiles) {
+  PlayerData::Get().Save();
+  EndFrame();
+  std::filesystem::create_hard_link(FileOf("PlayerData"), FileOf("Twin"));
+  PlayerData::Get().Level = 2;
+  PlayerData::Get().Save();
+  {
+    const StorageHelp::Together together;
+    PlayerData::Get().Level = 1;
+    PlayerData::Get().Save();
+    OtherData::Get().WatchVideoAllTime = 3;
+    OtherData::Get().Save();
+  }
+  EndFrame();
+  EXPECT_TRUE(std::filesystem::equivalent(FileOf("PlayerData"), FileOf("Twin")));
+  EXPECT_EQ(Saved("OtherData")["WatchVideoAllTime"], 3);
+}
+
 TEST_F(StorageTest, LoadingReportsNoEvents) {
   log.Take();
   RelaunchWith("SettingData", R"({"Notification":false})");
