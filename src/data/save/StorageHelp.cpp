@@ -99,12 +99,33 @@ void LoggingFailure(const std::function<void()>& step) {
 void Defer(HeldSave save, std::string content = {}) {
   // A board saves several times in a frame, and only its last state need reach the disk: so the copy is
   // encoded only if it is still the last when the write is done.
-  Files::Defer(save.file, [save = std::move(save), content = std::move(content)]() mutable {
+  const Path file = save.file;
+  Files::Defer(file, [save = std::move(save), content = std::move(content)]() mutable {
     LoggingFailure([&] {
       if (content.empty()) content = Encode(save);
       if (WriteIfChanged(save.file, std::move(content), save.durability)) RetryFailedSaves();
     });
   });
+}
+
+// The group file maps each file's name to its content. Contents are Base64, which needs no escaping and is
+// too long to be looked through again.
+std::string GroupText(const std::vector<std::pair<HeldSave, std::string>>& changed) {
+  std::map<std::string, std::string_view> group;
+  for (const auto& [save, content] : changed) group[save.file.filename().string()] = content;
+  std::string text;
+  json::Writer writer(text);
+  writer.Put('{');
+  bool isFirst = true;
+  for (const auto& [name, content] : group) {
+    writer.Separate(isFirst);
+    writer.Name(name);
+    writer.Put('"');
+    writer.Raw(content);
+    writer.Put('"');
+  }
+  writer.Put('}');
+  return text;
 }
 
 void WriteGroup(std::vector<HeldSave> saves) {
@@ -122,11 +143,9 @@ void WriteGroup(std::vector<HeldSave> saves) {
   if (changed.empty()) return;
   if (changed.size() == 1) return Defer(std::move(changed[0].first), std::move(changed[0].second));
 
-  std::map<std::string, std::string_view> group;
-  for (const auto& [save, content] : changed) group[save.file.filename().string()] = content;
   // Were this to fail, the files would still be better written one by one than not at all.
   LoggingFailure([&] {
-    Files::Write(GroupFile(), ToJsonText(group));
+    Files::Write(GroupFile(), GroupText(changed));
     isGroupFileLeft = false;
   });
   for (auto& [save, content] : changed) {

@@ -156,8 +156,6 @@ class Writer {
   void Leaf(float value);
   void Leaf(double value);
   void Leaf(const std::string& value) { Text(value); }
-  // For texts that are held elsewhere, which ToJson would copy.
-  void Leaf(std::string_view value) { Text(value); }
   void Leaf(const DateTime& value);
   void Leaf(const Vec2& value);
 
@@ -211,8 +209,9 @@ void WriteJson(json::Writer& writer, const T& value) {
     bool isFirst = true;
     json::ForEachMember<T>([&](auto member) {
       writer.Separate(isFirst);
-      static const std::string name = json::Writer::NameText(member.name);
-      writer.Raw(name);
+      // Never destroyed, as saves held back are still written as the process exits.
+      static const std::string* const name = new std::string(json::Writer::NameText(member.name));
+      writer.Raw(*name);
       WriteJson(writer, value.*member.pointer);
     });
     if constexpr (requires { T::Properties(); }) {

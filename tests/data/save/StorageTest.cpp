@@ -158,20 +158,21 @@ TEST_F(StorageTest, ASaveThatChangesNothingWritesNothing) {
 
 // A group's state of a file is newer than the one held back for it, which need not be written first.
 TEST_F(StorageTest, AGroupReplacesWhatIsHeldBackForItsFiles) {
-  PlayerData::Get().Save();
+  StatData& stats = StatData::Get();
+  stats.Save();
   EndFrame();
-  std::filesystem::create_hard_link(FileOf("PlayerData"), FileOf("Twin"));
-  PlayerData::Get().Level = 2;
-  PlayerData::Get().Save();
+  std::filesystem::create_hard_link(FileOf("StatData"), FileOf("Twin"));
+  stats.PayNum = 1;
+  stats.Save();
   {
     const StorageHelp::Together together;
-    PlayerData::Get().Level = 1;
-    PlayerData::Get().Save();
+    stats.PayNum = 0;
+    stats.Save();
     OtherData::Get().WatchVideoAllTime = 3;
     OtherData::Get().Save();
   }
   EndFrame();
-  EXPECT_TRUE(std::filesystem::equivalent(FileOf("PlayerData"), FileOf("Twin")));
+  EXPECT_TRUE(std::filesystem::equivalent(FileOf("StatData"), FileOf("Twin")));
   EXPECT_EQ(Saved("OtherData")["WatchVideoAllTime"], 3);
 }
 

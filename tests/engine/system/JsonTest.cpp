@@ -54,11 +54,12 @@ struct Mixed {
 };
 
 TEST(Json, TextWrittenDirectlyIsThatOfTheTree) {
+  using namespace std::string_literals;
   const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
   const std::vector<std::tuple<std::string, float, double>> cases = {
       {"plain", 0, 0},
       {"quote \" and \\ slash", -0.0f, -0.0},
-      {std::string("control \x01\x1f\t\n\r\b\f and \x7f", 27), 12, 1e15},
+      {"control \x01\x1f\t\n\r\b\f and \x7f\0 nul"s, 12, 1e15},
       {"\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80", -3.5f, 0.1},
       {"bad \xFF\xC3 UTF-8 \xE2\x82", 0.99f, -123456789012.0},
       {"", 9999999, 9999999.5},
