@@ -72,7 +72,9 @@ constexpr std::string_view ArchiveDate = "20270104";
 
 void ReadSaved(Storage& record) {
   DataMng::Load(record);
-  DumpJson(record.GetJObject());
+  // Its file is written without the JSON tree, and must hold the tree's text all the same.
+  if (record.GetJsonText() != DumpJson(record.GetJObject()))
+    throw std::logic_error("a record's text is not that of its JSON");
 }
 
 // Read in place, then given its defaults again for the next input.

@@ -20,6 +20,8 @@ class Storage {
   virtual std::shared_ptr<const Storage> Snapshot() const = 0;
 
   virtual Json GetJObject() const = 0;
+  // The text of GetJObject, which is what its file holds.
+  virtual std::string GetJsonText() const = 0;
   // Becomes a new record read from the JSON. Throws, changing nothing, if it does not fit.
   virtual void Replace(const Json& source) = 0;
   // Throws if Replace would.
@@ -53,6 +55,7 @@ template <class Record, class Base = Storage>
 class SavedRecord : public Base {
  public:
   Json GetJObject() const override { return ToJson(static_cast<const Record&>(*this)); }
+  std::string GetJsonText() const override { return ToJsonText(static_cast<const Record&>(*this)); }
   std::shared_ptr<const Storage> Snapshot() const override {
     return std::make_shared<Record>(static_cast<const Record&>(*this));
   }

@@ -37,11 +37,14 @@ void RemoveGroupFile() {
   isGroupFileLeft = false;
 }
 
-// Answers whether it had to write.
-bool WriteIfChanged(const Path& file, std::string content, Files::Durability durability) {
-  std::string& known = knownContent[file];
+// Whether writing the content would change the file.
+bool Differs(const Path& file, const std::string& content) {
+  const auto known = knownContent.find(file);
+  return known == knownContent.end() || known->second != content || !Files::Exists(file);
+}
+
+void WriteChange(const Path& file, std::string content, Files::Durability durability) {
   unwritten.erase(file);
-  if (known == content && Files::Exists(file)) return false;
   try {
     if (isGroupFileLeft) RemoveGroupFile();
     Files::Write(file, content, durability);
@@ -49,8 +52,17 @@ bool WriteIfChanged(const Path& file, std::string content, Files::Durability dur
     unwritten[file] = std::move(content);
     throw;
   }
-  known = std::move(content);
-  return true;
+  knownContent[file] = std::move(content);
+}
+
+// Answers whether it had to write.
+bool WriteIfChanged(const Path& file, std::string content, Files::Durability durability) {
+  if (Differs(file, content)) {
+    WriteChange(file, std::move(content), durability);
+    return true;
+  }
+  unwritten.erase(file);
+  return false;
 }
 
 // The record's next save replaces the file, and with it the last chance of a repair.
@@ -73,9 +85,7 @@ void ReadFile(const Path& file, Storage& record, const std::string& key) {
   }
 }
 
-std::string Encode(const HeldSave& save) {
-  return SecurityUtil::Encrypt(DumpJson(save.copy->GetJObject()), save.key);
-}
+std::string Encode(const HeldSave& save) { return SecurityUtil::Encrypt(save.copy->GetJsonText(), save.key); }
 
 void LoggingFailure(const std::function<void()>& step) {
   try {
@@ -85,14 +95,37 @@ void LoggingFailure(const std::function<void()>& step) {
   }
 }
 
-void Defer(HeldSave save) {
+// With the content when it is already encoded.
+void Defer(HeldSave save, std::string content = {}) {
   // A board saves several times in a frame, and only its last state need reach the disk: so the copy is
   // encoded only if it is still the last when the write is done.
-  Files::Defer(save.file, [save] {
+  const Path file = save.file;
+  Files::Defer(file, [save = std::move(save), content = std::move(content)]() mutable {
     LoggingFailure([&] {
-      if (WriteIfChanged(save.file, Encode(save), save.durability)) RetryFailedSaves();
+      if (content.empty()) content = Encode(save);
+      if (WriteIfChanged(save.file, std::move(content), save.durability)) RetryFailedSaves();
     });
   });
+}
+
+// The group file maps each file's name to its content. Contents are Base64, which needs no escaping and is
+// too long to be looked through again.
+std::string GroupText(const std::vector<std::pair<HeldSave, std::string>>& changed) {
+  std::map<std::string, std::string_view> group;
+  for (const auto& [save, content] : changed) group[save.file.filename().string()] = content;
+  std::string text;
+  json::Writer writer(text);
+  writer.Put('{');
+  bool isFirst = true;
+  for (const auto& [name, content] : group) {
+    writer.Separate(isFirst);
+    writer.Name(name);
+    writer.Put('"');
+    writer.Raw(content);
+    writer.Put('"');
+  }
+  writer.Put('}');
+  return text;
 }
 
 void WriteGroup(std::vector<HeldSave> saves) {
@@ -101,25 +134,22 @@ void WriteGroup(std::vector<HeldSave> saves) {
   std::vector<std::pair<HeldSave, std::string>> changed;
   for (HeldSave& save : saves) {
     LoggingFailure([&] {
-      // First, as it also writes what is held back for the file, after which the known content is true.
-      const bool exists = Files::Exists(save.file);
       std::string content = Encode(save);
-      if (!exists || knownContent[save.file] != content)
-        changed.emplace_back(std::move(save), std::move(content));
+      // The group's state is newer than one held back for the same file, which would only be written over.
+      Files::DropDeferred(save.file);
+      if (Differs(save.file, content)) changed.emplace_back(std::move(save), std::move(content));
     });
   }
   if (changed.empty()) return;
-  if (changed.size() == 1) return Defer(std::move(changed[0].first));
+  if (changed.size() == 1) return Defer(std::move(changed[0].first), std::move(changed[0].second));
 
-  std::map<std::string, std::string> group;
-  for (const auto& [save, content] : changed) group[save.file.filename().string()] = content;
   // Were this to fail, the files would still be better written one by one than not at all.
   LoggingFailure([&] {
-    Files::Write(GroupFile(), DumpJson(ToJson(group)));
+    Files::Write(GroupFile(), GroupText(changed));
     isGroupFileLeft = false;
   });
   for (auto& [save, content] : changed) {
-    LoggingFailure([&] { WriteIfChanged(save.file, std::move(content), save.durability); });
+    LoggingFailure([&] { WriteChange(save.file, std::move(content), save.durability); });
   }
   isGroupFileLeft = true;
   LoggingFailure(RemoveGroupFile);

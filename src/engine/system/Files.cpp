@@ -22,8 +22,13 @@ namespace {
 
 class OpenFile {
  public:
-  OpenFile(Path path, int flags)
-      : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, 0600)) {
+  OpenFile(Path path, int flags, const std::function<void()>& makeFolder = nullptr)
+      : path_(std::move(path)), descriptor_(Open(flags)) {
+    // The folder is seen to only when it is missing, which spares a look at it on every write.
+    if (descriptor_ < 0 && errno == ENOENT && makeFolder) {
+      makeFolder();
+      descriptor_ = Open(flags);
+    }
     if (descriptor_ < 0) Fail("open", path_);
   }
   OpenFile(const OpenFile&) = delete;
@@ -53,6 +58,8 @@ class OpenFile {
   bool TryLock() const { return flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }
 
  private:
+  int Open(int flags) const { return open(path_.c_str(), flags | O_CLOEXEC, 0600); }
+
   Path path_;
   int descriptor_;
 };
@@ -101,10 +108,9 @@ std::string Read(const Path& file) {
 
 void Write(const Path& file, std::string_view bytes, Durability durability) {
   DoDeferred();
-  MakeFolder(file.parent_path());
   const Path draft = file.string() + ".tmp";
   try {
-    const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC, [&] { MakeFolder(file.parent_path()); });
     out.WriteAll(bytes);
     if (skipsFlushes && SwapIn(draft, file)) return;
     if (!skipsFlushes && durability == Durability::Flushed) out.Flush();
@@ -139,6 +145,10 @@ void DoDeferred() {
   const std::function<void()> write = std::move(deferred->write);
   deferred.reset();
   write();
+}
+
+void DropDeferred(const Path& file) {
+  if (deferred && deferred->file == file) deferred.reset();
 }
 
 void SkipFlushes() { skipsFlushes = true; }

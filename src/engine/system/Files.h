@@ -28,6 +28,8 @@ void Append(const Path& file, std::string_view bytes);
 // of them. Appending is no change in that sense: it keeps journals, which no save depends on.
 void Defer(const Path& file, std::function<void()> write);
 void DoDeferred();
+// Forgets the write held back for the file, if any, as the caller's next write of it replaces that one.
+void DropDeferred(const Path& file);
 // A missing file is no error.
 void Remove(const Path& file);
 

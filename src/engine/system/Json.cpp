@@ -1,5 +1,7 @@
 #include "engine/system/Json.h"
 
+#include <algorithm>
+#include <charconv>
 #include <limits>
 
 #include "engine/system/Strings.h"
@@ -45,6 +47,82 @@ Json Leaf(double value) { return std::isfinite(value) ? value : 0.0; }
 Json Leaf(const std::string& value) { return value; }
 Json Leaf(const DateTime& value) { return value.ToIso(); }
 Json Leaf(const Vec2& value) { return {{"x", Leaf(value.x)}, {"y", Leaf(value.y)}}; }
+
+struct Writer::Library {
+  explicit Library(std::string& out)
+      : serializer(nlohmann::detail::output_adapter<char>(out), ' ', Replace) {}
+
+  static constexpr auto Replace = Json::error_handler_t::replace;
+  nlohmann::detail::serializer<Json> serializer;
+};
+
+Writer::Writer(std::string& out) : out_(out) {}
+
+Writer::~Writer() = default;
+
+void Writer::Name(std::string_view name) {
+  Text(name);
+  Put(':');
+}
+
+std::string Writer::NameText(std::string_view name) {
+  std::string text;
+  Writer(text).Name(name);
+  return text;
+}
+
+void Writer::Text(std::string_view text) {
+  // Escaping and the replacement of invalid UTF-8 are left to the library, which defines the text.
+  const bool isPlain =
+      std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+  if (!isPlain) return Value(Json(std::string(text)));
+  Put('"');
+  out_.append(text);
+  Put('"');
+}
+
+void Writer::Value(const Json& value) {
+  if (!library_) library_ = std::make_unique<Library>(out_);
+  library_->serializer.dump(value, false, false, 0);
+}
+
+void Writer::Leaf(bool value) { out_.append(value ? "true" : "false"); }
+void Writer::Leaf(int value) { Leaf(int64_t{value}); }
+
+void Writer::Leaf(int64_t value) {
+  std::array<char, std::numeric_limits<int64_t>::digits10 + 3> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  out_.append(digits.data(), end);
+}
+
+// A whole number, as a cell's place is, has one text: its digits and ".0", as the library writes it. Its
+// shortest digits, found through the tree's path, cost twenty times as much.
+bool Writer::WroteWhole(double value) {
+  constexpr double LargestWhole = 1e7;
+  if (std::trunc(value) != value || std::abs(value) >= LargestWhole) return false;
+  if (std::signbit(value)) Put('-');
+  Leaf(static_cast<int64_t>(std::abs(value)));
+  out_.append(".0");
+  return true;
+}
+
+void Writer::Leaf(float value) {
+  if (!WroteWhole(value)) Value(json::Leaf(value));
+}
+
+void Writer::Leaf(double value) {
+  if (!WroteWhole(value)) Value(json::Leaf(value));
+}
+
+void Writer::Leaf(const DateTime& value) { Text(value.ToIso()); }
+
+void Writer::Leaf(const Vec2& value) {
+  out_.append(R"({"x":)");
+  Leaf(value.x);
+  out_.append(R"(,"y":)");
+  Leaf(value.y);
+  Put('}');
+}
 
 void ReadLeaf(const Json& json, bool& value) {
   if (!json.is_boolean()) Reject(json, "true or false");

@@ -129,6 +129,113 @@ Json ToJson(const T& value) {
   }
 }
 
+namespace json {
+// Writes the text that DumpJson would give for the value's JSON, without building the JSON in between.
+class Writer {
+ public:
+  explicit Writer(std::string& out);
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+  ~Writer();
+
+  void Put(char c) { out_.push_back(c); }
+  // The comma before each item but the first.
+  void Separate(bool& isFirst) {
+    if (!std::exchange(isFirst, false)) Put(',');
+  }
+  // The member's name and its colon.
+  void Name(std::string_view name);
+  // That text, for a name that is written over and over.
+  static std::string NameText(std::string_view name);
+  void Raw(std::string_view text) { out_.append(text); }
+  void Text(std::string_view text);
+  void Value(const Json& value);
+  void Leaf(bool value);
+  void Leaf(int value);
+  void Leaf(int64_t value);
+  void Leaf(float value);
+  void Leaf(double value);
+  void Leaf(const std::string& value) { Text(value); }
+  void Leaf(const DateTime& value);
+  void Leaf(const Vec2& value);
+
+ private:
+  struct Library;
+
+  bool WroteWhole(double value);
+
+  std::string& out_;
+  // The library's writer, for numbers with a fraction and texts that need escaping; made on first use.
+  std::unique_ptr<Library> library_;
+};
+}  // namespace json
+
+// Follows ToJson case by case, so that the text stays that of the tree.
+template <class T>
+void WriteJson(json::Writer& writer, const T& value) {
+  if constexpr (std::is_same_v<T, Json>) {
+    writer.Value(value);
+  } else if constexpr (std::is_enum_v<T>) {
+    writer.Leaf(static_cast<int>(value));
+  } else if constexpr (json::Nullable<T>) {
+    if (value) {
+      WriteJson(writer, *value);
+    } else {
+      writer.Value(Json());
+    }
+  } else if constexpr (json::Map<T>) {
+    writer.Put('{');
+    bool isFirst = true;
+    for (const auto& [key, item] : value) {
+      writer.Separate(isFirst);
+      if constexpr (std::is_same_v<typename T::key_type, std::string>) {
+        writer.Name(key);
+      } else {
+        writer.Name(fmt::to_string(key));
+      }
+      WriteJson(writer, item);
+    }
+    writer.Put('}');
+  } else if constexpr (json::List<T> || json::FixedList<T>) {
+    writer.Put('[');
+    bool isFirst = true;
+    for (const typename T::value_type& item : value) {
+      writer.Separate(isFirst);
+      WriteJson(writer, item);
+    }
+    writer.Put(']');
+  } else if constexpr (boost::describe::has_describe_members<T>::value) {
+    writer.Put('{');
+    bool isFirst = true;
+    json::ForEachMember<T>([&](auto member) {
+      writer.Separate(isFirst);
+      // Never destroyed, as saves held back are still written as the process exits.
+      static const std::string* const name = new std::string(json::Writer::NameText(member.name));
+      writer.Raw(*name);
+      WriteJson(writer, value.*member.pointer);
+    });
+    if constexpr (requires { T::Properties(); }) {
+      for (const auto& property : T::Properties()) {
+        writer.Separate(isFirst);
+        writer.Name(property.name);
+        writer.Value(property.get(value));
+      }
+    }
+    writer.Put('}');
+  } else {
+    writer.Leaf(value);
+  }
+}
+
+// The same text as DumpJson(ToJson(value)), at a fraction of the cost.
+template <class T>
+std::string ToJsonText(const T& value) {
+  std::string text;
+  json::Writer writer(text);
+  WriteJson(writer, value);
+  return text;
+}
+
 template <class T>
 T FromJson(const Json& source);
 

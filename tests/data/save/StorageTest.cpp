@@ -156,6 +156,26 @@ TEST_F(StorageTest, ASaveThatChangesNothingWritesNothing) {
   EXPECT_TRUE(Files::Exists(FileOf("StatData")));
 }
 
+// A group's state of a file is newer than the one held back for it, which need not be written first.
+TEST_F(StorageTest, AGroupReplacesWhatIsHeldBackForItsFiles) {
+  StatData& stats = StatData::Get();
+  stats.Save();
+  EndFrame();
+  std::filesystem::create_hard_link(FileOf("StatData"), FileOf("Twin"));
+  stats.PayNum = 1;
+  stats.Save();
+  {
+    const StorageHelp::Together together;
+    stats.PayNum = 0;
+    stats.Save();
+    OtherData::Get().WatchVideoAllTime = 3;
+    OtherData::Get().Save();
+  }
+  EndFrame();
+  EXPECT_TRUE(std::filesystem::equivalent(FileOf("StatData"), FileOf("Twin")));
+  EXPECT_EQ(Saved("OtherData")["WatchVideoAllTime"], 3);
+}
+
 TEST_F(StorageTest, LoadingReportsNoEvents) {
   log.Take();
   RelaunchWith("SettingData", R"({"Notification":false})");

@@ -41,5 +41,47 @@ TEST(Json, RefusesWhatDoesNotFit) {
   }
 }
 
+struct Mixed {
+  std::string Text;
+  float Single = 0;
+  double Double = 0;
+  std::vector<Vec2> Places;
+  std::map<std::string, DateTime> Dates;
+  std::array<int64_t, 2> Pair{};
+  std::shared_ptr<Sample> Nested;
+  Json Free;
+  MEMBERS(Mixed, Text, Single, Double, Places, Dates, Pair, Nested, Free);
+};
+
+TEST(Json, TextWrittenDirectlyIsThatOfTheTree) {
+  using namespace std::string_literals;
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<std::tuple<std::string, float, double>> cases = {
+      {"plain", 0, 0},
+      {"quote \" and \\ slash", -0.0f, -0.0},
+      {"control \x01\x1f\t\n\r\b\f and \x7f\0 nul"s, 12, 1e15},
+      {"\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80", -3.5f, 0.1},
+      {"bad \xFF\xC3 UTF-8 \xE2\x82", 0.99f, -123456789012.0},
+      {"", 9999999, 9999999.5},
+      {"big", 1e7f, 1e20},
+      {"small", 1e-7f, -1e-300},
+      {"odd", inf, nan},
+      {"odder", nan, -std::numeric_limits<double>::infinity()},
+      {"round", 16777216, 0.30000000000000004},
+  };
+  for (const auto& [text, single, wide] : cases) {
+    Mixed mixed{.Text = text,
+                .Single = single,
+                .Double = wide,
+                .Places = {{single, -single}, {0.5f, 2}},
+                .Dates = {{text, DateTime::ParseIso("2024-03-01T10:20:30").value()}},
+                .Pair = {std::numeric_limits<int64_t>::min(), -1},
+                .Nested = single == 0 ? nullptr : std::make_shared<Sample>(),
+                .Free = {{text, {1.5, nullptr, text}}}};
+    if (mixed.Nested) mixed.Nested->Days = {{-2, {true, false}}};
+    EXPECT_EQ(ToJsonText(mixed), DumpJson(ToJson(mixed))) << text;
+  }
+}
+
 }  // namespace
 }  // namespace engine
