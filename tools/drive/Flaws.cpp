@@ -159,6 +159,15 @@ std::optional<const Guide*> StandingOf(const Piece& piece, const std::vector<Pla
   return guide;
 }
 
+// A key that a guide has unbound answers nothing, so it takes no part while the guide shows.
+bool AnswersNothing(const Piece& piece) {
+  const Ref<Node> control = ControlOf(piece.node);
+  const Ref<Button> button = control ? control->Get<Button>() : nullptr;
+  if (!button) return false;
+  const Button& key = *button;
+  return typeid(key) == typeid(Button) && key.Clicked.ListenerCount() == 0;
+}
+
 // Where a sprite with holes is drawn over the area, by its pixels: the bounds of the covered samples.
 Rect InkOver(const PlacedGraphic& front, const Rect& area) {
   constexpr float Step = 4;
@@ -301,7 +310,8 @@ std::set<std::string> Overlaps() {
     if (piece.name == "the target") flaws.insert(FaintnessOf(piece.node, scene));
     if (piece.area.IsEmpty() || IsMeant(piece.node)) continue;
     flaws.insert(CutOf(piece));
-    if (const auto guide = StandingOf(piece, scene, guides)) flaws.insert(CoverOf(piece, scene, *guide));
+    const auto guide = StandingOf(piece, scene, guides);
+    if (guide && !(*guide && AnswersNothing(piece))) flaws.insert(CoverOf(piece, scene, *guide));
   }
   flaws.erase("");
   return flaws;
