@@ -152,9 +152,7 @@ std::optional<const Guide*> StandingOf(const Piece& piece, const std::vector<Pla
   for (auto front = scene.begin() + piece.order + 1; front != scene.end(); ++front) {
     // A guide's backdrop that catches the taps around what it shows draws nothing over it.
     if (guide && DrawsNothing(*front)) continue;
-    if (IsLayerOver(piece, *front)) {
-      return std::nullopt;
-    }
+    if (IsLayerOver(piece, *front)) return std::nullopt;
   }
   return guide;
 }
