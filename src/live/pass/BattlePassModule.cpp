@@ -144,8 +144,12 @@ void BattlePassModule::InitDoubleTime() {
 }
 
 void BattlePassModule::ScrollTo(int position) {
-  const float halfHeight = View->SpanScrollRect->GetNode()->Size().y / 2;
-  View->SpanScrollRect->SetOffset(View->m_SpanObjTool->GetItemPosByIndex(position, halfHeight));
+  const float height = View->SpanScrollRect->GetNode()->Size().y;
+  // An item that the top screenful shows whole leaves the list at its top: centring it there would rest the
+  // list just short of the top, with the first row cut under the header.
+  const bool isInFirstScreen = View->m_SpanObjTool->GetItemPosByIndex(position + 1, height) <= 0;
+  View->SpanScrollRect->SetOffset(
+      isInFirstScreen ? 0 : View->m_SpanObjTool->GetItemPosByIndex(position, height / 2));
 }
 
 Ref<BattleItemCtrl> BattlePassModule::GetBattleItemCtrlByLevel(int level) const {

@@ -43,9 +43,9 @@ void LuckSpinRewardGetUIModule::Show(int amount, int times) {
 
 void LuckSpinRewardGetUIModule::SetCanCtrl(bool isOn) {
   IsCanCtrl = isOn;
-  // Shut while the coins are counted and flown, so that nothing drawn as live ignores a tap.
-  View->WatchBtn->SetInteractable(isOn);
-  View->Close->SetInteractable(isOn);
+  // Shut while the coins are counted and flown.
+  WheelRules::SetKeyOpen(*View->WatchBtn, isOn);
+  WheelRules::SetKeyOpen(*View->Close, isOn);
 }
 
 Task<> LuckSpinRewardGetUIModule::Collect() {

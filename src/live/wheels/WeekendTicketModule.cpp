@@ -56,9 +56,25 @@ void WeekendTicketModule::OnOpen() {
   SetCashChange(BattleData::Instance().OldCash);
   GameEventManager::TicketChangeAction.Subscribe(this, &WeekendTicketModule::RefreshTicketNum);
   RefreshTicketNum(WeekendActivityData::Get().TicketNum);
-  RefreshBtnType();
   AddListeners();
-  IsCanCtrl = true;
+  SetCanCtrl(true);
+  RefreshBtnType();
+}
+
+void WeekendTicketModule::SetCanCtrl(bool isOn) {
+  IsCanCtrl = isOn;
+  for (Button* key : {&*View->Close, &*View->TicketHelpBtn, &*View->AddTickeyBtn, &*View->CollectBtn,
+                      &*View->WatchToGetBtn}) {
+    WheelRules::SetKeyOpen(*key, isOn);
+  }
+  ShowSpinKeyOpen();
+}
+
+void WeekendTicketModule::ShowSpinKeyOpen() {
+  const bool canPay = WeekendLottery::CheckSpinBtnType() != Payment::Close;
+  WheelRules::SetKeyOpen(*View->TapStop, IsCanCtrl && canPay);
+  // Held by the gate it is only grey: once the race is over, a press closes the wheel even mid-spin.
+  View->TapStop->SetInteractable(canPay);
 }
 
 void WeekendTicketModule::AddListeners() {
@@ -99,7 +115,6 @@ void WeekendTicketModule::RefreshBtnType() {
                                                  videosLeft, videosLeft == 1 ? "chance" : "chances"));
   View->TicketImage->SetActive(false);
   View->WatchVideoImage->SetActive(false);
-  View->TapStop->SetInteractable(true);
   WidgetOn<Image>(View->TapStop)->SetSprite("kit/key-go");
   View->TapBtnText->SetColor(SpinText);
   View->TapBtnText->SetOutlineColor(SpinOutline);
@@ -117,9 +132,9 @@ void WeekendTicketModule::RefreshBtnType() {
       WidgetOn<Image>(View->TapStop)->SetSprite("kit/key-paper");
       View->TapBtnText->SetColor(SpentText);
       View->TapBtnText->SetOutlineColor(SpentText);
-      View->TapStop->SetInteractable(false);
       break;
   }
+  ShowSpinKeyOpen();
 }
 
 // A wheel left open for days holds the prizes and the winnings of a race that is gone.
@@ -133,7 +148,7 @@ void WeekendTicketModule::OnSpinPressed() {
 Task<> WeekendTicketModule::StartMoveSpin() {
   const Payment type = WeekendLottery::CheckSpinBtnType();
   if (type == Payment::Close) co_return;
-  IsCanCtrl = false;
+  SetCanCtrl(false);
   if (type == Payment::ShowTicket || co_await WheelRules::OnShowRewarded()) {
     const int slot = lottery_->Spin(type);
     rewardElement = lottery_->AllShowLotteryList[slot];
@@ -146,9 +161,9 @@ Task<> WeekendTicketModule::StartMoveSpin() {
     View->MoveOverEffect->SetActive(true);
     co_await DOTimer::WaitFor(this, "waitshowreward", PauseBeforePrize);
     ShowGetItemPanel();
-    RefreshBtnType();
   }
-  IsCanCtrl = true;
+  SetCanCtrl(true);
+  RefreshBtnType();
 }
 
 void WeekendTicketModule::ShowGetItemPanel() {
@@ -171,7 +186,7 @@ void WeekendTicketModule::ShowGetItemPanel() {
 }
 
 Task<> WeekendTicketModule::Collect() {
-  IsCanCtrl = false;
+  SetCanCtrl(false);
   if (uncollectedCash_ > 0) {
     co_await TopCanvasManager::Instance().FlyCoins(View->RewardPanel, View->GoldImage, View->CashText,
                                                    uncollectedCash_);
@@ -180,12 +195,12 @@ Task<> WeekendTicketModule::Collect() {
   }
   co_await Tweens::Fade(View->BlackImage, 0, FadeSeconds)->Finished();
   View->BlackImage->SetActive(false);
-  IsCanCtrl = true;
+  SetCanCtrl(true);
 }
 
 Task<> WeekendTicketModule::Multiply() {
   if (!GameLogic::RequireVideo()) co_return;
-  IsCanCtrl = false;
+  SetCanCtrl(false);
   if (co_await WheelRules::OnShowRewarded()) {
     const int extra = rewardElement->RewardNum * (rewardElement->Times - 1);
     uncollectedCash_ += extra;
@@ -195,7 +210,7 @@ Task<> WeekendTicketModule::Multiply() {
     RewardedAdRewardTrackEvent{.From = RewardedAdFrom::WeekendLuckySpinCoin, .RewardCash = extra}.Trigger();
     co_await Collect();
   }
-  IsCanCtrl = true;
+  SetCanCtrl(true);
 }
 
 void WeekendTicketModule::OnClosePressed() {

@@ -40,6 +40,9 @@ class WeekendTicketModule : public ScreenModule<WeekendTicketView> {
 
  private:
   void OnOpen() override;
+  // Every key is shut while a spin, a video or a coin flight is under way.
+  void SetCanCtrl(bool isOn);
+  void ShowSpinKeyOpen();
   void AddListeners();
   void InitShowList();
   void RefreshTicketNum(int value);

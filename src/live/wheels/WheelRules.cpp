@@ -19,4 +19,9 @@ Task<bool> OnShowRewarded() {
   co_return isEarned;
 }
 
+void SetKeyOpen(Button& key, bool isOpen) {
+  key.SetInteractable(isOpen);
+  for (const Ref<Image>& image : key.GetNode()->GetAll<Image>()) image->SetGrey(!isOpen);
+}
+
 }  // namespace WheelRules

@@ -17,4 +17,7 @@ std::optional<int> Draw(const std::vector<int>& weights);
 // Answers whether the reward was earned.
 Task<bool> OnShowRewarded();
 
+// A key that its screen's gate holds is drawn grey, so that it never looks pressable while it ignores taps.
+void SetKeyOpen(Button& key, bool isOpen);
+
 }  // namespace WheelRules

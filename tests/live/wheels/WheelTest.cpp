@@ -163,6 +163,20 @@ TEST_F(WheelTest, TheCountersCatchUpWhenTheRaceEndsUnderTheWheel) {
   Do("expect text 570");
 }
 
+TEST_F(WheelTest, ThePressAfterTheRaceEndsClosesTheWheelEvenMidSpin) {
+  StartRace(2);
+  Do("open WeekendTicketUI");
+  Wait(1);
+  Do("tap TapStop");
+  Wait(0.5);
+  WeekendActivityData::Get().EndTime = WeekendActivityData::Get().BeginTime;
+  Do("tap TapStop");
+  EXPECT_EQ(Screen(), "GameLogicCtrlPanel");
+  EXPECT_EQ(WeekendActivityData::Get().TicketNum, 1);
+  Wait(3);
+  EXPECT_EQ(Screen(), "GameLogicCtrlPanel");
+}
+
 TEST_F(WheelTest, LuckyCoinsCountOnceHoweverOftenTheyAreTapped) {
   SpinLuckyWheelTo(LuckySpin::CoinPopup);
   Do("until screen LuckSpinRewardGetUI");
