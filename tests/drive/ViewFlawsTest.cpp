@@ -33,6 +33,92 @@ TEST_F(ViewFlawsTest, SmallAndOverflowingThingsAreNoticed) {
   EXPECT_THAT(Flaws::OfText(text), testing::EndsWith("overflows its box"));
 }
 
+// A screen with two keys, in front of the game's own, and a guide over it that may lift the first. Its
+// bubble, or its hand, lies over one key.
+class GuideFlawsTest : public GameTest {
+ protected:
+  // In front of all of the game's own layers.
+  static constexpr int Above = 50000;
+
+  static void Answer() {}
+  static Ref<Node> Place(const char* name, const NodeRef& parent, Vec2 size) {
+    const Ref<Node> node = Node::Create(name, parent);
+    node->SetSize(size);
+    return node;
+  }
+  static Ref<Node> Key(const char* name, const NodeRef& screen, Vec2 at) {
+    const Ref<Node> key = Place(name, screen, Vec2(136));
+    key->SetLocalPosition(at);
+    key->Add<Image>()->SetTakesTaps(true);
+    key->Add<Button>()->Clicked.AddListener(Answer);
+    Place("Letter", key, {100, 100})->Add<Text>()->SetText("K");
+    return key;
+  }
+  void SetUp() override {
+    Start({.players = {"regular"}});
+    const Ref<Node> root = Scene::Instance().Root(), screen = Place("Screen", root, CanvasSize);
+    screen->SetSortingOrder(Above);
+    screen->SetHitTest(true);
+    lit_ = Key("Lit", screen, {-200, -300});
+    Key("Dimmed", screen, {200, -300});
+    const Ref<Node> guide = Place("Guide", root, CanvasSize);
+    guide->SetSortingOrder(Above + 10);
+    guide->SetHitTest(true);
+    const Ref<Image> mask = Place("Mask", guide, CanvasSize)->Add<Image>();
+    mask->SetColor(Color{0, 0, 0, 0.7f});
+    mask->SetTakesTaps(true);
+    cover_ = Place("Bubble", guide, {300, 100});
+    cover_->SetSortingOrder(Above + 20);
+    bubble_ = cover_->Add<Image>();
+  }
+  static bool IsCovered(const char* key) {
+    return std::ranges::any_of(Flaws::Overlaps(), [&](const std::string& flaw) {
+      return flaw.find(fmt::format("/{}/Letter: \"K\" is partly covered", key)) != std::string::npos;
+    });
+  }
+
+  Ref<Node> lit_, cover_;
+  Ref<Image> bubble_;
+};
+
+TEST_F(GuideFlawsTest, WhatAGuideLiftsMustStayInSightAndWhatItDimsMayBeCovered) {
+  struct Case {
+    bool lifts, isBound;
+    Vec2 at, size;
+    const char* sprite;
+    bool isLitCovered, isDimmedCovered;
+  };
+  const Case cases[] = {
+      // A panel across the lifted key's top, then across the dimmed key's.
+      {true, true, {-200, -250}, {300, 100}, "", true, false},
+      {true, true, {200, -250}, {300, 100}, "", false, false},
+      // A key that the guide has unbound takes no part while it shows.
+      {true, false, {-200, -250}, {300, 100}, "", false, false},
+      // A pop-up's backdrop lifts nothing: all of the screen under it may be covered.
+      {false, true, {-200, -250}, {300, 100}, "", false, false},
+      // A sprite of the guide counts by what it draws: its fingertip on the letter, then beside it.
+      {true, true, {-183, -376}, Vec2(170), "common/hand", true, false},
+      {true, true, {-60, -376}, Vec2(170), "common/hand", false, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.lifts << " " << test.at.x << " " << test.sprite);
+    if (test.lifts) {
+      lit_->SetSortingOrder(Above + 13);
+    } else {
+      lit_->ClearSorting();
+    }
+    const Ref<Button> key = lit_->Get<Button>();
+    key->Clicked.RemoveAllListeners();
+    if (test.isBound) key->Clicked.AddListener(Answer);
+    cover_->SetLocalPosition(test.at);
+    cover_->SetSize(test.size);
+    bubble_->SetSprite(*test.sprite ? Sprite::Load(test.sprite) : Sprite());
+    Wait(0.1);
+    EXPECT_EQ(IsCovered("Lit"), test.isLitCovered);
+    EXPECT_EQ(IsCovered("Dimmed"), test.isDimmedCovered);
+  }
+}
+
 // The journeys check the texts that code writes; this reaches the states that they do not.
 TEST_F(ViewFlawsTest, NoViewHasAnyInAnyState) {
   Prepare();

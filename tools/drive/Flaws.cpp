@@ -1,6 +1,7 @@
 #include "drive/Flaws.h"
 
 #include "drive/Sight.h"
+#include "engine/gfx/art/Artwork.h"
 #include "engine/view/Meant.h"
 
 namespace drive::Flaws {
@@ -12,6 +13,7 @@ constexpr float Leading = 0.35f;
 // Less of an overlap than this, either way, is a shared edge.
 constexpr float SmallestOverlap = 8;
 constexpr float Solid = 0.9f;
+constexpr float Faint = 0.05f;
 const Rect Canvas{-CanvasSize / 2.f, CanvasSize / 2.f};
 
 // A text or a target, as drawn: its place in the draw order is that of its frontmost graphic.
@@ -83,26 +85,138 @@ bool IsSolid(const PlacedGraphic& placed) {
   return placed.graphic->TakesTaps() || !sprite || sprite.Name().starts_with("kit/");
 }
 
-// Something in front that takes taps over all of it: the piece is behind a pop-up, or under a dim.
-bool IsBehind(const Piece& piece, const std::vector<PlacedGraphic>& scene) {
-  return std::any_of(scene.begin() + piece.order + 1, scene.end(), [&](const PlacedGraphic& front) {
-    const Rect bounds = front.VisibleBounds();
-    return front.takesTaps && bounds.Contains(piece.area.min) && bounds.Contains(piece.area.max) &&
-           !Sight::IsWithin(NodeRef(front.graphic), piece.node);
-  });
+// A bare surface that only catches taps.
+bool DrawsNothing(const PlacedGraphic& placed) {
+  const Graphic& graphic = *placed.graphic;
+  return typeid(graphic) == typeid(Graphic) || Opacity(placed) < Faint;
 }
 
-std::string CoverOf(const Piece& piece, const std::vector<PlacedGraphic>& scene) {
+// Something in front that takes taps over all of it, as a pop-up's backdrop or a guide's dim does.
+bool IsLayerOver(const Piece& piece, const PlacedGraphic& front) {
+  const Rect bounds = front.VisibleBounds();
+  return front.takesTaps && bounds.Contains(piece.area.min) && bounds.Contains(piece.area.max) &&
+         !Sight::IsWithin(NodeRef(front.graphic), piece.node);
+}
+
+// The branch below `top` that holds the node.
+Ref<Node> BranchOf(Ref<Node> node, const NodeRef& top) {
+  while (node && node->Parent() != top) node = node->Parent();
+  return node;
+}
+
+// A guide's dim lifts parts of the screen that it dims above itself: of a view under it, some graphics lie
+// behind the dim and some in front. Gives the guide's own view, or nothing for a pop-up's backdrop.
+Ref<Node> GuideOf(size_t dim, const std::vector<PlacedGraphic>& scene) {
+  const NodeRef mask(scene[dim].graphic);
+  std::vector<Ref<Node>> above;
+  for (Ref<Node> node = mask; node; node = node->Parent()) above.push_back(node);
+  for (size_t i = dim + 1; i < scene.size(); ++i) {
+    Ref<Node> shared = scene[i].graphic->GetNode();
+    while (shared && std::ranges::find(above, shared) == above.end()) shared = shared->Parent();
+    const Ref<Node> view = BranchOf(scene[i].graphic->GetNode(), shared);
+    if (!view || Sight::IsWithin(mask, view)) continue;
+    const auto isInView = [&](const PlacedGraphic& placed) {
+      return Sight::IsWithin(NodeRef(placed.graphic), view);
+    };
+    if (std::any_of(scene.begin(), scene.begin() + dim, isInView)) return BranchOf(mask, shared);
+  }
+  return nullptr;
+}
+
+struct Guide {
+  size_t dim;
+  Ref<Node> view;
+};
+
+std::vector<Guide> Guides(const std::vector<PlacedGraphic>& scene) {
+  std::vector<Guide> guides;
+  for (size_t i = 0; i < scene.size(); ++i) {
+    const Rect bounds = scene[i].VisibleBounds();
+    if (!scene[i].takesTaps || Opacity(scene[i]) >= Solid || !bounds.Contains(Canvas.min) ||
+        !bounds.Contains(Canvas.max))
+      continue;
+    if (const Ref<Node> view = GuideOf(i, scene)) guides.push_back({i, view});
+  }
+  return guides;
+}
+
+// Whether the piece counts, and of a piece that a guide shows, which guide. What lies under a dim stays
+// dimmed and out of use while it shows, so it may be covered.
+std::optional<const Guide*> StandingOf(const Piece& piece, const std::vector<PlacedGraphic>& scene,
+                                       const std::vector<Guide>& guides) {
+  // A tap anywhere: what lies on it hides none of it.
+  if (piece.area.Contains(Canvas.min) && piece.area.Contains(Canvas.max)) return std::nullopt;
+  const auto shows =
+      std::ranges::find_if(guides, [&](const Guide& guide) { return guide.dim < piece.order; });
+  const Guide* guide = shows == guides.end() ? nullptr : &*shows;
+  for (auto front = scene.begin() + piece.order + 1; front != scene.end(); ++front) {
+    // A guide's backdrop that catches the taps around what it shows draws nothing over it.
+    if (guide && DrawsNothing(*front)) continue;
+    if (IsLayerOver(piece, *front)) return std::nullopt;
+  }
+  return guide;
+}
+
+// A key that a guide has unbound answers nothing, so it takes no part while the guide shows.
+bool AnswersNothing(const Piece& piece) {
+  const Ref<Node> control = ControlOf(piece.node);
+  const Ref<Button> button = control ? control->Get<Button>() : nullptr;
+  if (!button) return false;
+  const Button& key = *button;
+  return typeid(key) == typeid(Button) && key.Clicked.ListenerCount() == 0;
+}
+
+// Where a sprite with holes is drawn over the area, by its pixels: the bounds of the covered samples.
+Rect InkOver(const PlacedGraphic& front, const Rect& area) {
+  constexpr float Step = 4;
+  constexpr int Pixels = 64;
+  static std::map<uint64_t, Bitmap> rasterised;
+  const auto* image = dynamic_cast<const Image*>(front.graphic);
+  const Rect overlap = front.VisibleBounds().Intersection(area);
+  if (!image || overlap.IsEmpty() || front.toCanvas.Determinant() == 0) return {};
+  const Artwork* artwork = image->GetSprite().GetArtwork();
+  // A slice stretches, and a flat colour has no holes; both count as solid or not at all.
+  if (!artwork || image->GetSprite().GetBorders() != Borders()) return {};
+  auto [found, isNew] = rasterised.try_emplace(artwork->Id());
+  if (isNew) found->second = artwork->Rasterise({Pixels, Pixels});
+  const Bitmap& bitmap = found->second;
+  const Transform toLocal = front.toCanvas.Inverse();
+  Rect ink;
+  for (float y = overlap.min.y + Step / 2; y < overlap.max.y; y += Step) {
+    for (float x = overlap.min.x + Step / 2; x < overlap.max.x; x += Step) {
+      const Vec2 share = (toLocal(Vec2(x, y)) - front.rect.min) / front.rect.Size();
+      if (share.x < 0 || share.x > 1 || share.y < 0 || share.y > 1) continue;
+      const Pixel pixel = bitmap.Sample(share.x * Pixels, (1 - share.y) * Pixels);
+      if (Pixels::Alpha(pixel) * Opacity(front) < 128) continue;
+      ink = Union(ink, Rect{Vec2(x, y) - Step / 2, Vec2(x, y) + Step / 2});
+    }
+  }
+  return ink;
+}
+
+// Over what a guide shows, its own pointer, hand and texts count as well, by what they draw.
+Rect CoverBy(const PlacedGraphic& front, const Piece& piece, const Guide* guide) {
+  if (IsSolid(front)) return front.VisibleBounds().Intersection(piece.area);
+  if (!guide || !Sight::IsWithin(NodeRef(front.graphic), guide->view) || Opacity(front) < Solid) return {};
+  if (const auto* text = dynamic_cast<const Text*>(front.graphic)) {
+    return InkOf(front, *text).Intersection(piece.area);
+  }
+  return InkOver(front, piece.area);
+}
+
+std::string CoverOf(const Piece& piece, const std::vector<PlacedGraphic>& scene, const Guide* guide) {
   for (auto front = scene.begin() + piece.order + 1; front != scene.end(); ++front) {
     const NodeRef node(front->graphic);
-    if (!IsSolid(*front)) continue;
     if (Sight::IsWithin(node, piece.node) || Sight::IsWithin(piece.node, node) || IsMeant(node)) continue;
     // A badge on a key is a part of it.
     if (const Ref<Node> control = ControlOf(piece.node); control && Sight::IsWithin(node, control)) continue;
-    const Rect overlap = front->VisibleBounds().Intersection(piece.area);
+    const Rect overlap = CoverBy(*front, piece, guide);
     if (overlap.IsEmpty() || std::min(overlap.Size().x, overlap.Size().y) < SmallestOverlap) continue;
     // Whole, it lies on the piece, as a button on a backdrop; only one across its edge hides a part of it.
     if (overlap.Size() == piece.area.Size() || overlap.Size() == front->VisibleBounds().Size()) continue;
+    // A pointer or a hand moves as it beckons, and would differ from one look to the next by its size.
+    if (!IsSolid(*front))
+      return fmt::format("{}: {} is partly covered by {}", piece.node->Path(), piece.name, node->Path());
     return fmt::format("{}: {} is partly covered by {} ({:.0f} x {:.0f})", piece.node->Path(), piece.name,
                        node->Path(), overlap.Size().x, overlap.Size().y);
   }
@@ -188,12 +302,14 @@ std::string FaintnessOf(const NodeRef& control, const std::vector<PlacedGraphic>
 
 std::set<std::string> Overlaps() {
   const std::vector<PlacedGraphic> scene = DrawOrder::Collect();
+  const std::vector<Guide> guides = Guides(scene);
   std::set<std::string> flaws;
   for (const Piece& piece : Pieces(scene)) {
     if (piece.name == "the target") flaws.insert(FaintnessOf(piece.node, scene));
     if (piece.area.IsEmpty() || IsMeant(piece.node)) continue;
     flaws.insert(CutOf(piece));
-    if (!IsBehind(piece, scene)) flaws.insert(CoverOf(piece, scene));
+    const auto guide = StandingOf(piece, scene, guides);
+    if (guide && !(*guide && AnswersNothing(piece))) flaws.insert(CoverOf(piece, scene, *guide));
   }
   flaws.erase("");
   return flaws;

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr float PointerDistance = 180;
+constexpr float BubbleGap = 24;
 constexpr float PackPointerDistance = 150;
 
 // Shards buy no card of an event's set.
@@ -46,9 +47,15 @@ void GuideModule::InitCardBtnGuide() {
   menu->InitGuide();
   PointAt("Click CARDS to check the card.", cards, -PointerDistance);
   View->GuideMask1->SetActive(true);
-  Follow([this, cards, placePointer = follow_] {
+  // The lifted drawer's switches still answer, so the bubble rests below them rather than on them.
+  const Ref<Node> switches = menu->Panel()->GetNode()->Find("Switches");
+  Follow([this, cards, switches, placePointer = follow_] {
     placePointer();
     View->GuideMask1->SetCanvasPosition(UI::GetTransformInUiPosition(cards));
+    const Ref<Node> bubble = View->GuideChooseItemPanel;
+    const float below = switches->CanvasRect().min.y - BubbleGap - bubble->Size().y / 2;
+    const Vec2 place = bubble->CanvasPosition();
+    bubble->SetCanvasPosition({place.x, std::min(place.y, below)});
   });
   Lift(menu->Panel()->GetNode()->Child(1), Taps::Allowed, /*above=*/1);
   EndOn(cards, {}, &GuideModule::GameUISettingCardBtnLisner);

@@ -14,11 +14,24 @@
 namespace {
 
 constexpr float BubbleBeyondPointer = 150;
+// From where the pointer is placed to its tip, as the view draws it, and the room left before its target.
+constexpr float PointerReach = 51;
+constexpr float PointerClearance = 12;
 constexpr float UpsideDown = 180;
 
 template <class Module, class T = Node>
 Ref<T> WidgetOf(std::string_view name) {
   return FindWidget<T>(GetModule<Module>()->Panel(), name);
+}
+
+Rect DrawnRect(const NodeRef& node) {
+  Rect drawn = node->CanvasRect();
+  for (const Ref<Node>& child : node->Children()) {
+    if (!child->IsActive()) continue;
+    const Rect inner = DrawnRect(child);
+    drawn = {glm::min(drawn.min, inner.min), glm::max(drawn.max, inner.max)};
+  }
+  return drawn;
 }
 
 BattleItemCtrl& FirstPassStage() { return *GetModule<BattlePassModule>()->itemlist.at(0); }
@@ -47,7 +60,13 @@ void GuideModule::PointAt(const std::string& text, const NodeRef& target, float 
   View->ChoosePoint->SetActive(true);
   View->ChoosePoint->SetRotation(pointerOffset > 0 ? UpsideDown : 0);
   Follow([this, target, pointerOffset] {
-    const Vec2 pointer = UI::GetTransformInUiPosition(target) + Vec2(0, pointerOffset);
+    // Further off than the step's distance when the target, with what stands out of it, reaches further.
+    const Vec2 place = UI::GetTransformInUiPosition(target);
+    const Rect drawn = DrawnRect(target);
+    const float reach = pointerOffset > 0 ? drawn.max.y - target->CanvasPosition().y
+                                          : target->CanvasPosition().y - drawn.min.y;
+    const float distance = std::max(std::abs(pointerOffset), reach + PointerReach + PointerClearance);
+    const Vec2 pointer = place + Vec2(0, std::copysign(distance, pointerOffset));
     View->ChoosePoint->SetLocalPosition(pointer);
     View->GuideChooseItemPanel->SetLocalPosition(
         {0, pointer.y + std::copysign(BubbleBeyondPointer, pointerOffset)});
