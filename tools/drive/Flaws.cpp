@@ -22,6 +22,8 @@ struct Piece {
   std::string name;
   Rect area;
   size_t order = 0;
+  // Before its list's clip, which hides the part that the list cuts.
+  Rect whole;
 };
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -44,14 +46,18 @@ Ref<Node> ControlOf(Ref<Node> node) {
 }
 
 // The letters, not the box, which is often roomier.
-Rect InkOf(const PlacedGraphic& placed, const Text& text) {
+Rect UnclippedInkOf(const PlacedGraphic& placed, const Text& text) {
   Rect ink{Vec2(0), Vec2(0)};
   const std::string& letters = text.GetText();
   for (const GlyphBox& glyph : text.GlyphBoxes()) {
     if (!std::isspace(static_cast<unsigned char>(letters[glyph.offset])))
       ink = Union(ink, placed.toCanvas.Bounds(glyph.box));
   }
-  return ink.Intersection(placed.clip).Intersection(Canvas);
+  return ink;
+}
+
+Rect InkOf(const PlacedGraphic& placed, const Text& text) {
+  return UnclippedInkOf(placed, text).Intersection(placed.clip).Intersection(Canvas);
 }
 
 std::vector<Piece> Pieces(const std::vector<PlacedGraphic>& scene) {
@@ -61,7 +67,7 @@ std::vector<Piece> Pieces(const std::vector<PlacedGraphic>& scene) {
     if (placed == scene.end()) continue;
     const std::string words = Strings::Replace(text->PlainText(), "\n", " ");
     pieces.push_back({text->GetNode(), fmt::format("\"{}\"", words), InkOf(*placed, *text),
-                      static_cast<size_t>(placed - scene.begin())});
+                      static_cast<size_t>(placed - scene.begin()), UnclippedInkOf(*placed, *text)});
   }
   for (const Ref<Node>& control : Sight::Targets()) {
     Piece piece{control, "the target"};
@@ -71,6 +77,8 @@ std::vector<Piece> Pieces(const std::vector<PlacedGraphic>& scene) {
       piece.order = i;
       if (dynamic_cast<const Text*>(scene[i].graphic)) continue;
       piece.area = Union(piece.area, scene[i].VisibleBounds().Intersection(Canvas));
+      if (!scene[i].VisibleBounds().IsEmpty())
+        piece.whole = Union(piece.whole, scene[i].toCanvas.Bounds(scene[i].rect));
     }
     pieces.push_back(piece);
   }
@@ -223,7 +231,8 @@ std::string CoverOf(const Piece& piece, const std::vector<PlacedGraphic>& scene,
   return "";
 }
 
-// A list that rests at an end shows what lies at that end whole.
+// A list that rests at an end, or short of it by less than what it cuts there, shows what lies at that end
+// whole.
 std::string CutOf(const Piece& piece) {
   for (Ref<Node> node = piece.node->Parent(); node; node = node->Parent()) {
     const Ref<ScrollView> list = node->Get<ScrollView>();
@@ -231,11 +240,13 @@ std::string CutOf(const Piece& piece) {
     if (list->IsDragging()) return "";
     const Rect view = node->CanvasRect();
     const int axis = list->IsHorizontal() ? 0 : 1;
-    const bool atStart = list->Offset() <= RoundingError,
-               atEnd = list->Offset() >= list->MaxOffset() - RoundingError;
+    // What is longer than the list can never show whole.
+    const float length = piece.whole.Size()[axis], slack = length < view.Size()[axis] ? length : 0;
+    const bool atStart = list->Offset() <= std::max(RoundingError, slack),
+               atEnd = list->Offset() >= list->MaxOffset() - std::max(RoundingError, slack);
     // The start of a vertical list is its top, and y is up.
-    const float beyondStart = axis == 0 ? view.min.x - piece.area.min.x : piece.area.max[1] - view.max.y;
-    const float beyondEnd = axis == 0 ? piece.area.max.x - view.max.x : view.min.y - piece.area.min[1];
+    const float beyondStart = axis == 0 ? view.min.x - piece.whole.min.x : piece.whole.max[1] - view.max.y;
+    const float beyondEnd = axis == 0 ? piece.whole.max.x - view.max.x : view.min.y - piece.whole.min[1];
     const char* edge = axis == 0 ? (atStart && beyondStart > RoundingError ? "left" : "right")
                                  : (atStart && beyondStart > RoundingError ? "top" : "bottom");
     if ((atStart && beyondStart > RoundingError) || (atEnd && beyondEnd > RoundingError))

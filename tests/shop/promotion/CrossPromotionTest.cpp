@@ -3,7 +3,8 @@
 using CrossPromotionTest = GameTest;
 
 TEST_F(CrossPromotionTest, AnAdNamedLikeAPathIsDroppedAndAnOddNameEscaped) {
-  const Path overlay = Path(testing::TempDir()) / "quillmere-odd-promotions";
+  // A folder of its own: the same test runs at once in other time zones.
+  const Path overlay = Files::MakeTemporaryFolder();
   Files::Write(overlay / "server/promotions.json", R"({"basicInfo": {}, "adInfos": [
       {"toApp": "Wild", "placement": "MainBlock", "adName": "../wild", "eCPM": 9},
       {"toApp": "Tame", "placement": "MainBlock", "adName": "sale #1?", "eCPM": 0}]})");
