@@ -39,11 +39,14 @@ void RemoveGroupFile() {
 
 // Whether writing the content would change the file.
 bool Differs(const Path& file, const std::string& content) {
+  Files::WaitForWriter();
   const auto known = knownContent.find(file);
   return known == knownContent.end() || known->second != content || !Files::Exists(file);
 }
 
 void WriteChange(const Path& file, std::string content, Files::Durability durability) {
+  // What the writer reports of this file must come before this write, not after it.
+  Files::WaitForWriter();
   unwritten.erase(file);
   try {
     if (isGroupFileLeft) RemoveGroupFile();
@@ -74,6 +77,7 @@ void KeepUnreadable(const Path& file) {
 }
 
 void ReadFile(const Path& file, Storage& record, const std::string& key) {
+  Files::WaitForWriter();
   knownContent.erase(file);
   try {
     std::string content = Files::Read(file);
@@ -128,10 +132,78 @@ std::string GroupText(const std::vector<std::pair<HeldSave, std::string>>& chang
   return text;
 }
 
+using Changes = std::vector<std::pair<HeldSave, std::string>>;
+
+void WriteOneByOne(Changes changed) {
+  for (auto& [save, content] : changed) {
+    LoggingFailure([&] { WriteChange(save.file, std::move(content), save.durability); });
+  }
+  isGroupFileLeft = true;
+  LoggingFailure(RemoveGroupFile);
+  RetryFailedSaves();
+}
+
+// What the writer does once the group file is on the disk, and what comes of it.
+struct GroupWrite {
+  struct Change {
+    Path file;
+    std::string content;
+    Files::Durability durability;
+    std::string failure;
+  };
+  std::vector<Change> changes;
+  Path groupFile;
+  std::string removalFailure;
+};
+
+// The group is safe once its file is on the disk, as a start finishes it: so the frame need not wait for the
+// rest, in the same order. What the main thread knows of the files changes only once the writer is done.
+void WriteBehind(Changes changed) {
+  auto group = std::make_shared<GroupWrite>();
+  group->groupFile = GroupFile();
+  for (auto& [save, content] : changed) {
+    unwritten.erase(save.file);
+    group->changes.push_back({save.file, std::move(content), save.durability, {}});
+  }
+  isGroupFileLeft = true;
+  Files::WriteBehind(
+      [group] {
+        const auto failing = [](std::string& failure, const std::function<void()>& step) {
+          try {
+            step();
+          } catch (const std::exception& error) {
+            failure = error.what();
+          }
+        };
+        for (GroupWrite::Change& change : group->changes) {
+          failing(change.failure, [&] { Files::Write(change.file, change.content, change.durability); });
+        }
+        failing(group->removalFailure, [&] { Files::Remove(group->groupFile); });
+      },
+      [group] {
+        for (GroupWrite::Change& change : group->changes) {
+          if (change.failure.empty()) {
+            knownContent[change.file] = std::move(change.content);
+          } else {
+            Log::Error("DataMng Save Fail: {}", change.failure);
+            unwritten[change.file] = std::move(change.content);
+          }
+        }
+        if (group->removalFailure.empty()) {
+          isGroupFileLeft = false;
+        } else {
+          Log::Error("DataMng Save Fail: {}", group->removalFailure);
+        }
+      });
+  // What is owed comes after the group, which it must wait for; a file that the group fails is owed next
+  // time.
+  if (!unwritten.empty()) RetryFailedSaves();
+}
+
 void WriteGroup(std::vector<HeldSave> saves) {
   // One file is whole by itself, so it waits for the frame's end like any other save.
   if (saves.size() == 1) return Defer(std::move(saves.front()));
-  std::vector<std::pair<HeldSave, std::string>> changed;
+  Changes changed;
   for (HeldSave& save : saves) {
     LoggingFailure([&] {
       std::string content = Encode(save);
@@ -143,17 +215,18 @@ void WriteGroup(std::vector<HeldSave> saves) {
   if (changed.empty()) return;
   if (changed.size() == 1) return Defer(std::move(changed[0].first), std::move(changed[0].second));
 
-  // Were this to fail, the files would still be better written one by one than not at all.
+  bool isGroupSafe = false;
   LoggingFailure([&] {
     Files::Write(GroupFile(), GroupText(changed));
     isGroupFileLeft = false;
+    isGroupSafe = true;
   });
-  for (auto& [save, content] : changed) {
-    LoggingFailure([&] { WriteChange(save.file, std::move(content), save.durability); });
+  // Were this to fail, the files would still be better written one by one than not at all.
+  if (isGroupSafe) {
+    WriteBehind(std::move(changed));
+  } else {
+    WriteOneByOne(std::move(changed));
   }
-  isGroupFileLeft = true;
-  LoggingFailure(RemoveGroupFile);
-  RetryFailedSaves();
 }
 
 }  // namespace
@@ -198,6 +271,7 @@ void Save(const Storage& record, const std::string& key) {
 
 void RetryFailedSaves() {
   // A held save is newer than what a file is owed, and clears the debt.
+  Files::WaitForWriter();
   Files::DoDeferred();
   for (auto& [file, content] : std::exchange(unwritten, {})) {
     try {
@@ -216,6 +290,7 @@ Together::~Together() {
 }
 
 void FinishInterruptedSaves() {
+  Files::WaitForWriter();
   LoggingFailure([] {
     if (!Files::Exists(GroupFile())) return;
     isGroupFileLeft = true;

@@ -1,13 +1,17 @@
 #include "engine/system/Files.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <tuple>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -90,24 +94,127 @@ void DoDeferredFor(const Path& file) {
   if (deferred && deferred->file == file) DoDeferred();
 }
 
+thread_local bool isWriter = false;
+
+class Writer {
+ public:
+  void Give(std::function<void()> work) {
+    {
+      const std::lock_guard lock(mutex_);
+      job_ = std::move(work);
+    }
+    given_.notify_one();
+  }
+  void Join() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return IsIdle(); });
+  }
+  bool IsDone() {
+    const std::lock_guard lock(mutex_);
+    return IsIdle();
+  }
+
+ private:
+  bool IsIdle() const { return !job_ && !isBusy_; }
+
+  void Serve(const std::stop_token& stop) {
+    isWriter = true;
+    std::unique_lock lock(mutex_);
+    while (given_.wait(lock, stop, [this] { return job_ != nullptr; })) {
+      const std::function<void()> work = std::exchange(job_, nullptr);
+      isBusy_ = true;
+      lock.unlock();
+      work();
+      lock.lock();
+      isBusy_ = false;
+      done_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable_any given_;
+  std::condition_variable done_;
+  std::function<void()> job_;
+  bool isBusy_ = false;
+  // Last, as it uses the rest.
+  std::jthread thread_{[this](const std::stop_token& stop) { Serve(stop); }};
+};
+
+std::unique_ptr<Writer> writer;
+// What the main thread does with the outcome of the job last handed over.
+std::function<void()> writerThen;
+
+// Only the main thread hands work over, and the writer's own calls here must not wait for themselves.
+void ApplyWriterOutcome(bool mayWait) {
+  if (!writerThen || isWriter) return;
+  if (writer) {
+    if (!mayWait && !writer->IsDone()) return;
+    writer->Join();
+  }
+  std::exchange(writerThen, nullptr)();
+}
+
 bool skipsFlushes = false;
 Path dataFolder;
 std::unique_ptr<OpenFile> dataLock;
 
 }  // namespace
 
-bool Exists(const Path& file) {
+void WriteBehind(std::function<void()> work, std::function<void()> then) {
+  static const bool isReady = [] {
+    // A child process has no writer thread, so it starts one of its own; the last job is done by then, and
+    // its outcome is taken as in the parent.
+    pthread_atfork(
+        [] {
+          if (writer) writer->Join();
+        },
+        nullptr, [] { std::ignore = writer.release(); });
+    return std::atexit(WaitForWriter) == 0;
+  }();
+  std::ignore = isReady;
+  WaitForWriter();
+  if (!writer) writer = std::make_unique<Writer>();
+  writerThen = std::move(then);
+  writer->Give([work = std::move(work)] {
+    try {
+      work();
+    } catch (...) {
+      // The work reports its own failures; nothing may end the thread.
+    }
+  });
+}
+
+void WaitForWriter() { ApplyWriterOutcome(true); }
+
+namespace {
+
+// What is held back belongs to the main thread; the writer's own calls come after it already.
+void BeforeReading(const Path& file) {
+  if (isWriter) return;
+  WaitForWriter();
   DoDeferredFor(file);
+}
+
+void BeforeChanging() {
+  if (isWriter) return;
+  WaitForWriter();
+  DoDeferred();
+}
+
+}  // namespace
+
+bool Exists(const Path& file) {
+  BeforeReading(file);
   return access(file.c_str(), F_OK) == 0;
 }
 
 std::string Read(const Path& file) {
-  DoDeferredFor(file);
+  BeforeReading(file);
   return OpenFile(file, O_RDONLY).ReadAll();
 }
 
 void Write(const Path& file, std::string_view bytes, Durability durability) {
-  DoDeferred();
+  BeforeChanging();
   const Path draft = file.string() + ".tmp";
   try {
     const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC, [&] { MakeFolder(file.parent_path()); });
@@ -122,12 +229,13 @@ void Write(const Path& file, std::string_view bytes, Durability durability) {
 }
 
 void Append(const Path& file, std::string_view bytes) {
+  WaitForWriter();
   MakeFolder(file.parent_path());
   OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
 }
 
 void Remove(const Path& file) {
-  DoDeferred();
+  BeforeChanging();
   if (unlink(file.c_str()) != 0 && errno != ENOENT) Fail("remove", file);
 }
 
@@ -141,6 +249,8 @@ void Defer(const Path& file, std::function<void()> write) {
 
 // Taken out first, as the write itself goes through the calls that do what is deferred.
 void DoDeferred() {
+  // The frame's end, among others: it takes what the writer has finished, but does not wait for it.
+  ApplyWriterOutcome(false);
   if (!deferred) return;
   const std::function<void()> write = std::move(deferred->write);
   deferred.reset();
@@ -166,6 +276,7 @@ Path DefaultDataFolder(std::string_view appName) {
 
 // The lock is on the folder itself, so that a read-only one can be held too.
 void UseDataFolder(const Path& folder) {
+  WaitForWriter();
   dataLock.reset();
   MakeFolder(folder);
   dataLock = std::make_unique<OpenFile>(folder, O_RDONLY | O_DIRECTORY);

@@ -33,6 +33,13 @@ void DropDeferred(const Path& file);
 // A missing file is no error.
 void Remove(const Path& file);
 
+// Hands writes that need not hold up the frame to a thread of their own: `work` runs there, and `then` back
+// on this thread once it is done, at the next call here or at the frame's end. Every call here that reads or
+// changes a file first waits for it, so nothing overtakes what was handed over. One job at a time: a new one
+// waits for the last.
+void WriteBehind(std::function<void()> work, std::function<void()> then);
+void WaitForWriter();
+
 // For runs on a throw-away folder, where waiting for the disk proves nothing.
 void SkipFlushes();
 

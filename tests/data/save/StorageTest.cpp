@@ -176,6 +176,62 @@ TEST_F(StorageTest, AGroupReplacesWhatIsHeldBackForItsFiles) {
   EXPECT_EQ(Saved("OtherData")["WatchVideoAllTime"], 3);
 }
 
+// The group's files are written behind the frame, and nothing after it may overtake them.
+TEST_F(StorageTest, AGroupIsWrittenBehindTheFrameAndNeverOvertaken) {
+  const Path pending = Files::DataFolder() / "Saves.pending";
+  StatData& stats = StatData::Get();
+  OtherData& other = OtherData::Get();
+  for (int round = 1; round <= 20; ++round) {
+    {
+      const StorageHelp::Together together;
+      stats.PayNum = round;
+      stats.Save();
+      other.WatchVideoAllTime = round;
+      other.Save();
+    }
+    if (round == 1) {
+      Files::WaitForWriter();
+      EXPECT_FALSE(std::filesystem::exists(pending));
+      EXPECT_EQ(Saved("OtherData")["WatchVideoAllTime"], 1);
+    }
+    // At once, while the writer may still hold the group's older state of the file.
+    stats.PayNum = -round;
+    stats.Save();
+    EndFrame();
+    EXPECT_EQ(Saved("StatData")["PayNum"], -round);
+    EXPECT_EQ(Saved("OtherData")["WatchVideoAllTime"], round);
+  }
+  Files::WaitForWriter();
+  EXPECT_FALSE(std::filesystem::exists(pending));
+}
+
+// The writer's failures come back as the main thread's: logged, and owed until the disk takes them.
+TEST_F(StorageTest, AFileThatTheGroupsWriterFailsIsOwed) {
+  StatData& stats = StatData::Get();
+  stats.Save();
+  EndFrame();
+  const Path obstacle = FileOf("StatData").string() + ".tmp";
+  std::filesystem::create_directory(obstacle);
+  log.Take();
+  {
+    const StorageHelp::Together together;
+    stats.PayNum = 1;
+    stats.Save();
+    OtherData::Get().WatchVideoAllTime = 1;
+    OtherData::Get().Save();
+  }
+  Files::WaitForWriter();
+  EXPECT_THAT(log.Take(), ElementsAre(StartsWith("DataMng Save Fail: ")));
+  EXPECT_EQ(Saved("StatData")["PayNum"], 0);
+  EXPECT_EQ(Saved("OtherData")["WatchVideoAllTime"], 1);
+
+  std::filesystem::remove(obstacle);
+  OtherData::Get().WatchVideoAllTime = 2;
+  OtherData::Get().Save();
+  EndFrame();
+  EXPECT_EQ(Saved("StatData")["PayNum"], 1);
+}
+
 TEST_F(StorageTest, LoadingReportsNoEvents) {
   log.Take();
   RelaunchWith("SettingData", R"({"Notification":false})");
