@@ -231,8 +231,8 @@ std::string CoverOf(const Piece& piece, const std::vector<PlacedGraphic>& scene,
   return "";
 }
 
-// A list that rests at an end, or short of it by less than what it cuts there, shows what lies at that end
-// whole.
+// A list that rests at an end, or that code rests short of it by less than what it cuts there, shows what
+// lies at that end whole.
 std::string CutOf(const Piece& piece) {
   for (Ref<Node> node = piece.node->Parent(); node; node = node->Parent()) {
     const Ref<ScrollView> list = node->Get<ScrollView>();
@@ -240,8 +240,9 @@ std::string CutOf(const Piece& piece) {
     if (list->IsDragging()) return "";
     const Rect view = node->CanvasRect();
     const int axis = list->IsHorizontal() ? 0 : 1;
-    // What is longer than the list can never show whole.
-    const float length = piece.whole.Size()[axis], slack = length < view.Size()[axis] ? length : 0;
+    // What is longer than the list can never show whole; and where the player left it, it rests.
+    const float length = piece.whole.Size()[axis],
+                slack = length < view.Size()[axis] && !list->IsMovedByPlayer() ? length : 0;
     const bool atStart = list->Offset() <= std::max(RoundingError, slack),
                atEnd = list->Offset() >= list->MaxOffset() - std::max(RoundingError, slack);
     // The start of a vertical list is its top, and y is up.

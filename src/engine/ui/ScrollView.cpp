@@ -40,12 +40,14 @@ void ScrollView::Place(float offset) {
 void ScrollView::SetOffset(float offset) {
   velocity_ = 0;
   goal_.reset();
+  isMovedByPlayer_ = false;
   Place(offset);
 }
 
 void ScrollView::GlideTo(float offset) {
   velocity_ = 0;
   goal_ = offset;
+  isMovedByPlayer_ = false;
 }
 
 void ScrollView::Shift(float by) {
@@ -68,6 +70,7 @@ void ScrollView::OnDragBegin(const PointerEvent&) {
   isDragging_ = !isLocked_;
   lastOffset_ = Offset();
   SetOffset(lastOffset_);
+  isMovedByPlayer_ = isDragging_;
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
@@ -79,6 +82,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 
 void ScrollView::OnWheel(float notches) {
   GlideTo(std::clamp(goal_.value_or(Offset()) - notches * UnitsPerNotch, 0.f, MaxOffset()));
+  isMovedByPlayer_ = true;
 }
 
 void ScrollView::OnFrame() {

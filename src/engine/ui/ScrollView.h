@@ -19,6 +19,8 @@ class ScrollView : public PointerHandler {
   void SetOffset(float offset);
   void GlideTo(float offset);
   bool IsDragging() const { return isDragging_; }
+  // Whether the player moved it last, by a drag or the wheel, rather than code.
+  bool IsMovedByPlayer() const { return isMovedByPlayer_; }
 
   // The player cannot move a locked view; code can.
   bool IsLocked() const { return isLocked_; }
@@ -54,6 +56,7 @@ class ScrollView : public PointerHandler {
   float lastOffset_ = 0;
   std::optional<float> goal_;
   bool isDragging_ = false;
+  bool isMovedByPlayer_ = false;
   bool isLocked_ = false;
 };
 

@@ -148,8 +148,10 @@ void BattlePassModule::ScrollTo(int position) {
   // An item that the top screenful shows whole leaves the list at its top: centring it there would rest the
   // list just short of the top, with the first row cut under the header.
   const bool isInFirstScreen = View->m_SpanObjTool->GetItemPosByIndex(position + 1, height) <= 0;
-  View->SpanScrollRect->SetOffset(
-      isInFirstScreen ? 0 : View->m_SpanObjTool->GetItemPosByIndex(position, height / 2));
+  const float centred = View->m_SpanObjTool->GetItemPosByIndex(position, height / 2);
+  // Nor may centring rest it within a row of its top.
+  const float firstRow = itemlist.empty() ? 0 : itemlist.front()->GetNode()->Size().y;
+  View->SpanScrollRect->SetOffset(isInFirstScreen || centred < firstRow ? 0 : centred);
 }
 
 Ref<BattleItemCtrl> BattlePassModule::GetBattleItemCtrlByLevel(int level) const {
