@@ -119,6 +119,23 @@ TEST_F(GuideFlawsTest, WhatAGuideLiftsMustStayInSightAndWhatItDimsMayBeCovered) 
   }
 }
 
+// A key whose face fades while the key itself stays whole still takes taps, and its bare tap surface, which
+// draws nothing, must not pass for what is drawn.
+TEST_F(ViewFlawsTest, AKeyWhoseFaceIsFaintIsNoticed) {
+  Prepare();
+  const Ref<Node> key = Node::Create("Key", Scene::Instance().Root());
+  key->SetSize(Vec2(200));
+  key->Add<Graphic>()->SetTakesTaps(true);
+  key->Add<Button>();
+  const Ref<Node> face = Node::Create("Face", key);
+  face->SetSize(Vec2(200));
+  face->Add<Image>();
+  const auto faintness = [&] { return Flaws::FaintnessOf(key, DrawOrder::Collect()); };
+  EXPECT_EQ(faintness(), "");
+  face->SetAlpha(0.3f);
+  EXPECT_THAT(faintness(), testing::EndsWith("takes taps at 30% of its opacity"));
+}
+
 // The journeys check the texts that code writes; this reaches the states that they do not.
 TEST_F(ViewFlawsTest, NoViewHasAnyInAnyState) {
   Prepare();

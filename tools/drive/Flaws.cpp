@@ -299,11 +299,13 @@ std::string OfTarget(const NodeRef& control) {
   return fmt::format("{}: the target is only {:.0f} x {:.0f}", control->Path(), size.x, size.y);
 }
 
-// Against the same graphics with every group alpha at one.
+// Against the same graphics with every group alpha at one. A key's bare tap surface draws nothing, so it
+// would pass for drawn at full whatever its face shows.
 std::string FaintnessOf(const NodeRef& control, const std::vector<PlacedGraphic>& scene) {
   float drawn = 0, full = 0;
   for (const PlacedGraphic& placed : scene) {
-    if (!Sight::IsWithin(NodeRef(placed.graphic), control)) continue;
+    const Graphic& graphic = *placed.graphic;
+    if (!Sight::IsWithin(NodeRef(placed.graphic), control) || typeid(graphic) == typeid(Graphic)) continue;
     drawn = std::max(drawn, Opacity(placed));
     full = std::max(full, placed.graphic->GetColor().a);
   }
