@@ -1,6 +1,7 @@
 #include "drive/Flaws.h"
 #include "drive/Sight.h"
 #include "support/GameTest.h"
+#include "ui/UI.h"
 
 namespace {
 
@@ -134,6 +135,28 @@ TEST_F(ViewFlawsTest, AKeyWhoseFaceIsFaintIsNoticed) {
   EXPECT_EQ(faintness(), "");
   face->SetAlpha(0.3f);
   EXPECT_THAT(faintness(), testing::EndsWith("takes taps at 30% of its opacity"));
+}
+
+// Code that rests the pass list a little short of its top leaves the first row cut; a notch of the player's
+// wheel that leaves it so is where the player chose to stop.
+TEST_F(ViewFlawsTest, AListCutNearItsEndCountsWhereCodeLeftIt) {
+  Start({.players = {"pass"}});
+  Do("until target BattlePassBtn");
+  Do("tap BattlePassBtn");
+  Wait(1);
+  const Ref<Node> view = UI::Instance().GetTopUI()->GetNode();
+  const Ref<ScrollView> list = view->Find("SpanScrollRect")->Get<ScrollView>();
+  const auto isFirstRowCut = [] {
+    return std::ranges::any_of(Flaws::Overlaps(), [](const std::string& flaw) {
+      return flaw.ends_with("/Item1/FreeThisBtn: the target is cut at the top of its list");
+    });
+  };
+  Input::FeedWheel(list->GetNode()->CanvasRect().Centre(), -0.3f);
+  Wait(1);
+  ASSERT_GT(list->Offset(), 0);
+  EXPECT_FALSE(isFirstRowCut());
+  list->SetOffset(list->Offset());
+  EXPECT_TRUE(isFirstRowCut());
 }
 
 // The journeys check the texts that code writes; this reaches the states that they do not.

@@ -38,16 +38,24 @@ void ScrollView::Place(float offset) {
 }
 
 void ScrollView::SetOffset(float offset) {
+  isMovedByPlayer_ = false;
+  Halt(offset);
+}
+
+void ScrollView::Halt(float offset) {
   velocity_ = 0;
   goal_.reset();
-  isMovedByPlayer_ = false;
   Place(offset);
 }
 
 void ScrollView::GlideTo(float offset) {
+  isMovedByPlayer_ = false;
+  Glide(offset);
+}
+
+void ScrollView::Glide(float offset) {
   velocity_ = 0;
   goal_ = offset;
-  isMovedByPlayer_ = false;
 }
 
 void ScrollView::Shift(float by) {
@@ -63,14 +71,14 @@ void ScrollView::SetLocked(bool locked) {
 
 void ScrollView::OnDisabled() {
   isDragging_ = false;
-  SetOffset(goal_.value_or(Offset()));
+  Halt(goal_.value_or(Offset()));
 }
 
 void ScrollView::OnDragBegin(const PointerEvent&) {
   isDragging_ = !isLocked_;
   lastOffset_ = Offset();
-  SetOffset(lastOffset_);
-  isMovedByPlayer_ = isDragging_;
+  Halt(lastOffset_);
+  isMovedByPlayer_ = isMovedByPlayer_ || isDragging_;
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
@@ -81,7 +89,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 }
 
 void ScrollView::OnWheel(float notches) {
-  GlideTo(std::clamp(goal_.value_or(Offset()) - notches * UnitsPerNotch, 0.f, MaxOffset()));
+  Glide(std::clamp(goal_.value_or(Offset()) - notches * UnitsPerNotch, 0.f, MaxOffset()));
   isMovedByPlayer_ = true;
 }
 
@@ -94,11 +102,11 @@ void ScrollView::OnFrame() {
     return;
   }
 
-  if (!goal_ && Overshoot() != 0) GlideTo(Offset() - Overshoot());
+  if (!goal_ && Overshoot() != 0) Glide(Offset() - Overshoot());
   if (goal_) {
     const float goal = std::clamp(*goal_, 0.f, MaxOffset());
     Place(Lerp(goal, Offset(), std::exp(-GlideRate * seconds)));
-    if (std::abs(Offset() - goal) < 0.5f) SetOffset(goal);
+    if (std::abs(Offset() - goal) < 0.5f) Halt(goal);
   } else if (velocity_ != 0) {
     Place(Offset() + velocity_ * seconds);
     velocity_ = std::abs(velocity_) < SlowestFling ? 0 : velocity_ * std::exp(-FlingDecay * seconds);

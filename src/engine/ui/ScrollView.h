@@ -48,6 +48,9 @@ class ScrollView : public PointerHandler {
   void OnDragEnd(const PointerEvent&) override { isDragging_ = false; }
 
   void Place(float offset);
+  // As SetOffset and GlideTo, but a wheel's glide or a drag's spring back that ends stays the player's.
+  void Halt(float offset);
+  void Glide(float offset);
   float Overshoot() const { return Offset() - std::clamp(Offset(), 0.f, MaxOffset()); }
 
   Ref<Node> content_;
