@@ -24,6 +24,15 @@ void RunOpenssl(std::string_view direction, const Path& in, const Path& out) {
   ASSERT_EQ(std::system(command.c_str()), 0);
 }
 
+// Two records saved as one group.
+void SaveTogether(int payNum, int videos) {
+  const StorageHelp::Together together;
+  StatData::Get().PayNum = payNum;
+  StatData::Get().Save();
+  OtherData::Get().WatchVideoAllTime = videos;
+  OtherData::Get().Save();
+}
+
 TEST_F(StorageTest, FilesAreThoseOfOpenssl) {
   const Path plain = Files::DataFolder() / "plain.json";
   Files::Write(plain,
@@ -164,13 +173,7 @@ TEST_F(StorageTest, AGroupReplacesWhatIsHeldBackForItsFiles) {
   std::filesystem::create_hard_link(FileOf("StatData"), FileOf("Twin"));
   stats.PayNum = 1;
   stats.Save();
-  {
-    const StorageHelp::Together together;
-    stats.PayNum = 0;
-    stats.Save();
-    OtherData::Get().WatchVideoAllTime = 3;
-    OtherData::Get().Save();
-  }
+  SaveTogether(0, 3);
   EndFrame();
   EXPECT_TRUE(std::filesystem::equivalent(FileOf("StatData"), FileOf("Twin")));
   EXPECT_EQ(Saved("OtherData")["WatchVideoAllTime"], 3);
@@ -180,15 +183,8 @@ TEST_F(StorageTest, AGroupReplacesWhatIsHeldBackForItsFiles) {
 TEST_F(StorageTest, AGroupIsWrittenBehindTheFrameAndNeverOvertaken) {
   const Path pending = Files::DataFolder() / "Saves.pending";
   StatData& stats = StatData::Get();
-  OtherData& other = OtherData::Get();
   for (int round = 1; round <= 20; ++round) {
-    {
-      const StorageHelp::Together together;
-      stats.PayNum = round;
-      stats.Save();
-      other.WatchVideoAllTime = round;
-      other.Save();
-    }
+    SaveTogether(round, round);
     if (round == 1) {
       Files::WaitForWriter();
       EXPECT_FALSE(std::filesystem::exists(pending));
@@ -213,13 +209,7 @@ TEST_F(StorageTest, AFileThatTheGroupsWriterFailsIsOwed) {
   const Path obstacle = FileOf("StatData").string() + ".tmp";
   std::filesystem::create_directory(obstacle);
   log.Take();
-  {
-    const StorageHelp::Together together;
-    stats.PayNum = 1;
-    stats.Save();
-    OtherData::Get().WatchVideoAllTime = 1;
-    OtherData::Get().Save();
-  }
+  SaveTogether(1, 1);
   Files::WaitForWriter();
   EXPECT_THAT(log.Take(), ElementsAre(StartsWith("DataMng Save Fail: ")));
   EXPECT_EQ(Saved("StatData")["PayNum"], 0);
