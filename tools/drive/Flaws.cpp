@@ -3,6 +3,7 @@
 #include "drive/Sight.h"
 #include "engine/gfx/art/Artwork.h"
 #include "engine/view/Meant.h"
+#include "progression/tutorial/GuideModule.h"
 
 namespace drive::Flaws {
 namespace {
@@ -137,6 +138,13 @@ struct Guide {
   Ref<Node> view;
 };
 
+// The tutorial's overlay is a guide also on a step that lifts nothing, where its dim alone would pass for a
+// pop-up's backdrop.
+Ref<Node> TutorialOverlay() {
+  const Ref<GuideModule> tutorial = GetModule<GuideModule>();
+  return tutorial && tutorial->IsOpen() ? tutorial->View->GetNode() : nullptr;
+}
+
 std::vector<Guide> Guides(const std::vector<PlacedGraphic>& scene) {
   std::vector<size_t> dims;
   for (size_t i = 0; i < scene.size(); ++i) {
@@ -146,9 +154,12 @@ std::vector<Guide> Guides(const std::vector<PlacedGraphic>& scene) {
       dims.push_back(i);
   }
   std::vector<Guide> guides;
+  const Ref<Node> overlay = TutorialOverlay();
   for (size_t i = 0; i < dims.size(); ++i) {
     const size_t end = i + 1 < dims.size() ? dims[i + 1] : scene.size();
-    if (const Ref<Node> view = GuideOf(dims[i], end, scene)) guides.push_back({dims[i], view});
+    Ref<Node> view = GuideOf(dims[i], end, scene);
+    if (!view && overlay && Sight::IsWithin(NodeRef(scene[dims[i]].graphic), overlay)) view = overlay;
+    if (view) guides.push_back({dims[i], view});
   }
   return guides;
 }
@@ -279,7 +290,8 @@ std::string GuideCoverOf(const Piece& piece, const std::vector<PlacedGraphic>& s
     for (size_t i = piece.order + 1; i < scene.size(); ++i) {
       const PlacedGraphic& front = scene[i];
       const NodeRef node(front.graphic);
-      if (i == guide.dim || !Sight::IsWithin(node, guide.view) || DrawsNothing(front) || IsPartOf(node, piece))
+      if (i == guide.dim || !Sight::IsWithin(node, guide.view) || DrawsNothing(front) ||
+          IsPartOf(node, piece))
         continue;
       const Rect overlap = CoverBy(front, piece, true);
       if (overlap.IsEmpty() || std::min(overlap.Size().x, overlap.Size().y) < SmallestOverlap ||
