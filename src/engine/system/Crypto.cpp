@@ -1,5 +1,7 @@
 #include "engine/system/Crypto.h"
 
+#include <array>
+#include <cstring>
 #include <memory>
 
 #include <openssl/evp.h>
@@ -56,9 +58,29 @@ std::string AesDecrypt(std::string_view cipher, std::string_view key, std::strin
   return Aes(false, cipher, key, iv);
 }
 
+// Twelve bits at a time, two digits for each: every record's save passes through here, and this takes a
+// third of the library's time.
 std::string ToBase64(std::string_view bytes) {
-  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-  text.resize(EVP_EncodeBlock(Out(text), In(bytes), Length(bytes)));
+  static const auto pairs = [] {
+    constexpr std::string_view Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::array<std::array<char, 2>, 4096> all{};
+    for (size_t i = 0; i < all.size(); ++i) all[i] = {Digits[i >> 6], Digits[i & 63]};
+    return all;
+  }();
+  std::string text((bytes.size() + 2) / 3 * 4, '=');
+  const unsigned char* in = In(bytes);
+  char* out = text.data();
+  size_t left = bytes.size();
+  for (; left >= 3; left -= 3, in += 3, out += 4) {
+    const unsigned group = unsigned{in[0]} << 16 | unsigned{in[1]} << 8 | in[2];
+    std::memcpy(out, pairs[group >> 12].data(), 2);
+    std::memcpy(out + 2, pairs[group & 0xfff].data(), 2);
+  }
+  if (left > 0) {
+    const unsigned group = unsigned{in[0]} << 16 | (left == 2 ? unsigned{in[1]} << 8 : 0);
+    std::memcpy(out, pairs[group >> 12].data(), 2);
+    if (left == 2) out[2] = pairs[group & 0xfff][0];
+  }
   return text;
 }
 

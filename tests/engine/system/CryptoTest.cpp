@@ -18,5 +18,22 @@ TEST(Crypto, AgreesWithTheStandardsAndRefusesDamagedInput) {
   EXPECT_THROW(Crypto::FromBase64("Y*=="), Error);
 }
 
+TEST(Crypto, Base64IsTheStandardsForEveryLengthAndByte) {
+  const std::pair<const char*, const char*> standard[] = {{"", ""},
+                                                          {"f", "Zg=="},
+                                                          {"fo", "Zm8="},
+                                                          {"foo", "Zm9v"},
+                                                          {"foob", "Zm9vYg=="},
+                                                          {"fooba", "Zm9vYmE="},
+                                                          {"foobar", "Zm9vYmFy"}};
+  for (const auto& [bytes, text] : standard) EXPECT_EQ(Crypto::ToBase64(bytes), text);
+  std::string every;
+  for (int byte = 0; byte < 256; ++byte) every += static_cast<char>(byte);
+  for (const size_t length : {254, 255, 256}) {
+    EXPECT_EQ(Crypto::FromBase64(Crypto::ToBase64(every.substr(0, length))), every.substr(0, length));
+  }
+  EXPECT_EQ(Crypto::ToBase64("\xff\xfe\xfd\x00"), "//79AA==");
+}
+
 }  // namespace
 }  // namespace engine
