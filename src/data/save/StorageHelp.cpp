@@ -161,8 +161,10 @@ struct GroupWrite {
 void WriteBehind(Changes changed) {
   auto group = std::make_shared<GroupWrite>();
   group->groupFile = GroupFile();
+  std::vector<Path> files{group->groupFile};
   for (auto& [save, content] : changed) {
     unwritten.erase(save.file);
+    files.push_back(save.file);
     group->changes.push_back({save.file, std::move(content), save.durability, {}});
   }
   isGroupFileLeft = true;
@@ -194,7 +196,8 @@ void WriteBehind(Changes changed) {
         } else {
           Log::Error("DataMng Save Fail: {}", group->removalFailure);
         }
-      });
+      },
+      files);
   // What is owed comes after the group, which it must wait for; a file that the group fails is owed next
   // time.
   if (!unwritten.empty()) RetryFailedSaves();
