@@ -34,14 +34,37 @@ const EVP_CIPHER* CipherFor(std::string_view key) {
   }
 }
 
+// Setting a context up costs more than encrypting a record, so each thread keeps its last one of each way;
+// with the same key, only the IV and the state are set again.
+EVP_CIPHER_CTX* ContextFor(bool encrypt, std::string_view key, std::string_view iv) {
+  struct Kept {
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context{nullptr, EVP_CIPHER_CTX_free};
+    std::string key;
+  };
+  thread_local std::array<Kept, 2> kept;
+  Kept& mine = kept[encrypt];
+  if (mine.context && mine.key == key &&
+      EVP_CipherInit_ex(mine.context.get(), nullptr, nullptr, nullptr, In(iv), encrypt)) {
+    return mine.context.get();
+  }
+  mine.context.reset();
+  const EVP_CIPHER* cipher = CipherFor(key);
+  mine.context.reset(EVP_CIPHER_CTX_new());
+  if (!mine.context || !EVP_CipherInit_ex(mine.context.get(), cipher, nullptr, In(key), In(iv), encrypt)) {
+    mine.context.reset();
+    throw Error("the cipher cannot be set up");
+  }
+  mine.key = key;
+  return mine.context.get();
+}
+
 std::string Aes(bool encrypt, std::string_view input, std::string_view key, std::string_view iv) {
   if (iv.size() != BlockSize) throw Error("expected an IV of 16 characters, but it has {}", iv.size());
-  const auto context = Owned<EVP_CIPHER_CTX_free>(EVP_CIPHER_CTX_new());
+  EVP_CIPHER_CTX* context = ContextFor(encrypt, key, iv);
   std::string output(input.size() + BlockSize, '\0');
   int body = 0, tail = 0;
-  if (!EVP_CipherInit_ex(context.get(), CipherFor(key), nullptr, In(key), In(iv), encrypt) ||
-      !EVP_CipherUpdate(context.get(), Out(output), &body, In(input), Length(input)) ||
-      !EVP_CipherFinal_ex(context.get(), Out(output) + body, &tail)) {
+  if (!EVP_CipherUpdate(context, Out(output), &body, In(input), Length(input)) ||
+      !EVP_CipherFinal_ex(context, Out(output) + body, &tail)) {
     throw Error("the padding is invalid: a wrong key or damaged data");
   }
   output.resize(body + tail);

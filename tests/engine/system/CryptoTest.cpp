@@ -15,6 +15,10 @@ TEST(Crypto, AgreesWithTheStandardsAndRefusesDamagedInput) {
 
   EXPECT_THROW(Crypto::AesDecrypt(cipher.substr(1), Key, Iv), Error);
   EXPECT_THROW(Crypto::AesEncrypt("a", "short", Iv), Error);
+  // Nothing of a failure or of another key lingers in the next call.
+  EXPECT_EQ(Crypto::AesDecrypt(cipher, Key, Iv), "seventeen letters");
+  EXPECT_NE(Crypto::AesEncrypt("seventeen letters", "fedcba9876543210", Iv), cipher);
+  EXPECT_EQ(Crypto::AesEncrypt("seventeen letters", Key, Iv), cipher);
   EXPECT_THROW(Crypto::FromBase64("Y*=="), Error);
 }
 
