@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -34,14 +35,17 @@ const EVP_CIPHER* CipherFor(std::string_view key) {
   }
 }
 
-// Setting a context up costs more than encrypting a record, so each thread keeps its last one of each way;
-// with the same key, only the IV and the state are set again.
+// Setting a context up costs more than encrypting a record, so the last one of each way is kept; with the
+// same key, only the IV and the state are set again. Never destroyed: saves are still encrypted as the
+// process ends.
+struct Kept {
+  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context{nullptr, EVP_CIPHER_CTX_free};
+  std::string key;
+};
+std::mutex keptMutex;
+auto& kept = *new std::array<Kept, 2>;
+
 EVP_CIPHER_CTX* ContextFor(bool encrypt, std::string_view key, std::string_view iv) {
-  struct Kept {
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context{nullptr, EVP_CIPHER_CTX_free};
-    std::string key;
-  };
-  thread_local std::array<Kept, 2> kept;
   Kept& mine = kept[encrypt];
   if (mine.context && mine.key == key &&
       EVP_CipherInit_ex(mine.context.get(), nullptr, nullptr, nullptr, In(iv), encrypt)) {
@@ -60,6 +64,7 @@ EVP_CIPHER_CTX* ContextFor(bool encrypt, std::string_view key, std::string_view 
 
 std::string Aes(bool encrypt, std::string_view input, std::string_view key, std::string_view iv) {
   if (iv.size() != BlockSize) throw Error("expected an IV of 16 characters, but it has {}", iv.size());
+  const std::lock_guard lock(keptMutex);
   EVP_CIPHER_CTX* context = ContextFor(encrypt, key, iv);
   std::string output(input.size() + BlockSize, '\0');
   int body = 0, tail = 0;

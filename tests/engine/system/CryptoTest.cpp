@@ -36,7 +36,7 @@ TEST(Crypto, Base64IsTheStandardsForEveryLengthAndByte) {
   for (const size_t length : {254, 255, 256}) {
     EXPECT_EQ(Crypto::FromBase64(Crypto::ToBase64(every.substr(0, length))), every.substr(0, length));
   }
-  EXPECT_EQ(Crypto::ToBase64("\xff\xfe\xfd\x00"), "//79AA==");
+  EXPECT_EQ(Crypto::ToBase64(std::string("\xff\xfe\xfd\0", 4)), "//79AA==");
 }
 
 }  // namespace
