@@ -18,7 +18,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-d
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
 if(QUILLMERE_FLAVOUR STREQUAL "release")
-  add_compile_options(-O2)
+  # The libraries' own checks (the JSON values', above all) cost the frame more than the game's work.
+  add_compile_options(-O2 -DNDEBUG)
 elseif(QUILLMERE_FLAVOUR MATCHES "sanitize|fuzz")
   add_compile_options(-gline-tables-only -fsanitize=address,undefined -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)

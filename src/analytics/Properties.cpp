@@ -6,8 +6,14 @@ Properties::Properties(std::initializer_list<TrackProperty> properties) {
 
 Properties Properties::operator+(const Properties& more) const {
   Properties joined = *this;
-  joined.values_.update(more.values_);
+  joined += more;
   return joined;
+}
+
+// In place: events add several sets of values to one, and a copy of it for each cost more than the event.
+Properties& Properties::operator+=(const Properties& more) {
+  values_.update(more.values_);
+  return *this;
 }
 
 Json Properties::AsTexts() const {

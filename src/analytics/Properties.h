@@ -26,7 +26,7 @@ class Properties {
   Properties(std::initializer_list<TrackProperty> properties);
 
   Properties operator+(const Properties& more) const;
-  Properties& operator+=(const Properties& more) { return *this = *this + more; }
+  Properties& operator+=(const Properties& more);
 
   const Json& AsJson() const { return values_; }
   // With every value as text.

@@ -8,11 +8,17 @@ namespace {
 
 std::optional<std::string> storageKey;
 
+// Every record's file is named the one way, so its text tells it; comparing paths part by part cost a group
+// more than its bookkeeping.
+struct ByText {
+  bool operator()(const Path& one, const Path& other) const { return one.native() < other.native(); }
+};
+
 // What each file was last known to hold: many saves change nothing, and need not wait for the disk.
-std::map<Path, std::string> knownContent;
+std::map<Path, std::string, ByText> knownContent;
 
 // What the disk has refused. A record may not change again for a long time, so it is owed.
-std::map<Path, std::string> unwritten;
+std::map<Path, std::string, ByText> unwritten;
 
 struct HeldSave {
   Path file;
@@ -161,8 +167,10 @@ struct GroupWrite {
 void WriteBehind(Changes changed) {
   auto group = std::make_shared<GroupWrite>();
   group->groupFile = GroupFile();
+  std::vector<Path> files{group->groupFile};
   for (auto& [save, content] : changed) {
     unwritten.erase(save.file);
+    files.push_back(save.file);
     group->changes.push_back({save.file, std::move(content), save.durability, {}});
   }
   isGroupFileLeft = true;
@@ -194,7 +202,8 @@ void WriteBehind(Changes changed) {
         } else {
           Log::Error("DataMng Save Fail: {}", group->removalFailure);
         }
-      });
+      },
+      files);
   // What is owed comes after the group, which it must wait for; a file that the group fails is owed next
   // time.
   if (!unwritten.empty()) RetryFailedSaves();
@@ -259,7 +268,9 @@ void Save(const Storage& record, const std::string& key) {
     HeldSave save{GetDataFilePath(record), key, record.Snapshot(), record.SaveDurability()};
     if (togetherDepth == 0) {
       Defer(std::move(save));
-    } else if (const auto earlier = std::ranges::find(held, save.file, &HeldSave::file);
+    } else if (const auto earlier = std::ranges::find(
+                   held, save.file.native(),
+                   [](const HeldSave& other) -> const auto& { return other.file.native(); });
                earlier != held.end()) {
       *earlier = std::move(save);
     } else {

@@ -1,6 +1,9 @@
 #include "engine/system/Crypto.h"
 
+#include <array>
+#include <cstring>
 #include <memory>
+#include <mutex>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -32,14 +35,41 @@ const EVP_CIPHER* CipherFor(std::string_view key) {
   }
 }
 
+// Setting a context up costs more than encrypting a record, so the last one of each way is kept; with the
+// same key, only the IV and the state are set again. Never destroyed: saves are still encrypted as the
+// process ends.
+struct Kept {
+  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context{nullptr, EVP_CIPHER_CTX_free};
+  std::string key;
+};
+std::mutex keptMutex;
+auto& kept = *new std::array<Kept, 2>;
+
+EVP_CIPHER_CTX* ContextFor(bool encrypt, std::string_view key, std::string_view iv) {
+  Kept& mine = kept[encrypt];
+  if (mine.context && mine.key == key &&
+      EVP_CipherInit_ex(mine.context.get(), nullptr, nullptr, nullptr, In(iv), encrypt)) {
+    return mine.context.get();
+  }
+  mine.context.reset();
+  const EVP_CIPHER* cipher = CipherFor(key);
+  mine.context.reset(EVP_CIPHER_CTX_new());
+  if (!mine.context || !EVP_CipherInit_ex(mine.context.get(), cipher, nullptr, In(key), In(iv), encrypt)) {
+    mine.context.reset();
+    throw Error("the cipher cannot be set up");
+  }
+  mine.key = key;
+  return mine.context.get();
+}
+
 std::string Aes(bool encrypt, std::string_view input, std::string_view key, std::string_view iv) {
   if (iv.size() != BlockSize) throw Error("expected an IV of 16 characters, but it has {}", iv.size());
-  const auto context = Owned<EVP_CIPHER_CTX_free>(EVP_CIPHER_CTX_new());
+  const std::lock_guard lock(keptMutex);
+  EVP_CIPHER_CTX* context = ContextFor(encrypt, key, iv);
   std::string output(input.size() + BlockSize, '\0');
   int body = 0, tail = 0;
-  if (!EVP_CipherInit_ex(context.get(), CipherFor(key), nullptr, In(key), In(iv), encrypt) ||
-      !EVP_CipherUpdate(context.get(), Out(output), &body, In(input), Length(input)) ||
-      !EVP_CipherFinal_ex(context.get(), Out(output) + body, &tail)) {
+  if (!EVP_CipherUpdate(context, Out(output), &body, In(input), Length(input)) ||
+      !EVP_CipherFinal_ex(context, Out(output) + body, &tail)) {
     throw Error("the padding is invalid: a wrong key or damaged data");
   }
   output.resize(body + tail);
@@ -56,9 +86,29 @@ std::string AesDecrypt(std::string_view cipher, std::string_view key, std::strin
   return Aes(false, cipher, key, iv);
 }
 
+// Twelve bits at a time, two digits for each: every record's save passes through here, and this takes a
+// third of the library's time.
 std::string ToBase64(std::string_view bytes) {
-  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-  text.resize(EVP_EncodeBlock(Out(text), In(bytes), Length(bytes)));
+  static const auto pairs = [] {
+    constexpr std::string_view Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::array<std::array<char, 2>, 4096> all{};
+    for (size_t i = 0; i < all.size(); ++i) all[i] = {Digits[i >> 6], Digits[i & 63]};
+    return all;
+  }();
+  std::string text((bytes.size() + 2) / 3 * 4, '=');
+  const unsigned char* in = In(bytes);
+  char* out = text.data();
+  size_t left = bytes.size();
+  for (; left >= 3; left -= 3, in += 3, out += 4) {
+    const unsigned group = unsigned{in[0]} << 16 | unsigned{in[1]} << 8 | in[2];
+    std::memcpy(out, pairs[group >> 12].data(), 2);
+    std::memcpy(out + 2, pairs[group & 0xfff].data(), 2);
+  }
+  if (left > 0) {
+    const unsigned group = unsigned{in[0]} << 16 | (left == 2 ? unsigned{in[1]} << 8 : 0);
+    std::memcpy(out, pairs[group >> 12].data(), 2);
+    if (left == 2) out[2] = pairs[group & 0xfff][0];
+  }
   return text;
 }
 

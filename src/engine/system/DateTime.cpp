@@ -176,16 +176,38 @@ std::string DateTime::ToString(std::string_view pattern) const {
 }
 
 std::string DateTime::ToIso() const {
-  std::string text = ToString("yyyy-MM-ddTHH:mm:ss");
+  // Digit by digit: every journal line and record stamps one, often many a frame.
+  const auto append = [](std::string& text, int64_t value, int digits) {
+    text.resize(text.size() + digits);
+    for (auto digit = text.end(); digits-- > 0; value /= 10) *--digit = static_cast<char>('0' + value % 10);
+  };
+  const chrono::year_month_day day = Calendar(ticks_);
+  std::string text;
+  text.reserve(34);
+  append(text, static_cast<int>(day.year()), 4);
+  text += '-';
+  append(text, static_cast<unsigned>(day.month()), 2);
+  text += '-';
+  append(text, static_cast<unsigned>(day.day()), 2);
+  text += 'T';
+  append(text, Hour(), 2);
+  text += ':';
+  append(text, Minute(), 2);
+  text += ':';
+  append(text, Second(), 2);
   if (const int64_t fraction = ticks_ % TimeSpan::TicksPerSecond) {
-    text += fmt::format(".{:07}", fraction);
+    text += '.';
+    append(text, fraction, 7);
     text.erase(text.find_last_not_of('0') + 1);
   }
   if (kind_ == DateKind::Unspecified) return text;
   if (kind_ == DateKind::Utc) return text + 'Z';
   const int minutes = static_cast<int>(UtcOffset().TotalMinutes());
-  return fmt::format("{}{}{:02}:{:02}", text, minutes < 0 ? '-' : '+', std::abs(minutes) / 60,
-                     std::abs(minutes) % 60);
+  text += minutes < 0 ? '-' : '+';
+  append(text, std::abs(minutes) / 60, 2);
+  text += ':';
+  append(text, std::abs(minutes) % 60, 2);
+  return text;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/system/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
@@ -143,6 +144,10 @@ class Writer {
 std::unique_ptr<Writer> writer;
 // What the main thread does with the outcome of the job last handed over.
 std::function<void()> writerThen;
+// The files that the job changes, as absolute paths: until it is done, reading one of them must wait.
+std::vector<Path> writerFiles;
+
+Path Absolute(const Path& file) { return std::filesystem::absolute(file).lexically_normal(); }
 
 // Only the main thread hands work over, and the writer's own calls here must not wait for themselves.
 void ApplyWriterOutcome(bool mayWait) {
@@ -151,6 +156,7 @@ void ApplyWriterOutcome(bool mayWait) {
     if (!mayWait && !writer->IsDone()) return;
     writer->Join();
   }
+  writerFiles.clear();
   std::exchange(writerThen, nullptr)();
 }
 
@@ -160,7 +166,7 @@ std::unique_ptr<OpenFile> dataLock;
 
 }  // namespace
 
-void WriteBehind(std::function<void()> work, std::function<void()> then) {
+void WriteBehind(std::function<void()> work, std::function<void()> then, const std::vector<Path>& files) {
   static const bool isReady = [] {
     // A child process has no writer thread, so it starts one of its own; the last job is done by then, and
     // its outcome is taken as in the parent.
@@ -175,6 +181,7 @@ void WriteBehind(std::function<void()> work, std::function<void()> then) {
   WaitForWriter();
   if (!writer) writer = std::make_unique<Writer>();
   writerThen = std::move(then);
+  for (const Path& file : files) writerFiles.push_back(Absolute(file));
   writer->Give([work = std::move(work)] {
     try {
       work();
@@ -188,10 +195,13 @@ void WaitForWriter() { ApplyWriterOutcome(true); }
 
 namespace {
 
-// What is held back belongs to the main thread; the writer's own calls come after it already.
+// What is held back belongs to the main thread; the writer's own calls come after it already. Any file that
+// the writer does not change is as this thread left it.
 void BeforeReading(const Path& file) {
   if (isWriter) return;
-  WaitForWriter();
+  if (!writerFiles.empty() && std::ranges::find(writerFiles, Absolute(file)) != writerFiles.end()) {
+    WaitForWriter();
+  }
   DoDeferredFor(file);
 }
 
@@ -228,10 +238,9 @@ void Write(const Path& file, std::string_view bytes, Durability durability) {
   }
 }
 
+// A journal is none of the writer's files, so it need not wait for it.
 void Append(const Path& file, std::string_view bytes) {
-  WaitForWriter();
-  MakeFolder(file.parent_path());
-  OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+  OpenFile(file, O_WRONLY | O_CREAT | O_APPEND, [&] { MakeFolder(file.parent_path()); }).WriteAll(bytes);
 }
 
 void Remove(const Path& file) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 using Path = std::filesystem::path;
@@ -34,10 +35,10 @@ void DropDeferred(const Path& file);
 void Remove(const Path& file);
 
 // Hands writes that need not hold up the frame to a thread of their own: `work` runs there, and `then` back
-// on this thread once it is done, at the next call here or at the frame's end. Every call here that reads or
-// changes a file first waits for it, so nothing overtakes what was handed over. One job at a time: a new one
-// waits for the last.
-void WriteBehind(std::function<void()> work, std::function<void()> then);
+// on this thread once it is done, at the next call here or at the frame's end. Every call here that changes a
+// file first waits for it, and so does a read of one of the `files` that `work` changes, so nothing
+// overtakes what was handed over. One job at a time: a new one waits for the last.
+void WriteBehind(std::function<void()> work, std::function<void()> then, const std::vector<Path>& files);
 void WaitForWriter();
 
 // For runs on a throw-away folder, where waiting for the disk proves nothing.

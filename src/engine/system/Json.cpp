@@ -33,7 +33,11 @@ Json ParseJson(std::string_view text) {
   }
 }
 
-std::string DumpJson(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string DumpJson(const Json& json) {
+  std::string text;
+  json::Writer(text).Value(json);
+  return text;
+}
 
 namespace json {
 
@@ -75,13 +79,48 @@ void Writer::Text(std::string_view text) {
   // Escaping and the replacement of invalid UTF-8 are left to the library, which defines the text.
   const bool isPlain =
       std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
-  if (!isPlain) return Value(Json(std::string(text)));
+  if (!isPlain) return ByLibrary(Json(std::string(text)));
   Put('"');
   out_.append(text);
   Put('"');
 }
 
+// The library's writer takes each text character by character, which is most of what a journal line costs:
+// so the tree is walked here, and only what needs the library's rules goes to it.
 void Writer::Value(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::object: {
+      Put('{');
+      bool isFirst = true;
+      for (const auto& [name, member] : value.get_ref<const Json::object_t&>()) {
+        Separate(isFirst);
+        Name(name);
+        Value(member);
+      }
+      return Put('}');
+    }
+    case Json::value_t::array: {
+      Put('[');
+      bool isFirst = true;
+      for (const Json& item : value.get_ref<const Json::array_t&>()) {
+        Separate(isFirst);
+        Value(item);
+      }
+      return Put(']');
+    }
+    case Json::value_t::string: return Text(value.get_ref<const std::string&>());
+    case Json::value_t::boolean: return Leaf(value.get<bool>());
+    case Json::value_t::number_integer: return Leaf(value.get<int64_t>());
+    case Json::value_t::null: return Raw("null");
+    case Json::value_t::number_float:
+      if (WroteWhole(value.get<double>())) return;
+      break;
+    default: break;
+  }
+  ByLibrary(value);
+}
+
+void Writer::ByLibrary(const Json& value) {
   if (!library_) library_ = std::make_unique<Library>(out_);
   library_->serializer.dump(value, false, false, 0);
 }
@@ -107,11 +146,11 @@ bool Writer::WroteWhole(double value) {
 }
 
 void Writer::Leaf(float value) {
-  if (!WroteWhole(value)) Value(json::Leaf(value));
+  if (!WroteWhole(value)) ByLibrary(json::Leaf(value));
 }
 
 void Writer::Leaf(double value) {
-  if (!WroteWhole(value)) Value(json::Leaf(value));
+  if (!WroteWhole(value)) ByLibrary(json::Leaf(value));
 }
 
 void Writer::Leaf(const DateTime& value) { Text(value.ToIso()); }

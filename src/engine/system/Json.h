@@ -163,6 +163,7 @@ class Writer {
   struct Library;
 
   bool WroteWhole(double value);
+  void ByLibrary(const Json& value);
 
   std::string& out_;
   // The library's writer, for numbers with a fraction and texts that need escaping; made on first use.

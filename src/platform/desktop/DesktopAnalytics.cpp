@@ -86,7 +86,7 @@ class EventAnalytics : public IEventAnalytics {
     Journal(Service, "event",
             {{"time", time.value_or(DateTime::UtcNow()).ToUtc().ToIso()},
              {"name", event},
-             {"properties", merged}});
+             {"properties", std::move(merged)}});
   }
 
   void UserSet(const Json& properties) override { Set("userSet", properties, /*overwrites=*/true); }

@@ -57,15 +57,36 @@ Task<Outcome> Answered(std::string service) {
 bool IsAppleDevice() { return Settings::Text("Edition") == "apple"; }
 
 void Journal(std::string_view service, std::string_view call, const Json& fields) {
-  Json line{{"time", DateTime::UtcNow().ToIso()}, {"call", call}};
-  line.update(fields);
+  // Written as it goes, as an event's fields can be large: merging them into one tree copied them all.
+  // A field named "time" or "call" takes that one's place.
+  std::string line;
+  json::Writer writer(line);
+  writer.Raw(R"({"time":)");
+  if (const Json* time = json::Member(fields, "time")) {
+    writer.Value(*time);
+  } else {
+    writer.Text(DateTime::UtcNow().ToIso());
+  }
+  writer.Raw(R"(,"call":)");
+  if (const Json* named = json::Member(fields, "call")) {
+    writer.Value(*named);
+  } else {
+    writer.Text(call);
+  }
+  for (const auto& [name, value] : json::Members(fields)) {
+    if (name == "time" || name == "call") continue;
+    writer.Put(',');
+    writer.Name(name);
+    writer.Value(value);
+  }
+  writer.Raw("}\n");
 
-  const Path file = Files::DataFolder() / "journal" / fmt::format("{}.jsonl", service);
+  const Path file = fmt::format("{}/journal/{}.jsonl", Files::DataFolder().native(), service);
   std::error_code error;
   if (std::filesystem::file_size(file, error) > LargestJournal && !error) {
     std::filesystem::rename(file, Path(file).replace_extension("old.jsonl"), error);
   }
-  TryTo([&] { Files::Append(file, DumpJson(line) + '\n'); });
+  TryTo([&] { Files::Append(file, line); });
 }
 
 Json LoadState(std::string_view service) {

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/SceneTest.h"
 #include "engine/system/ThrowAwayFolder.h"
 
@@ -57,6 +60,39 @@ TEST_F(FilesTest, WhatIsHeldIsDoneBeforeAnyOtherChange) {
     Hold("a", name);
     change();
     EXPECT_THAT(written_, testing::ElementsAre(std::string("a=") + name));
+  }
+}
+
+// The writer may be slow; only what it changes, and any change, waits for it.
+TEST_F(FilesTest, OnlyTheWritersOwnFilesAreWaitedForByReads) {
+  const Path mine = folder_.Get() / "mine", other = folder_.Get() / "other";
+  Files::Write(other, "as it was");
+  const std::tuple<const char*, bool, std::function<void()>> looks[] = {
+      {"a read of another file", false, [&] { EXPECT_EQ(Files::Read(other), "as it was"); }},
+      {"an append to a journal", false, [&] { Files::Append(folder_.Get() / "journal/a.jsonl", "line\n"); }},
+      {"a read of the writer's file", true, [&] { EXPECT_EQ(Files::Read(mine), "written"); }},
+      {"a write of another file", true, [&] { Files::Write(other, "as it was"); }},
+  };
+  for (const auto& [name, mustWait, look] : looks) {
+    SCOPED_TRACE(name);
+    std::atomic<bool> isReleased = false, isDone = false;
+    Files::Remove(mine);
+    Files::WriteBehind(
+        [&] {
+          // Held until the look has had its chance to overtake, or a while at most.
+          for (int i = 0; i < 200 && !isReleased; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          Files::Write(mine, "written");
+          isDone = true;
+        },
+        [] {}, {mine});
+    std::jthread release([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      isReleased = true;
+    });
+    look();
+    EXPECT_EQ(isDone, mustWait);
+    Files::WaitForWriter();
   }
 }
 

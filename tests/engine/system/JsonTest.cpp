@@ -83,5 +83,26 @@ TEST(Json, TextWrittenDirectlyIsThatOfTheTree) {
   }
 }
 
+// The library's own text is the one that files and journals have always held.
+TEST(Json, DumpedTextIsTheLibrarys) {
+  using namespace std::string_literals;
+  const double inf = std::numeric_limits<double>::infinity();
+  const Json trees[] = {
+      nullptr,
+      Json::object(),
+      Json::array(),
+      {{"a", 1}, {"b", {{"c", Json::array()}, {"d", Json::object()}}}, {"e", {nullptr, true, false}}},
+      {{"quote \" \\ and \x01\x1f\t\n\0 nul"s, "\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80"},
+       {"bad \xFF\xC3 \xE2\x82", "\x7f"}},
+      {-0.0, 0.0, 12.0, -3.5, 0.1, 1e7, 9999999.5, 1e20, 1e-300, -123456789012.0, inf, -inf, std::nan("")},
+      {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
+       uint64_t{18446744073709551615u}, 0, -1},
+      "only a text",
+  };
+  for (const Json& tree : trees) {
+    EXPECT_EQ(DumpJson(tree), tree.dump(-1, ' ', false, Json::error_handler_t::replace));
+  }
+}
+
 }  // namespace
 }  // namespace engine
