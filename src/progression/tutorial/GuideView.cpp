@@ -11,7 +11,7 @@ constexpr Vec2 ShortBoxSize{1010, 220};
 // Of the box's lower edge.
 constexpr Vec2 BoxHome{0, -445};
 
-void Mark(const NodeRef& part, bool meant) { part->Get<MeantOverlap>()->SetEnabled(meant); }
+void Mark(const NodeRef& part, bool meant) { part->GetOrAdd<MeantOverlap>()->SetEnabled(meant); }
 
 }  // namespace
 
