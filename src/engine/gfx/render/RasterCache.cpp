@@ -25,16 +25,40 @@ std::vector<float> SliceAxis(int length, int sourceLength, float headShare, floa
   return places;
 }
 
-// Made as one bitmap, it can show no seams however it is scaled or turned.
+// Made as one bitmap, it can show no seams however it is scaled or turned. The pixels are those of
+// Bitmap::Sample; a stretched middle reads each source row for several rows, so each is filtered across once.
 Bitmap NineSlice(const Artwork& artwork, const Bitmap& source, PixelSize size) {
   const Borders& borders = artwork.GetBorders();
   const Vec2 native = artwork.Size();
-  const auto columns = SliceAxis(size.x, source.Size().x, borders.left / native.x, borders.right / native.x);
-  const auto rows = SliceAxis(size.y, source.Size().y, borders.top / native.y, borders.bottom / native.y);
+  const PixelSize from = source.Size();
+  std::vector<SampleTap> columns;
+  for (const float place : SliceAxis(size.x, from.x, borders.left / native.x, borders.right / native.x)) {
+    columns.push_back(SampleTap::At(place, from.x));
+  }
+  std::vector<Pixel> across[2] = {std::vector<Pixel>(size.x), std::vector<Pixel>(size.x)};
+  int filtered[2] = {-1, -1};
+  const auto acrossRow = [&](int y) -> const Pixel* {
+    const int slot = y & 1;
+    if (std::exchange(filtered[slot], y) == y) return across[slot].data();
+    const Pixel* line = source.Row(y);
+    for (size_t x = 0; const SampleTap& tap : columns) {
+      across[slot][x++] = Pixels::Mix(line[tap.index], line[tap.index + tap.next], tap.weight);
+    }
+    return across[slot].data();
+  };
+
   Bitmap bitmap(size);
+  const auto rows = SliceAxis(size.y, from.y, borders.top / native.y, borders.bottom / native.y);
   for (int y = 0; y < size.y; ++y) {
+    const SampleTap tap = SampleTap::At(rows[y], from.y);
+    const Pixel* upper = acrossRow(tap.index);
     Pixel* row = bitmap.Row(y);
-    for (const float column : columns) *row++ = source.Sample(column, rows[y]);
+    if (tap.next == 0) {
+      std::copy_n(upper, size.x, row);
+      continue;
+    }
+    const Pixel* lower = acrossRow(tap.index + 1);
+    for (int x = 0; x < size.x; ++x) row[x] = Pixels::Mix(upper[x], lower[x], tap.weight);
   }
   return bitmap;
 }
