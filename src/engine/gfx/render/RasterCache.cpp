@@ -6,6 +6,11 @@ namespace engine {
 namespace {
 
 constexpr size_t Budget = 20 << 20;
+// New pixels a frame, past which a large bitmap may wait for the next: about 15 ms of rasterising SVG.
+constexpr int64_t FrameShare = 256 << 10;
+constexpr int64_t Large = 64 << 10;
+// Cutting a nine-slice from its source costs this much less a pixel than rasterising.
+constexpr int64_t SliceDiscount = 8;
 
 // For each pixel along one side of a nine-slice, where in the source it comes from.
 std::vector<float> SliceAxis(int length, int sourceLength, float headShare, float tailShare) {
@@ -86,6 +91,21 @@ RasterCache::Key RasterCache::KeyOf(const Paint& paint, Vec2 shownSize, PixelSiz
   return {artwork.Id(), size.x, size.y, source.x, source.y, paint.look};
 }
 
+int64_t RasterCache::CostOf(const Key& key) {
+  const int64_t area = static_cast<int64_t>(key.width) * key.height;
+  return key.sourceWidth == 0 ? area : area / SliceDiscount;
+}
+
+bool RasterCache::Defers(const Paint& paint, Vec2 shownSize, PixelSize size) {
+  const Key key = KeyOf(paint, shownSize, size);
+  const int64_t cost = CostOf(key);
+  if (cost < Large || !paint.sprite.GetArtwork()->CostsByArea() || entries_.contains(key)) return false;
+  const auto [waiting, isFirst] = waiting_.try_emplace(key, frame_);
+  waiting->second = frame_;
+  if (isFirst) return true;
+  return madeThisFrame_ > 0 && madeThisFrame_ + cost > FrameShare;
+}
+
 std::shared_ptr<const Bitmap> RasterCache::Get(const Paint& paint, Vec2 shownSize, PixelSize size) {
   return Get(*paint.sprite.GetArtwork(), KeyOf(paint, shownSize, size));
 }
@@ -105,6 +125,8 @@ std::shared_ptr<const Bitmap> RasterCache::Get(const Artwork& artwork, const Key
   if (const PixelSize size(key.width, key.height); bitmap.Size() != size) bitmap = Bitmap(size);
   bitmap.Seal();
   ++missCount_;
+  madeThisFrame_ += CostOf(key);
+  waiting_.erase(key);
   entry.artwork = &artwork;
   return entry.bitmap = std::make_shared<Bitmap>(std::move(bitmap));
 }
@@ -128,6 +150,8 @@ void RasterCache::Trim() {
   size_t total = 0;
   for (const auto& [key, entry] : entries_) total += entry.bitmap->ByteCount();
 
+  madeThisFrame_ = 0;
+  std::erase_if(waiting_, [this](const auto& waiting) { return waiting.second < frame_; });
   const int64_t current = frame_++;
   if (total <= Budget) return;
   std::vector<std::pair<int64_t, Key>> idle;

@@ -124,7 +124,14 @@ bool Renderer::ChooseBitmap(const DrawCommand& command, Vec2 shownPixels, bool i
   if (isUpright) borrowers_.insert(showing);
   const Vec2 scale = shownPixels / unscaled;
   const float octave = std::exp2(std::ceil(std::log2(std::max(scale.x, scale.y)) - OctaveSlack));
-  shape.bitmap = cache_.Get(paint, size, BitmapSize(unscaled * octave));
+  PixelSize borrowed = BitmapSize(unscaled * octave);
+  // A screen that springs in shows many new pictures at once: past the frame's share, a large one is
+  // borrowed from half its size until a later frame makes it, so that the work spreads over the spring.
+  if (cache_.Defers(paint, size, borrowed)) {
+    borrowed = BitmapSize(unscaled * octave / 2.f);
+    borrowers_.insert(showing);
+  }
+  shape.bitmap = cache_.Get(paint, size, borrowed);
   return false;
 }
 
