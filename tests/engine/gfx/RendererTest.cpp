@@ -140,6 +140,13 @@ TEST_F(RendererTest, LargePicturesThatSpringInAreMadeOverSeveralFramesAndEndCris
   SoftwareFrame exact(Renderer::Scaling::Exact);
   exact.Update(Screen);
   EXPECT_TRUE(AreSame(frame_.Picture(), exact.Picture()));
+
+  // A screenshot makes even a turned one whole at once.
+  nodes[0]->SetRotation(10);
+  SoftwareFrame shot(Renderer::Scaling::Exact);
+  shot.Update(Screen);
+  EXPECT_TRUE(
+      shot.GetRenderer().Cache().Has({.sprite = Sprite::Load("test/disc")}, {1000, 1000}, {500, 500}));
 }
 
 TEST_F(RendererTest, WhatIsOnlyScaledLooksAsItDoesWhenBarelyTurned) {

@@ -127,7 +127,7 @@ bool Renderer::ChooseBitmap(const DrawCommand& command, Vec2 shownPixels, bool i
   PixelSize borrowed = BitmapSize(unscaled * octave);
   // A screen that springs in shows many new pictures at once: past the frame's share, a large one is
   // borrowed from half its size until a later frame makes it, so that the work spreads over the spring.
-  if (cache_.Defers(paint, size, borrowed)) {
+  if (scaling_ == Scaling::Fast && cache_.Defers(paint, size, borrowed)) {
     borrowed = BitmapSize(unscaled * octave / 2.f);
     borrowers_.insert(showing);
   }
