@@ -149,6 +149,21 @@ TEST_F(RendererTest, LargePicturesThatSpringInAreMadeOverSeveralFramesAndEndCris
       shot.GetRenderer().Cache().Has({.sprite = Sprite::Load("test/disc")}, {1000, 1000}, {500, 500}));
 }
 
+TEST_F(RendererTest, OnlyAFaintLargePictureAtRestWaitsForTheNextFrame) {
+  AddSprite("square", "", R"(<rect x="10" y="10" width="80" height="80" fill="#00f"/>)");
+  Show("disc", {1000, 1000})->SetColor({1, 1, 1, 0.3f});
+  Show("square", {1000, 1000});
+  const auto isWhole = [&](const char* name) {
+    return frame_.GetRenderer().Cache().Has({.sprite = Sprite::Load(name)}, {1000, 1000}, {500, 500});
+  };
+  frame_.Update(Screen);
+  EXPECT_FALSE(isWhole("test/disc"));
+  EXPECT_TRUE(isWhole("test/square"));
+  frame_.Update(Screen);
+  EXPECT_TRUE(isWhole("test/disc"));
+  EXPECT_THAT(frame_.Update(Screen), testing::IsEmpty());
+}
+
 TEST_F(RendererTest, WhatIsOnlyScaledLooksAsItDoesWhenBarelyTurned) {
   AddSprite("wedge", "", R"(<path d="M0 0L100 30L20 100z" fill="#f00"/>)");
   const Ref<Node> wedge = Show("wedge", {200, 200})->GetNode();
