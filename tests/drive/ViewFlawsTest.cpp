@@ -1,5 +1,7 @@
 #include "drive/Flaws.h"
 #include "drive/Sight.h"
+#include "engine/view/Meant.h"
+#include "progression/tutorial/GuideModule.h"
 #include "support/GameTest.h"
 #include "ui/UI.h"
 
@@ -35,7 +37,7 @@ TEST_F(ViewFlawsTest, SmallAndOverflowingThingsAreNoticed) {
 }
 
 // A screen with two keys, in front of the game's own, and a guide over it that may lift the first. Its
-// bubble, or its hand, lies over one key.
+// bubble, or its hand, lies over one key. A pop-up may stand between the screen and the guide.
 class GuideFlawsTest : public GameTest {
  protected:
   // In front of all of the game's own layers.
@@ -55,22 +57,30 @@ class GuideFlawsTest : public GameTest {
     Place("Letter", key, {100, 100})->Add<Text>()->SetText("K");
     return key;
   }
-  void SetUp() override {
-    Start({.players = {"regular"}});
-    const Ref<Node> root = Scene::Instance().Root(), screen = Place("Screen", root, CanvasSize);
-    screen->SetSortingOrder(Above);
-    screen->SetHitTest(true);
-    lit_ = Key("Lit", screen, {-200, -300});
-    Key("Dimmed", screen, {200, -300});
-    const Ref<Node> guide = Place("Guide", root, CanvasSize);
-    guide->SetSortingOrder(Above + 10);
-    guide->SetHitTest(true);
-    const Ref<Image> mask = Place("Mask", guide, CanvasSize)->Add<Image>();
+  static Ref<Node> Layer(const char* name, int order) {
+    const Ref<Node> layer = Place(name, Scene::Instance().Root(), CanvasSize);
+    layer->SetSortingOrder(order);
+    layer->SetHitTest(true);
+    return layer;
+  }
+  static void Dim(const NodeRef& layer) {
+    const Ref<Image> mask = Place("Mask", layer, CanvasSize)->Add<Image>();
     mask->SetColor(Color{0, 0, 0, 0.7f});
     mask->SetTakesTaps(true);
+  }
+  void SetUp() override {
+    Start({.players = {"regular"}});
+    const Ref<Node> screen = Layer("Screen", Above);
+    lit_ = Key("Lit", screen, {-200, -300});
+    Key("Dimmed", screen, {200, -300});
+    popUp_ = Layer("PopUp", Above + 5);
+    Dim(popUp_);
+    const Ref<Node> guide = Layer("Guide", Above + 10);
+    Dim(guide);
     cover_ = Place("Bubble", guide, {300, 100});
     cover_->SetSortingOrder(Above + 20);
     bubble_ = cover_->Add<Image>();
+    meant_ = cover_->Add<MeantOverlap>();
   }
   static bool IsCovered(const char* key) {
     return std::ranges::any_of(Flaws::Overlaps(), [&](const std::string& flaw) {
@@ -78,31 +88,37 @@ class GuideFlawsTest : public GameTest {
     });
   }
 
-  Ref<Node> lit_, cover_;
+  Ref<Node> lit_, popUp_, cover_;
   Ref<Image> bubble_;
+  Ref<MeantOverlap> meant_;
 };
 
-TEST_F(GuideFlawsTest, WhatAGuideLiftsMustStayInSightAndWhatItDimsMayBeCovered) {
+TEST_F(GuideFlawsTest, AGuidesPartsMayCoverNothingUnlessMeant) {
   struct Case {
-    bool lifts, isBound;
+    bool lifts, isBound, isMeant, hasPopUp;
     Vec2 at, size;
     const char* sprite;
     bool isLitCovered, isDimmedCovered;
   };
   const Case cases[] = {
-      // A panel across the lifted key's top, then across the dimmed key's.
-      {true, true, {-200, -250}, {300, 100}, "", true, false},
-      {true, true, {200, -250}, {300, 100}, "", false, false},
-      // A key that the guide has unbound takes no part while it shows.
-      {true, false, {-200, -250}, {300, 100}, "", false, false},
+      // A panel across the lifted key's top, then across the dimmed key's, as the level-2 bubble lay.
+      {true, true, false, false, {-200, -250}, {300, 100}, "", true, false},
+      {true, true, false, false, {200, -250}, {300, 100}, "", false, true},
+      // Marked as meant, as a step over a crowded screen marks it.
+      {true, true, true, false, {200, -250}, {300, 100}, "", false, false},
+      // A key that the guide has unbound is still read.
+      {true, false, false, false, {-200, -250}, {300, 100}, "", true, false},
+      // What a pop-up under the guide hides is the pop-up's to hide.
+      {true, true, false, true, {200, -250}, {300, 100}, "", false, false},
       // A pop-up's backdrop lifts nothing: all of the screen under it may be covered.
-      {false, true, {-200, -250}, {300, 100}, "", false, false},
+      {false, true, false, false, {-200, -250}, {300, 100}, "", false, false},
       // A sprite of the guide counts by what it draws: its fingertip on the letter, then beside it.
-      {true, true, {-183, -376}, Vec2(170), "common/hand", true, false},
-      {true, true, {-60, -376}, Vec2(170), "common/hand", false, false},
+      {true, true, false, false, {-183, -376}, Vec2(170), "common/hand", true, false},
+      {true, true, false, false, {-60, -376}, Vec2(170), "common/hand", false, false},
   };
   for (const Case& test : cases) {
-    SCOPED_TRACE(testing::Message() << test.lifts << " " << test.at.x << " " << test.sprite);
+    SCOPED_TRACE(testing::Message() << test.lifts << test.isBound << test.isMeant << test.hasPopUp << " "
+                                    << test.at.x << " " << test.sprite);
     if (test.lifts) {
       lit_->SetSortingOrder(Above + 13);
     } else {
@@ -111,6 +127,8 @@ TEST_F(GuideFlawsTest, WhatAGuideLiftsMustStayInSightAndWhatItDimsMayBeCovered) 
     const Ref<Button> key = lit_->Get<Button>();
     key->Clicked.RemoveAllListeners();
     if (test.isBound) key->Clicked.AddListener(Answer);
+    meant_->SetEnabled(test.isMeant);
+    popUp_->SetActive(test.hasPopUp);
     cover_->SetLocalPosition(test.at);
     cover_->SetSize(test.size);
     bubble_->SetSprite(*test.sprite ? Sprite::Load(test.sprite) : Sprite());
@@ -118,6 +136,25 @@ TEST_F(GuideFlawsTest, WhatAGuideLiftsMustStayInSightAndWhatItDimsMayBeCovered) 
     EXPECT_EQ(IsCovered("Lit"), test.isLitCovered);
     EXPECT_EQ(IsCovered("Dimmed"), test.isDimmedCovered);
   }
+}
+
+// The gold level's guide lifts nothing, so its dim alone would pass for a pop-up's backdrop. Its box rests
+// on the tray, as a step that has no clear room marks it.
+TEST_F(ViewFlawsTest, TheTutorialsOverlayIsAGuideThoughItLiftsNothing) {
+  Start({.players = {"regular"}});
+  Do("board");
+  Do("open UI/GuideUI 3");
+  Wait(0.5);
+  const auto isTrayCovered = [] {
+    return std::ranges::any_of(Flaws::Overlaps(), [](const std::string& flaw) {
+      return flaw.find("/Tray/") != std::string::npos && flaw.ends_with("/GuideCommendPanel");
+    });
+  };
+  EXPECT_FALSE(isTrayCovered());
+  FindWidget<Node>(GetModule<GuideModule>()->Panel(), "GuideCommendPanel")
+      ->Get<MeantOverlap>()
+      ->SetEnabled(false);
+  EXPECT_TRUE(isTrayCovered());
 }
 
 // A key whose face fades while the key itself stays whole still takes taps, and its bare tap surface, which

@@ -3,6 +3,7 @@
 #include "drive/Sight.h"
 #include "engine/gfx/art/Artwork.h"
 #include "engine/view/Meant.h"
+#include "progression/tutorial/GuideModule.h"
 
 namespace drive::Flaws {
 namespace {
@@ -35,7 +36,7 @@ float Opacity(const PlacedGraphic& placed) { return placed.alpha * placed.graphi
 
 bool IsMeant(Ref<Node> node) {
   for (; node; node = node->Parent()) {
-    if (node->Get<MeantOverlap>()) return true;
+    if (const Ref<MeantOverlap> mark = node->Get<MeantOverlap>(); mark && mark->IsEnabled()) return true;
   }
   return false;
 }
@@ -113,12 +114,13 @@ Ref<Node> BranchOf(Ref<Node> node, const NodeRef& top) {
 }
 
 // A guide's dim lifts parts of the screen that it dims above itself: of a view under it, some graphics lie
-// behind the dim and some in front. Gives the guide's own view, or nothing for a pop-up's backdrop.
-Ref<Node> GuideOf(size_t dim, const std::vector<PlacedGraphic>& scene) {
+// behind the dim and some in front, up to the next dim. Gives the guide's own view, or nothing for a pop-up's
+// backdrop, even one whose screen holds what a guide over both lifts.
+Ref<Node> GuideOf(size_t dim, size_t end, const std::vector<PlacedGraphic>& scene) {
   const NodeRef mask(scene[dim].graphic);
   std::vector<Ref<Node>> above;
   for (Ref<Node> node = mask; node; node = node->Parent()) above.push_back(node);
-  for (size_t i = dim + 1; i < scene.size(); ++i) {
+  for (size_t i = dim + 1; i < end; ++i) {
     Ref<Node> shared = scene[i].graphic->GetNode();
     while (shared && std::ranges::find(above, shared) == above.end()) shared = shared->Parent();
     const Ref<Node> view = BranchOf(scene[i].graphic->GetNode(), shared);
@@ -136,24 +138,42 @@ struct Guide {
   Ref<Node> view;
 };
 
+// The tutorial's overlay is a guide also on a step that lifts nothing, where its dim alone would pass for a
+// pop-up's backdrop.
+Ref<Node> TutorialOverlay() {
+  const Ref<GuideModule> tutorial = GetModule<GuideModule>();
+  return tutorial && tutorial->IsOpen() ? tutorial->View->GetNode() : nullptr;
+}
+
 std::vector<Guide> Guides(const std::vector<PlacedGraphic>& scene) {
-  std::vector<Guide> guides;
+  std::vector<size_t> dims;
   for (size_t i = 0; i < scene.size(); ++i) {
     const Rect bounds = scene[i].VisibleBounds();
-    if (!scene[i].takesTaps || Opacity(scene[i]) >= Solid || !bounds.Contains(Canvas.min) ||
-        !bounds.Contains(Canvas.max))
-      continue;
-    if (const Ref<Node> view = GuideOf(i, scene)) guides.push_back({i, view});
+    if (scene[i].takesTaps && Opacity(scene[i]) < Solid && bounds.Contains(Canvas.min) &&
+        bounds.Contains(Canvas.max))
+      dims.push_back(i);
+  }
+  std::vector<Guide> guides;
+  const Ref<Node> overlay = TutorialOverlay();
+  for (size_t i = 0; i < dims.size(); ++i) {
+    const size_t end = i + 1 < dims.size() ? dims[i + 1] : scene.size();
+    Ref<Node> view = GuideOf(dims[i], end, scene);
+    if (!view && overlay && Sight::IsWithin(NodeRef(scene[dims[i]].graphic), overlay)) view = overlay;
+    if (view) guides.push_back({dims[i], view});
   }
   return guides;
+}
+
+// A tap anywhere: what lies on it hides none of it.
+bool IsEverywhere(const Piece& piece) {
+  return piece.area.Contains(Canvas.min) && piece.area.Contains(Canvas.max);
 }
 
 // Whether the piece counts, and of a piece that a guide shows, which guide. What lies under a dim stays
 // dimmed and out of use while it shows, so it may be covered.
 std::optional<const Guide*> StandingOf(const Piece& piece, const std::vector<PlacedGraphic>& scene,
                                        const std::vector<Guide>& guides) {
-  // A tap anywhere: what lies on it hides none of it.
-  if (piece.area.Contains(Canvas.min) && piece.area.Contains(Canvas.max)) return std::nullopt;
+  if (IsEverywhere(piece)) return std::nullopt;
   const auto shows =
       std::ranges::find_if(guides, [&](const Guide& guide) { return guide.dim < piece.order; });
   const Guide* guide = shows == guides.end() ? nullptr : &*shows;
@@ -202,31 +222,83 @@ Rect InkOver(const PlacedGraphic& front, const Rect& area) {
   return ink;
 }
 
-// Over what a guide shows, its own pointer, hand and texts count as well, by what they draw.
-Rect CoverBy(const PlacedGraphic& front, const Piece& piece, const Guide* guide) {
+// What the front hides of the piece: a solid, all that it spans; a part of a guide, what it draws.
+Rect CoverBy(const PlacedGraphic& front, const Piece& piece, bool isGuides) {
   if (IsSolid(front)) return front.VisibleBounds().Intersection(piece.area);
-  if (!guide || !Sight::IsWithin(NodeRef(front.graphic), guide->view) || Opacity(front) < Solid) return {};
+  if (!isGuides || Opacity(front) < Solid) return {};
   if (const auto* text = dynamic_cast<const Text*>(front.graphic)) {
     return InkOf(front, *text).Intersection(piece.area);
   }
   return InkOver(front, piece.area);
 }
 
-std::string CoverOf(const Piece& piece, const std::vector<PlacedGraphic>& scene, const Guide* guide) {
+// Whether the graphic is a part of the piece, or marked as lying over others.
+bool IsPartOf(const NodeRef& node, const Piece& piece) {
+  if (Sight::IsWithin(node, piece.node) || Sight::IsWithin(piece.node, node) || IsMeant(node)) return true;
+  // A badge on a key is a part of it.
+  const Ref<Node> control = ControlOf(piece.node);
+  return control && Sight::IsWithin(node, control);
+}
+
+bool IsOfAGuide(const NodeRef& node, const std::vector<Guide>& guides) {
+  return std::ranges::any_of(guides, [&](const Guide& guide) { return Sight::IsWithin(node, guide.view); });
+}
+
+// By the solids of the screen; a guide's own parts are GuideCoverOf's.
+std::string CoverOf(const Piece& piece, const std::vector<PlacedGraphic>& scene,
+                    const std::vector<Guide>& guides) {
   for (auto front = scene.begin() + piece.order + 1; front != scene.end(); ++front) {
     const NodeRef node(front->graphic);
-    if (Sight::IsWithin(node, piece.node) || Sight::IsWithin(piece.node, node) || IsMeant(node)) continue;
-    // A badge on a key is a part of it.
-    if (const Ref<Node> control = ControlOf(piece.node); control && Sight::IsWithin(node, control)) continue;
-    const Rect overlap = CoverBy(*front, piece, guide);
+    if (IsPartOf(node, piece) || IsOfAGuide(node, guides)) continue;
+    const Rect overlap = CoverBy(*front, piece, false);
     if (overlap.IsEmpty() || std::min(overlap.Size().x, overlap.Size().y) < SmallestOverlap) continue;
     // Whole, it lies on the piece, as a button on a backdrop; only one across its edge hides a part of it.
     if (overlap.Size() == piece.area.Size() || overlap.Size() == front->VisibleBounds().Size()) continue;
-    // A pointer or a hand moves as it beckons, and would differ from one look to the next by its size.
-    if (!IsSolid(*front))
-      return fmt::format("{}: {} is partly covered by {}", piece.node->Path(), piece.name, node->Path());
     return fmt::format("{}: {} is partly covered by {} ({:.0f} x {:.0f})", piece.node->Path(), piece.name,
                        node->Path(), overlap.Size().x, overlap.Size().y);
+  }
+  return "";
+}
+
+// Whether a solid part of the guide in front of `front` hides all that it covers.
+bool IsHiddenByGuide(size_t front, const Rect& overlap, const std::vector<PlacedGraphic>& scene,
+                     const Guide& guide) {
+  for (size_t i = front + 1; i < scene.size(); ++i) {
+    const Rect bounds = scene[i].VisibleBounds();
+    if (IsSolid(scene[i]) && Sight::IsWithin(NodeRef(scene[i].graphic), guide.view) &&
+        bounds.Contains(overlap.min) && bounds.Contains(overlap.max))
+      return true;
+  }
+  return false;
+}
+
+// A guide's bubble, texts, pointer, hand and rings hide what lies under them, lit or dimmed, and whether or
+// not it answers while the guide shows, as the player reads the screen under the guide to follow it. Its
+// dim and its bare tap layer draw nothing, and what a pop-up under the guide hides is the pop-up's. A
+// pointer or a hand moves as it beckons, so the line gives no size, which would differ from one look to the
+// next.
+std::string GuideCoverOf(const Piece& piece, const std::vector<PlacedGraphic>& scene,
+                         const std::vector<Guide>& guides) {
+  for (const Guide& guide : guides) {
+    if (guide.dim < piece.order) continue;
+    for (size_t i = piece.order + 1; i < guide.dim; ++i) {
+      const bool isDim = std::ranges::any_of(guides, [i](const Guide& other) { return other.dim == i; });
+      if (!isDim && !DrawsNothing(scene[i]) && IsLayerOver(piece, scene[i])) return "";
+    }
+  }
+  for (const Guide& guide : guides) {
+    for (size_t i = piece.order + 1; i < scene.size(); ++i) {
+      const PlacedGraphic& front = scene[i];
+      const NodeRef node(front.graphic);
+      if (i == guide.dim || !Sight::IsWithin(node, guide.view) || DrawsNothing(front) ||
+          IsPartOf(node, piece))
+        continue;
+      const Rect overlap = CoverBy(front, piece, true);
+      if (overlap.IsEmpty() || std::min(overlap.Size().x, overlap.Size().y) < SmallestOverlap ||
+          IsHiddenByGuide(i, overlap, scene, guide))
+        continue;
+      return fmt::format("{}: {} is partly covered by {}", piece.node->Path(), piece.name, node->Path());
+    }
   }
   return "";
 }
@@ -323,7 +395,8 @@ std::set<std::string> Overlaps() {
     if (piece.area.IsEmpty() || IsMeant(piece.node)) continue;
     flaws.insert(CutOf(piece));
     const auto guide = StandingOf(piece, scene, guides);
-    if (guide && !(*guide && AnswersNothing(piece))) flaws.insert(CoverOf(piece, scene, *guide));
+    if (guide && !(*guide && AnswersNothing(piece))) flaws.insert(CoverOf(piece, scene, guides));
+    if (!IsEverywhere(piece)) flaws.insert(GuideCoverOf(piece, scene, guides));
   }
   flaws.erase("");
   return flaws;

@@ -15,9 +15,9 @@ std::string OfTarget(const NodeRef& control);
 // Under half its full opacity, though a tap reaches it.
 std::string FaintnessOf(const NodeRef& control, const std::vector<PlacedGraphic>& scene);
 // Texts and targets that a solid part covers in part, or that a list at rest at one end cuts at that end,
-// unless a view marks the one or the other overlap="meant". What lies under a pop-up or a guide's dim may be
-// covered; what a guide lifts above its dim, and its own parts, may not, by its pointer, hand and texts
-// either.
+// unless a view marks the one or the other overlap="meant" and code leaves the mark on. What lies under a
+// pop-up or a guide's dim may be covered by solids, but by none of the guide's drawn parts, which count by
+// what they draw.
 std::set<std::string> Overlaps();
 
 // Of what the player can see and reach now.

@@ -35,6 +35,8 @@ GameLogicCtrl::Cells FirstChainedWord() {
 void GuideModule::ExplainCells(const std::string& text, const Cells& cells, Action record) {
   View->ShowBox(text);
   View->MoveBox(BoxDrop);
+  // The board and the tray with its aids fill the screen between them.
+  View->RestOverScreen();
   for (const auto& cell : cells) Lift(cell);
   EndOn(View->GotitBtn, std::move(record), Closing());
 }

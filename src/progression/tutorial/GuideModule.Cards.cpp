@@ -13,6 +13,10 @@ namespace {
 constexpr float PointerDistance = 180;
 constexpr float BubbleGap = 24;
 constexpr float PackPointerDistance = 150;
+constexpr float PointingLeft = 90;
+// From a key's edge to the centre of a pointer that points at it from the side: half the pointer, less the
+// room that its tip leaves, and a clearance.
+constexpr float SidePointerGap = 68;
 
 // Shards buy no card of an event's set.
 int FirstUnfinishedSet() {
@@ -34,6 +38,8 @@ void GuideModule::InitBuyCardPacGuide() {
 void GuideModule::InitCardSetGuide() {
   const Ref<Button> menu = GetModule<GameLogicCtrl>()->View->MenuBtn;
   PointAt("Let's see what new cards you have.", menu, -PointerDistance);
+  // The board starts just below the menu key.
+  View->RestOverScreen();
   Lift(menu, Taps::Allowed);
   EndOn(menu, {}, &GuideModule::GameUISettingLisner);
 }
@@ -46,6 +52,9 @@ void GuideModule::InitCardBtnGuide() {
   const auto cards = FindWidget<Button>(menu->Panel(), "cardBtn");
   menu->InitGuide();
   PointAt("Click CARDS to check the card.", cards, -PointerDistance);
+  // The menu's keys stand too close for a pointer beside Cards, where it would rest on another key; the
+  // ring shows the key.
+  View->ChoosePoint->SetActive(false);
   View->GuideMask1->SetActive(true);
   // The lifted drawer's switches still answer, so the bubble rests below them rather than on them.
   const Ref<Node> switches = menu->Panel()->GetNode()->Find("Switches");
@@ -78,6 +87,8 @@ void GuideModule::InitCardTatterGuide1() {
   }
   PointAt("You already have some card shards. Let us see how to use them.  Click this Card Set.", *tile,
           -PointerDistance);
+  // The album's tiles fill its page.
+  View->RestOverScreen();
   Lift(*tile, Taps::Allowed);
   Lift(album->CardTatter->Parent());
   EndOn((*tile)->ThisBtn, record, &GuideModule::CardTatterGuide1Lisner);
@@ -92,6 +103,8 @@ void GuideModule::InitCardTatterGuide2() {
   if (card == set->itemlist.end()) return RemoveView();
 
   PointAt("Click this card.", *card, -PointerDistance);
+  // The set's cards fill its page.
+  View->RestOverScreen();
   Lift(*card, Taps::Allowed);
   Lift(set->View->CardTatter->Parent());
   EndOn((*card)->OpenCardDesBtn, {}, &GuideModule::CardTatterGuide2Lisner);
@@ -103,6 +116,14 @@ void GuideModule::InitCardTatterGuide3() {
   const auto set = GetModule<CardGroupDisModule>()->View;
   const NodeRef exchange = set->CardItemDesCtrl->OpenLockThisCard;
   PointAt("You can exchange for a new card, if you have enough shards.", exchange, PointerDistance);
+  // The card's text lies just above the key, so the pointer points at it from its right, and the bubble
+  // stays where the step puts it.
+  View->ChoosePoint->SetRotation(PointingLeft);
+  Follow([this, exchange, placeBubble = follow_] {
+    placeBubble();
+    const Rect key = exchange->CanvasRect();
+    View->ChoosePoint->SetCanvasPosition({key.max.x + SidePointerGap, key.Centre().y});
+  });
   Lift(exchange);
   Lift(set->CardTatter->Parent());
   EndOn(View->thisBg, {}, ClosingWithAction());

@@ -45,6 +45,8 @@ const char* ByRace(const char* badge, const char* combo) {
 void GuideModule::ExplainInBox(const std::string& text, const NodeRef& target, float pointerBelow,
                                std::optional<float> boxBelowPointer, Action record) {
   View->ShowBox(text);
+  // The race's screens and the profile leave no room clear of their rows.
+  View->RestOverScreen();
   View->Level2Point->SetActive(true);
   Follow([this, target, pointerBelow, boxBelowPointer] {
     const Vec2 pointer = UI::GetTransformInUiPosition(target) - Vec2(0, pointerBelow);
@@ -97,7 +99,9 @@ void GuideModule::InitMedaChangeNicknameGuide() {
 void GuideModule::InitMedalGetProgressRewardGuide() {
   ExplainInBox(ByRace("Collect the number of target badges to get rewards.",
                       "Collect the number of target points to get rewards."),
-               WidgetOf<MedalRaceModule>("TopBg"), /*pointerBelow=*/200, /*boxBelowPointer=*/500,
+               // The box stands 30 closer than the step's 500, so that the pointer, behind it, ends on it
+               // and not on the first row.
+               WidgetOf<MedalRaceModule>("TopBg"), /*pointerBelow=*/200, /*boxBelowPointer=*/470,
                Setting(&WeekendActivityData::GuideGetProgressReward));
 }
 
@@ -117,6 +121,8 @@ void GuideModule::InitMedalTicketGuide() {
   PointAt(ByRace("Click the spin to collect badges or rewards.",
                  "Click the spin to collect combo points or rewards."),
           button, /*pointerOffset=*/150);
+  // The race's rows fill the screen above its keys.
+  View->RestOverScreen();
   Lift(button, Taps::Allowed);
   EndOn(button, Setting(&WeekendActivityData::GuideMedalTicket), ClosingWithAction());
 }
@@ -128,6 +134,8 @@ void GuideModule::InitBattlePassFreeGuide() {
       fmt::format("Welcome to the {}. You can earn lots of rewards in this event! Here's the first reward!",
                   BattlePassLogic::Instance().SeasonName()),
       reward, /*pointerOffset=*/180);
+  // The pass's heading lies just above its first rewards, with no room for the bubble or the pointer.
+  View->RestOverScreen(View->ChoosePoint);
   Lift(reward, Taps::Allowed);
   const Action record = Setting(&BattlePassData::FreeGuide);
   const auto claim = [button, record] {
@@ -142,6 +150,7 @@ void GuideModule::InitBattlePassGoldenTicketGuide() {
   const Ref<Node> reward = FirstPassStage().GoldenThisBtn->GetNode();
   PointAt("The Golden Ticket gives you access to premium rewards and bonuses!", reward,
           /*pointerOffset=*/180);
+  View->RestOverScreen(View->ChoosePoint);
   Lift(reward);
   EndOn(View->thisBg, Setting(&BattlePassData::GoldenGuide), ClosingWithAction());
 }

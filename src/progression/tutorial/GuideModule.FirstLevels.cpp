@@ -141,6 +141,8 @@ void GuideModule::Guidelevel2(FirstLevelsStep step) {
 
 void GuideModule::GuideLetterCount() {
   View->ShowBox("The number indicates how many letters that can be used, if not, only one.");
+  // The box with its key is taller than the room between the board and the tray, or below the tray.
+  View->RestOverScreen();
   if (const Ref<ChooseBtnCtrl> letter = LastRepeatedLetter()) {
     View->Tsquan->SetActive(true);
     // No higher than the overlay, whose ring circles the count.
@@ -195,6 +197,8 @@ void GuideModule::GuideAid(const std::string& text, const Ref<Button>& button, c
                            const NodeRef& badge, Handler use) {
   View->ShowShortBox(text);
   View->MoveBox(AidBoxRise);
+  // Between the board and the tray there is less room than the box, and the aids fill what lies below.
+  View->RestOverScreen();
   Follow([this, key] { View->PointHandAt(key); });
   button->GetNode()->Find("Free")->SetActive(true);
   badge->SetActive(false);

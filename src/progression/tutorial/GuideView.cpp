@@ -1,6 +1,7 @@
 #include "progression/tutorial/GuideView.h"
 
 #include "core/AssetRules.h"
+#include "engine/view/Meant.h"
 #include "ui/UI.h"
 
 namespace {
@@ -9,6 +10,8 @@ constexpr Vec2 BoxSize{1010, 415};
 constexpr Vec2 ShortBoxSize{1010, 220};
 // Of the box's lower edge.
 constexpr Vec2 BoxHome{0, -445};
+
+void Mark(const NodeRef& part, bool meant) { part->Get<MeantOverlap>()->SetEnabled(meant); }
 
 }  // namespace
 
@@ -24,6 +27,24 @@ void GuideView::SetInit() {
   GuideChooseItemPanel->SetLocalPosition(bubbleHome_);
   GuideCommendPanel->SetSize(BoxSize);
   GuideCommendPanel->SetLocalPosition(BoxHome);
+  ClearMarks();
+}
+
+void GuideView::RestOverScreen() {
+  Mark(GuideChooseItemPanel, true);
+  Mark(GuideCommendPanel, true);
+}
+
+void GuideView::RestOverScreen(const NodeRef& pointer) {
+  RestOverScreen();
+  Mark(pointer, true);
+}
+
+void GuideView::ClearMarks() {
+  for (const NodeRef& part : {NodeRef(GuideChooseItemPanel), NodeRef(GuideCommendPanel), NodeRef(ChoosePoint),
+                              NodeRef(Level2Point)}) {
+    Mark(part, false);
+  }
 }
 
 void GuideView::ShowBubble(const std::string& text) {

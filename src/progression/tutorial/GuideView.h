@@ -13,6 +13,10 @@ class GuideView : public UIPanel {
   // Without: the player is to tap something else.
   void ShowShortBox(const std::string& text);
   void MoveBox(float by);
+  // A step over a crowded screen has no clear room for its text, which rests on what it explains; nor, on
+  // some, for the pointer.
+  void RestOverScreen();
+  void RestOverScreen(const NodeRef& pointer);
   // One highlight on each cell.
   std::vector<Ref<Button>> ShowSpots(const std::vector<NodeRef>& cells, float scale);
   void PointHandAt(const NodeRef& target);
@@ -35,6 +39,7 @@ class GuideView : public UIPanel {
 
  private:
   void OnBound() override { bubbleHome_ = GuideChooseItemPanel->LocalPosition(); }
+  void ClearMarks();
 
   WIDGET(Node, Level2GuidePanel);
   WIDGET(Text, GuideChooseItemTs);

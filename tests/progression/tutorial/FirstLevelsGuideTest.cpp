@@ -6,8 +6,7 @@ namespace {
 
 class FirstLevelsGuideTest : public GameTest {};
 
-// Its keys lie dimmed under the guide, which the report lets be covered, yet the player picks the tile by
-// them.
+// Its keys lie dimmed under the guide, yet the player picks the tile by them.
 TEST_F(FirstLevelsGuideTest, TheFreeChoiceLeavesTheTrayInSight) {
   Start();
   Do("until screen GuideUI");
