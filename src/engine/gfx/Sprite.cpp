@@ -53,6 +53,10 @@ const std::string& Sprite::Name() const {
   return artwork_ ? artwork_->Name() : none;
 }
 
+void Sprite::Prepare() const {
+  if (artwork_) artwork_->Prepare();
+}
+
 Vec2 Sprite::NativeSize() const { return artwork_ ? artwork_->Size() : Vec2(0); }
 Borders Sprite::GetBorders() const { return artwork_ ? artwork_->GetBorders() : Borders(); }
 

@@ -49,6 +49,8 @@ class Sprite {
   Borders GetBorders() const;
 
   const Artwork* GetArtwork() const { return artwork_.get(); }
+  // Decodes a picture ahead and keeps it, so that its first drawing only resizes it. Costs its pixels.
+  void Prepare() const;
 
  private:
   std::shared_ptr<const Artwork> artwork_;

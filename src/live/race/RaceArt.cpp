@@ -10,9 +10,9 @@ void ShowIfAny(const Ref<Image>& image, const std::string& name) {
   if (exists) image->SetSprite(name);
 }
 
-void ShowAvatar(const Ref<Image>& image, int avatar) {
-  ShowIfAny(image, fmt::format("Avatar/avatar_{}", avatar));
-}
+std::string AvatarOf(int avatar) { return fmt::format("Avatar/avatar_{}", avatar); }
+
+void ShowAvatar(const Ref<Image>& image, int avatar) { ShowIfAny(image, AvatarOf(avatar)); }
 
 void ShowMedal(const Ref<Image>& image, int medalType) {
   ShowIfAny(image, fmt::format("BadgeTournament/jiangpai{}", medalType));

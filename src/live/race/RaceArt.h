@@ -5,6 +5,8 @@
 // The pictures that the race's screens and the profile share. A number with no picture shows nothing.
 namespace RaceArt {
 
+// The sprite of an avatar, counted from 1.
+std::string AvatarOf(int avatar);
 void ShowAvatar(const Ref<Image>& image, int avatar);
 void ShowMedal(const Ref<Image>& image, int medalType);
 void ShowLeagueBadge(const Ref<Image>& image, int league);

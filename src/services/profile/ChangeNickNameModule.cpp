@@ -24,6 +24,17 @@ std::string CutToLength(std::string_view name) {
 
 }  // namespace
 
+// The grid shows them all at once, and decoding them took a third of its first frame. One that fails is
+// reported, and the loading goes on.
+Task<> ChangeNickNameModule::LoadAssets(SceneType scene) {
+  for (int avatar = 1; avatar <= Race::Avatars; ++avatar) {
+    if (const std::string name = RaceArt::AvatarOf(avatar); Sprite::Exists(name)) {
+      Guarded([&] { Sprite::Load(name).Prepare(); });
+    }
+  }
+  return ScreenModule::LoadAssets(scene);
+}
+
 void ChangeNickNameModule::OnOpen() {
   const WeekendActivityData& race = WeekendActivityData::Get();
   View->InputName->Changed.Subscribe(

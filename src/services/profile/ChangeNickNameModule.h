@@ -32,6 +32,8 @@ class ChangeNickNameModule : public ScreenModule<ChangeNickNameView> {
  public:
   ChangeNickNameModule() : ScreenModule("UI/ChangeNickNameUI") {}
 
+  Task<> LoadAssets(SceneType scene) override;
+
  private:
   friend AvatarItemCtrl;
 

@@ -112,6 +112,58 @@ TEST_F(RendererTest, AScaleAnimationBorrowsPixelsAndEndsCrispAndStill) {
   EXPECT_TRUE(AreSame(frame_.Picture(), exact.Picture()));
 }
 
+// As a screen springs in: each picture is 500 x 500 pixels, and a frame makes one of them at most.
+TEST_F(RendererTest, LargePicturesThatSpringInAreMadeOverSeveralFramesAndEndCrisp) {
+  AddSprite("square", "", R"(<rect x="10" y="10" width="80" height="80" fill="#00f"/>)");
+  const std::vector<std::string> names = {"disc", "square"};
+  std::vector<Ref<Node>> nodes;
+  for (const std::string& name : names) nodes.push_back(Show(name, {1000, 1000})->GetNode());
+  const auto madeWhole = [&] {
+    return std::ranges::count_if(names, [&](const std::string& name) {
+      const Paint paint{.sprite = Sprite::Load("test/" + name)};
+      return frame_.GetRenderer().Cache().Has(paint, {1000, 1000}, {500, 500});
+    });
+  };
+  std::vector<int64_t> whole;
+  for (const float scale : {0.75f, 0.8f, 0.85f}) {
+    for (const Ref<Node>& node : nodes) node->SetScale(scale);
+    frame_.Update(Screen);
+    whole.push_back(madeWhole());
+  }
+  // The first frame shows stand-ins of half the size.
+  EXPECT_THAT(whole, testing::ElementsAre(0, 1, 2));
+
+  for (const Ref<Node>& node : nodes) node->SetScale(1);
+  frame_.Update(Screen);
+  frame_.Update(Screen);
+  EXPECT_THAT(frame_.Update(Screen), testing::IsEmpty());
+  SoftwareFrame exact(Renderer::Scaling::Exact);
+  exact.Update(Screen);
+  EXPECT_TRUE(AreSame(frame_.Picture(), exact.Picture()));
+
+  // A screenshot makes even a turned one whole at once.
+  nodes[0]->SetRotation(10);
+  SoftwareFrame shot(Renderer::Scaling::Exact);
+  shot.Update(Screen);
+  EXPECT_TRUE(
+      shot.GetRenderer().Cache().Has({.sprite = Sprite::Load("test/disc")}, {1000, 1000}, {500, 500}));
+}
+
+TEST_F(RendererTest, OnlyAFaintLargePictureAtRestWaitsForTheNextFrame) {
+  AddSprite("square", "", R"(<rect x="10" y="10" width="80" height="80" fill="#00f"/>)");
+  Show("disc", {1000, 1000})->SetColor({1, 1, 1, 0.3f});
+  Show("square", {1000, 1000});
+  const auto isWhole = [&](const char* name) {
+    return frame_.GetRenderer().Cache().Has({.sprite = Sprite::Load(name)}, {1000, 1000}, {500, 500});
+  };
+  frame_.Update(Screen);
+  EXPECT_FALSE(isWhole("test/disc"));
+  EXPECT_TRUE(isWhole("test/square"));
+  frame_.Update(Screen);
+  EXPECT_TRUE(isWhole("test/disc"));
+  EXPECT_THAT(frame_.Update(Screen), testing::IsEmpty());
+}
+
 TEST_F(RendererTest, WhatIsOnlyScaledLooksAsItDoesWhenBarelyTurned) {
   AddSprite("wedge", "", R"(<path d="M0 0L100 30L20 100z" fill="#f00"/>)");
   const Ref<Node> wedge = Show("wedge", {200, 200})->GetNode();

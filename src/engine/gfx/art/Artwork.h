@@ -15,6 +15,10 @@ class Artwork : public Object {
       : name_(std::move(name)), size_(size), borders_(borders) {}
 
   virtual Bitmap Rasterise(PixelSize size) const = 0;
+  // Does ahead, as a loading step may, what every rasterising would otherwise begin with.
+  virtual void Prepare() const {}
+  // Whether a smaller bitmap is much quicker to make, as a drawing's is and a text's is not.
+  virtual bool CostsByArea() const { return true; }
 
   // Unlike its address, never used again.
   uint64_t Id() const { return id_; }

@@ -44,6 +44,16 @@ Pixel From(Color color);
 
 }  // namespace Pixels
 
+// Where a place along a side of `length` pixels falls between two of them, in 1/256ths, as Sample reads it.
+struct SampleTap {
+  int index;
+  uint32_t weight;
+  // 1, or 0 where the weight is, so that the last pixel is not read past.
+  int next;
+
+  static SampleTap At(float place, int length);
+};
+
 // Rows from the top.
 class Bitmap {
  public:
@@ -72,15 +82,18 @@ class Bitmap {
   bool isOpaque_ = false;
 };
 
+inline SampleTap SampleTap::At(float place, int length) {
+  const int fine = std::clamp(static_cast<int>(place * 256) - 128, 0, (length - 1) * 256);
+  const uint32_t weight = fine & 0xFF;
+  return {fine >> 8, weight, weight ? 1 : 0};
+}
+
 inline Pixel Bitmap::Sample(float x, float y) const {
-  const int fineX = std::clamp(static_cast<int>(x * 256) - 128, 0, (size_.x - 1) * 256);
-  const int fineY = std::clamp(static_cast<int>(y * 256) - 128, 0, (size_.y - 1) * 256);
-  const int weightX = fineX & 0xFF, weightY = fineY & 0xFF;
-  const Pixel* upper = pixels_.data() + static_cast<ptrdiff_t>(fineY >> 8) * size_.x + (fineX >> 8);
-  const Pixel* lower = weightY ? upper + size_.x : upper;
-  const int next = weightX ? 1 : 0;
-  return Pixels::Mix(Pixels::Mix(upper[0], upper[next], weightX), Pixels::Mix(lower[0], lower[next], weightX),
-                     weightY);
+  const SampleTap across = SampleTap::At(x, size_.x), down = SampleTap::At(y, size_.y);
+  const Pixel* upper = pixels_.data() + static_cast<ptrdiff_t>(down.index) * size_.x + across.index;
+  const Pixel* lower = upper + down.next * size_.x;
+  return Pixels::Mix(Pixels::Mix(upper[0], upper[across.next], across.weight),
+                     Pixels::Mix(lower[0], lower[across.next], across.weight), down.weight);
 }
 
 }  // namespace engine

@@ -29,8 +29,16 @@ Vec2 ReadSize(const std::string& name, const std::string& bytes) {
 EncodedArtwork::EncodedArtwork(const std::string& name, std::string bytes)
     : Artwork(name, ReadSize(name, bytes)), bytes_(std::move(bytes)) {}
 
+Bitmap EncodedArtwork::Decoded() const {
+  return ToBitmap(Surface(IMG_Load_RW(OpenBytes(bytes_), SDL_TRUE)), Name());
+}
+
 Bitmap EncodedArtwork::Rasterise(PixelSize size) const {
-  return ToBitmap(Surface(IMG_Load_RW(OpenBytes(bytes_), SDL_TRUE)), Name()).Resized(size);
+  return decoded_ ? decoded_->Resized(size) : Decoded().Resized(size);
+}
+
+void EncodedArtwork::Prepare() const {
+  if (!decoded_) decoded_ = Decoded();
 }
 
 }  // namespace engine

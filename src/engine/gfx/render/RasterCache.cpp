@@ -6,6 +6,11 @@ namespace engine {
 namespace {
 
 constexpr size_t Budget = 20 << 20;
+// New pixels a frame, past which a large bitmap may wait for the next: about 15 ms of rasterising SVG.
+constexpr int64_t FrameShare = 256 << 10;
+constexpr int64_t Large = 64 << 10;
+// Cutting a nine-slice from its source costs this much less a pixel than rasterising.
+constexpr int64_t SliceDiscount = 8;
 
 // For each pixel along one side of a nine-slice, where in the source it comes from.
 std::vector<float> SliceAxis(int length, int sourceLength, float headShare, float tailShare) {
@@ -25,16 +30,40 @@ std::vector<float> SliceAxis(int length, int sourceLength, float headShare, floa
   return places;
 }
 
-// Made as one bitmap, it can show no seams however it is scaled or turned.
+// Made as one bitmap, it can show no seams however it is scaled or turned. The pixels are those of
+// Bitmap::Sample; a stretched middle reads each source row for several rows, so each is filtered across once.
 Bitmap NineSlice(const Artwork& artwork, const Bitmap& source, PixelSize size) {
   const Borders& borders = artwork.GetBorders();
   const Vec2 native = artwork.Size();
-  const auto columns = SliceAxis(size.x, source.Size().x, borders.left / native.x, borders.right / native.x);
-  const auto rows = SliceAxis(size.y, source.Size().y, borders.top / native.y, borders.bottom / native.y);
+  const PixelSize from = source.Size();
+  std::vector<SampleTap> columns;
+  for (const float place : SliceAxis(size.x, from.x, borders.left / native.x, borders.right / native.x)) {
+    columns.push_back(SampleTap::At(place, from.x));
+  }
+  std::vector<Pixel> across[2] = {std::vector<Pixel>(size.x), std::vector<Pixel>(size.x)};
+  int filtered[2] = {-1, -1};
+  const auto acrossRow = [&](int y) -> const Pixel* {
+    const int slot = y & 1;
+    if (std::exchange(filtered[slot], y) == y) return across[slot].data();
+    const Pixel* line = source.Row(y);
+    for (size_t x = 0; const SampleTap& tap : columns) {
+      across[slot][x++] = Pixels::Mix(line[tap.index], line[tap.index + tap.next], tap.weight);
+    }
+    return across[slot].data();
+  };
+
   Bitmap bitmap(size);
+  const auto rows = SliceAxis(size.y, from.y, borders.top / native.y, borders.bottom / native.y);
   for (int y = 0; y < size.y; ++y) {
+    const SampleTap tap = SampleTap::At(rows[y], from.y);
+    const Pixel* upper = acrossRow(tap.index);
     Pixel* row = bitmap.Row(y);
-    for (const float column : columns) *row++ = source.Sample(column, rows[y]);
+    if (tap.next == 0) {
+      std::copy_n(upper, size.x, row);
+      continue;
+    }
+    const Pixel* lower = acrossRow(tap.index + 1);
+    for (int x = 0; x < size.x; ++x) row[x] = Pixels::Mix(upper[x], lower[x], tap.weight);
   }
   return bitmap;
 }
@@ -62,6 +91,21 @@ RasterCache::Key RasterCache::KeyOf(const Paint& paint, Vec2 shownSize, PixelSiz
   return {artwork.Id(), size.x, size.y, source.x, source.y, paint.look};
 }
 
+int64_t RasterCache::CostOf(const Key& key) {
+  const int64_t area = static_cast<int64_t>(key.width) * key.height;
+  return key.sourceWidth == 0 ? area : area / SliceDiscount;
+}
+
+bool RasterCache::Defers(const Paint& paint, Vec2 shownSize, PixelSize size) {
+  const Key key = KeyOf(paint, shownSize, size);
+  const int64_t cost = CostOf(key);
+  if (cost < Large || !paint.sprite.GetArtwork()->CostsByArea() || entries_.contains(key)) return false;
+  const auto [waiting, isFirst] = waiting_.try_emplace(key, frame_);
+  waiting->second = frame_;
+  if (isFirst) return true;
+  return madeThisFrame_ > 0 && madeThisFrame_ + cost > FrameShare;
+}
+
 std::shared_ptr<const Bitmap> RasterCache::Get(const Paint& paint, Vec2 shownSize, PixelSize size) {
   return Get(*paint.sprite.GetArtwork(), KeyOf(paint, shownSize, size));
 }
@@ -81,6 +125,8 @@ std::shared_ptr<const Bitmap> RasterCache::Get(const Artwork& artwork, const Key
   if (const PixelSize size(key.width, key.height); bitmap.Size() != size) bitmap = Bitmap(size);
   bitmap.Seal();
   ++missCount_;
+  madeThisFrame_ += CostOf(key);
+  waiting_.erase(key);
   entry.artwork = &artwork;
   return entry.bitmap = std::make_shared<Bitmap>(std::move(bitmap));
 }
@@ -104,6 +150,8 @@ void RasterCache::Trim() {
   size_t total = 0;
   for (const auto& [key, entry] : entries_) total += entry.bitmap->ByteCount();
 
+  madeThisFrame_ = 0;
+  std::erase_if(waiting_, [this](const auto& waiting) { return waiting.second < frame_; });
   const int64_t current = frame_++;
   if (total <= Budget) return;
   std::vector<std::pair<int64_t, Key>> idle;

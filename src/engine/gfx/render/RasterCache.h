@@ -14,6 +14,9 @@ class RasterCache {
   // `shownSize` is that of the rectangle in its own units, which sets the size of a nine-slice's borders.
   std::shared_ptr<const Bitmap> Get(const Paint& paint, Vec2 shownSize, PixelSize size);
   bool Has(const Paint& paint, Vec2 shownSize, PixelSize size) const;
+  // Whether a large bitmap that is missing should wait: at its first asking, so that a frame makes only the
+  // small stand-ins of many, and then while the frame has already made its share of new pixels.
+  bool Defers(const Paint& paint, Vec2 shownSize, PixelSize size);
   // Once a frame. What was used since the last call stays.
   void Trim();
 
@@ -37,11 +40,16 @@ class RasterCache {
   };
 
   static Key KeyOf(const Paint& paint, Vec2 shownSize, PixelSize size);
+  // About what making it costs, in pixels of rasterising.
+  static int64_t CostOf(const Key& key);
   std::shared_ptr<const Bitmap> Get(const Artwork& artwork, const Key& key);
   Bitmap Make(const Artwork& artwork, const Key& key);
 
   std::map<Key, Entry> entries_;
+  // Those given a stand-in, by the frame that last asked for them.
+  std::map<Key, int64_t> waiting_;
   int64_t frame_ = 0;
+  int64_t madeThisFrame_ = 0;
   int missCount_ = 0;
 };
 

@@ -10,6 +10,8 @@ constexpr float LargestBitmapSide = 4096;
 // overshoot of a spring.
 constexpr float OctaveSlack = 0.35f;
 constexpr size_t MostRegions = 24;
+// At this alpha or less a picture is faint, as while it fades in, and a stand-in shows hardly less.
+constexpr float FaintAlpha = 0.5f;
 
 PixelSize BitmapSize(Vec2 pixels) { return glm::clamp(glm::round(pixels), 1.f, LargestBitmapSide); }
 
@@ -114,17 +116,28 @@ bool Renderer::ChooseBitmap(const DrawCommand& command, Vec2 shownPixels, bool i
   const Paint& paint = command.paint;
   const Vec2 size = command.rect.Size(), unscaled = size * viewport_.PixelsPerUnit();
   const Showing showing{paint.sprite.GetArtwork()->Id(), shownPixels.x, shownPixels.y};
+  // A screen that springs or fades in shows many new pictures at once. A large one that is still faint or
+  // in motion may be drawn from half its size for a frame or two, so that their making spreads over the
+  // opening: see RasterCache::Defers.
+  const auto standInFor = [&](PixelSize wanted) {
+    if (scaling_ == Scaling::Exact || !cache_.Defers(paint, size, wanted)) return wanted;
+    borrowers_.insert(showing);
+    return BitmapSize(Vec2(wanted) / 2.f);
+  };
+
   const bool isUnscaled = glm::length(shownPixels - unscaled) < 0.01f;
   const bool isAtRest = isUnscaled || scaling_ == Scaling::Exact || lastBorrowers_.contains(showing);
   if (isUpright && (isAtRest || cache_.Has(paint, size, BitmapSize(shownPixels)))) {
-    shape.bitmap = cache_.Get(paint, size, BitmapSize(shownPixels));
-    return std::max(shownPixels.x, shownPixels.y) <= LargestBitmapSide;
+    const PixelSize exact = BitmapSize(shownPixels);
+    const PixelSize chosen = paint.color.a <= FaintAlpha ? standInFor(exact) : exact;
+    shape.bitmap = cache_.Get(paint, size, chosen);
+    return chosen == exact && std::max(shownPixels.x, shownPixels.y) <= LargestBitmapSide;
   }
 
   if (isUpright) borrowers_.insert(showing);
   const Vec2 scale = shownPixels / unscaled;
   const float octave = std::exp2(std::ceil(std::log2(std::max(scale.x, scale.y)) - OctaveSlack));
-  shape.bitmap = cache_.Get(paint, size, BitmapSize(unscaled * octave));
+  shape.bitmap = cache_.Get(paint, size, standInFor(BitmapSize(unscaled * octave)));
   return false;
 }
 

@@ -35,9 +35,21 @@ const Glyph& Font::GlyphOf(char32_t character) {
   int advance = 0;
   glm::ivec2 low(0), high(0);
   stbtt_GetGlyphHMetrics(&info_, index, &advance, nullptr);
-  stbtt_GetGlyphBox(&info_, index, &low.x, &low.y, &high.x, &high.y);
+  const bool hasBox = stbtt_GetGlyphBox(&info_, index, &low.x, &low.y, &high.x, &high.y) != 0;
   return entry->second = {
-             this, index, advance * emsPerUnit_, {Vec2(low) * emsPerUnit_, Vec2(high) * emsPerUnit_}};
+             this, index, advance * emsPerUnit_, {Vec2(low) * emsPerUnit_, Vec2(high) * emsPerUnit_}, hasBox,
+             low,  high};
+}
+
+std::vector<stbtt_vertex>& Font::ShapeOf(int index) const {
+  const auto [entry, isNew] = shapes_.try_emplace(index);
+  if (isNew) {
+    stbtt_vertex* vertices = nullptr;
+    const int count = stbtt_GetGlyphShape(&info_, index, &vertices);
+    entry->second.assign(vertices, vertices + count);
+    stbtt_FreeShape(&info_, vertices);
+  }
+  return entry->second;
 }
 
 float Font::Kerning(const Glyph& left, const Glyph& right) {
@@ -49,17 +61,26 @@ float Font::Kerning(const Glyph& left, const Glyph& right) {
   return entry->second;
 }
 
+// The pixels that the library's own calls give, from the box and shape kept: those read the font anew
+// for each letter, its box twice.
 GlyphCoverage Font::Rasterise(const Glyph& glyph, Vec2 pixelsPerEm, Vec2 pen) {
-  const stbtt_fontinfo* info = &glyph.font->info_;
-  const Vec2 scale = pixelsPerEm * glyph.font->emsPerUnit_, shift = glm::fract(pen);
-  PixelSize low, high;
-  stbtt_GetGlyphBitmapBoxSubpixel(info, glyph.index, scale.x, scale.y, shift.x, shift.y, &low.x, &low.y,
-                                  &high.x, &high.y);
+  const Font& font = *glyph.font;
+  const Vec2 scale = pixelsPerEm * font.emsPerUnit_, shift = glm::fract(pen);
+  const auto down = [](float place) { return static_cast<int>(std::floor(place)); };
+  const auto up = [](float place) { return static_cast<int>(std::ceil(place)); };
+  PixelSize low(0), high(0);
+  if (glyph.hasBox) {
+    low = {down(glyph.low.x * scale.x + shift.x), down(-glyph.high.y * scale.y + shift.y)};
+    high = {up(glyph.high.x * scale.x + shift.x), up(-glyph.low.y * scale.y + shift.y)};
+  }
   const PixelSize size = high - low;
   GlyphCoverage coverage{PixelSize(glm::floor(pen)) + low, size};
   coverage.values.resize(static_cast<size_t>(size.x) * size.y);
-  stbtt_MakeGlyphBitmapSubpixel(info, coverage.values.data(), size.x, size.y, size.x, scale.x, scale.y,
-                                shift.x, shift.y, glyph.index);
+  if (size.x == 0 || size.y == 0) return coverage;
+  std::vector<stbtt_vertex>& shape = font.ShapeOf(glyph.index);
+  stbtt__bitmap target{size.x, size.y, size.x, coverage.values.data()};
+  stbtt_Rasterize(&target, 0.35f, shape.data(), static_cast<int>(shape.size()), scale.x, scale.y, shift.x,
+                  shift.y, low.x, low.y, 1, font.info_.userdata);
   return coverage;
 }
 

@@ -19,6 +19,9 @@ struct Glyph {
   int index = 0;
   float advance = 0;
   Rect ink;
+  // The ink in the font's own units, whole, as the rasteriser rounds from it; none for a space.
+  bool hasBox = false;
+  glm::ivec2 low{0}, high{0};
 };
 
 // How much of each pixel a glyph covers.
@@ -42,12 +45,15 @@ class Font {
 
   static Font& Of(FontWeight weight);
   const Glyph& GlyphOf(char32_t character);
+  // Read once, as a text draws the same letters many times.
+  std::vector<stbtt_vertex>& ShapeOf(int index) const;
 
   std::string bytes_;
   stbtt_fontinfo info_{};
   float emsPerUnit_ = 0;
   std::unordered_map<char32_t, Glyph> glyphs_;
   mutable std::unordered_map<int, float> kernings_;
+  mutable std::unordered_map<int, std::vector<stbtt_vertex>> shapes_;
 };
 
 }  // namespace engine

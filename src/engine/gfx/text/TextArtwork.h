@@ -14,6 +14,7 @@ class TextArtwork : public Artwork {
   TextArtwork(std::vector<PlacedGlyph> glyphs, const Rect& bounds, const TextStyle& style, Color color);
 
   Bitmap Rasterise(PixelSize size) const override;
+  bool CostsByArea() const override { return false; }
 
  private:
   Bitmap DrawLetters(PixelSize size) const;
