@@ -147,7 +147,12 @@ std::function<void()> writerThen;
 // The files that the job changes, as absolute paths: until it is done, reading one of them must wait.
 std::vector<Path> writerFiles;
 
-Path Absolute(const Path& file) { return std::filesystem::absolute(file).lexically_normal(); }
+// An empty or unreachable path matches none of them, and fails as its read would, not here.
+Path Absolute(const Path& file) {
+  std::error_code error;
+  Path absolute = std::filesystem::absolute(file, error);
+  return error ? Path() : absolute.lexically_normal();
+}
 
 // Only the main thread hands work over, and the writer's own calls here must not wait for themselves.
 void ApplyWriterOutcome(bool mayWait) {

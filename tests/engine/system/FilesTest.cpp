@@ -69,6 +69,7 @@ TEST_F(FilesTest, OnlyTheWritersOwnFilesAreWaitedForByReads) {
   Files::Write(other, "as it was");
   const std::tuple<const char*, bool, std::function<void()>> looks[] = {
       {"a read of another file", false, [&] { EXPECT_EQ(Files::Read(other), "as it was"); }},
+      {"a read of no file at all", false, [&] { EXPECT_THROW(Files::Read(""), Error); }},
       {"an append to a journal", false, [&] { Files::Append(folder_.Get() / "journal/a.jsonl", "line\n"); }},
       {"a read of the writer's file", true, [&] { EXPECT_EQ(Files::Read(mine), "written"); }},
       {"a write of another file", true, [&] { Files::Write(other, "as it was"); }},
