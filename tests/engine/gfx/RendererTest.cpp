@@ -164,6 +164,21 @@ TEST_F(RendererTest, OnlyAFaintLargePictureAtRestWaitsForTheNextFrame) {
   EXPECT_THAT(frame_.Update(Screen), testing::IsEmpty());
 }
 
+TEST_F(RendererTest, AFaintLargePictureWaitsOnlyAFewFramesThoughSomethingNewIsDrawnBeforeItEachFrame) {
+  const Ref<Node> first = Show("", {300, 300})->GetNode();
+  Show("disc", {1000, 1000})->SetColor({1, 1, 1, 0.3f});
+  bool isWhole = false;
+  for (int frame = 0; frame < 12 && !isWhole; ++frame) {
+    const std::string name = fmt::format("new{}", frame);
+    AddSprite(name, "", R"(<rect width="100" height="100" fill="#f00"/>)");
+    first->Get<Image>()->SetSprite("test/" + name);
+    frame_.Update(Screen);
+    isWhole =
+        frame_.GetRenderer().Cache().Has({.sprite = Sprite::Load("test/disc")}, {1000, 1000}, {500, 500});
+  }
+  EXPECT_TRUE(isWhole);
+}
+
 TEST_F(RendererTest, WhatIsOnlyScaledLooksAsItDoesWhenBarelyTurned) {
   AddSprite("wedge", "", R"(<path d="M0 0L100 30L20 100z" fill="#f00"/>)");
   const Ref<Node> wedge = Show("wedge", {200, 200})->GetNode();

@@ -9,6 +9,7 @@ constexpr size_t Budget = 20 << 20;
 // New pixels a frame, past which a large bitmap may wait for the next: about 15 ms of rasterising SVG.
 constexpr int64_t FrameShare = 256 << 10;
 constexpr int64_t Large = 64 << 10;
+constexpr int64_t MostFramesWaited = 8;
 // Cutting a nine-slice from its source costs this much less a pixel than rasterising.
 constexpr int64_t SliceDiscount = 8;
 
@@ -100,9 +101,11 @@ bool RasterCache::Defers(const Paint& paint, Vec2 shownSize, PixelSize size) {
   const Key key = KeyOf(paint, shownSize, size);
   const int64_t cost = CostOf(key);
   if (cost < Large || !paint.sprite.GetArtwork()->CostsByArea() || entries_.contains(key)) return false;
-  const auto [waiting, isFirst] = waiting_.try_emplace(key, frame_);
-  waiting->second = frame_;
+  const auto [waiting, isFirst] = waiting_.try_emplace(key, Waiting{.since = frame_, .last = frame_});
+  waiting->second.last = frame_;
   if (isFirst) return true;
+  // Else what is made before it every frame, a rolling count's text, would keep it a stand-in.
+  if (frame_ - waiting->second.since >= MostFramesWaited) return false;
   return madeThisFrame_ > 0 && madeThisFrame_ + cost > FrameShare;
 }
 
@@ -151,7 +154,7 @@ void RasterCache::Trim() {
   for (const auto& [key, entry] : entries_) total += entry.bitmap->ByteCount();
 
   madeThisFrame_ = 0;
-  std::erase_if(waiting_, [this](const auto& waiting) { return waiting.second < frame_; });
+  std::erase_if(waiting_, [this](const auto& waiting) { return waiting.second.last < frame_; });
   const int64_t current = frame_++;
   if (total <= Budget) return;
   std::vector<std::pair<int64_t, Key>> idle;

@@ -46,8 +46,12 @@ class RasterCache {
   Bitmap Make(const Artwork& artwork, const Key& key);
 
   std::map<Key, Entry> entries_;
-  // Those given a stand-in, by the frame that last asked for them.
-  std::map<Key, int64_t> waiting_;
+  struct Waiting {
+    int64_t since = 0;
+    int64_t last = 0;
+  };
+  // Those given a stand-in, by the frames that first and last asked for them.
+  std::map<Key, Waiting> waiting_;
   int64_t frame_ = 0;
   int64_t madeThisFrame_ = 0;
   int missCount_ = 0;
