@@ -16,6 +16,12 @@ class SaveTest : public GameTest {
   }
 
   static Path FileOf(const std::string& name) { return Files::DataFolder() / (name + ".dat"); }
+  // A folder where the record's temporary file goes makes its writes fail until it is removed.
+  static Path BlockWriting(const std::string& name) {
+    const Path obstacle = FileOf(name).string() + ".tmp";
+    std::filesystem::create_directory(obstacle);
+    return obstacle;
+  }
   static std::string Encrypted(std::string_view text) {
     return SecurityUtil::Encrypt(text, AppConfig::Keys::Storage());
   }

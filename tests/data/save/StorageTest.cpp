@@ -68,8 +68,7 @@ TEST_F(StorageTest, AFailedSaveKeepsTheOldFileAndIsMadeGoodByTheNext) {
   StatData& stats = StatData::Get();
   stats.Save();
   EndFrame();
-  const Path obstacle = FileOf("StatData").string() + ".tmp";
-  std::filesystem::create_directory(obstacle);
+  const Path obstacle = BlockWriting("StatData");
   stats.PayNum = 1;
   log.Take();
   stats.Save();
@@ -94,8 +93,7 @@ TEST_F(StorageTest, AHeldSaveWritesTheRecordAsItWasSaved) {
 
 TEST_F(StorageTest, AFailedSaveIsNotRetriedOverANewerOne) {
   StatData& stats = StatData::Get();
-  const Path obstacle = FileOf("StatData").string() + ".tmp";
-  std::filesystem::create_directory(obstacle);
+  const Path obstacle = BlockWriting("StatData");
   stats.PayNum = 1;
   stats.Save();
   EndFrame();
@@ -140,8 +138,7 @@ TEST_F(StorageTest, AGroupFileThatOutlivesItsStartBringsNoOlderSaveBack) {
   const Path pending = Files::DataFolder() / "Saves.pending";
   RelaunchWith("PlayerData", R"({"Level":40})");
   // The group's second file cannot be written at this start.
-  const Path obstacle = FileOf("StatData").string() + ".tmp";
-  std::filesystem::create_directory(obstacle);
+  const Path obstacle = BlockWriting("StatData");
   Files::Write(pending, DumpJson(Json{{"PlayerData.dat", Encrypted(R"({"Level":41})")},
                                       {"StatData.dat", Encrypted(R"({"PayNum":1})")}}));
   Relaunch();
@@ -206,8 +203,7 @@ TEST_F(StorageTest, AFileThatTheGroupsWriterFailsIsOwed) {
   StatData& stats = StatData::Get();
   stats.Save();
   EndFrame();
-  const Path obstacle = FileOf("StatData").string() + ".tmp";
-  std::filesystem::create_directory(obstacle);
+  const Path obstacle = BlockWriting("StatData");
   log.Take();
   SaveTogether(1, 1);
   Files::WaitForWriter();
