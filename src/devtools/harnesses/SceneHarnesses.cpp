@@ -103,18 +103,18 @@ class AdMngTest : public GuiComponent {
   void OnGUI() override {
     if (GridButton(0, 0, "ShowBanner")) adMng->ShowBanner();
     if (GridButton(0, 1, "HideBanner")) adMng->HideBanner();
-    if (GridButton(0, 2, "ShowInterstitial")) OnShowInterstitial(*adMng).Detach();
-    if (GridButton(1, 0, "showRewarded")) OnShowRewarded(*adMng).Detach();
+    if (GridButton(0, 2, "ShowInterstitial")) OnShowInterstitial(adMng).Detach();
+    if (GridButton(1, 0, "showRewarded")) OnShowRewarded(adMng).Detach();
     if (GridButton(1, 1, "isRewardedAvailable"))
       Log::Info("isRewardedAvailable: {}", TrueOrFalse(adMng->IsRewardedAvailable()));
   }
 
   // The facade outlives the component, which may go while a show runs.
-  static Task<> OnShowInterstitial(AdMng& ads) {
-    Log::Info("isShown: {}", TrueOrFalse(co_await ads.ShowInterstitial()));
+  static Task<> OnShowInterstitial(AdMng* ads) {
+    Log::Info("isShown: {}", TrueOrFalse(co_await ads->ShowInterstitial()));
   }
-  static Task<> OnShowRewarded(AdMng& ads) {
-    Log::Info("isEarned: {}", TrueOrFalse(co_await ads.ShowRewarded()));
+  static Task<> OnShowRewarded(AdMng* ads) {
+    Log::Info("isEarned: {}", TrueOrFalse(co_await ads->ShowRewarded()));
   }
 
   AdMng* adMng = nullptr;

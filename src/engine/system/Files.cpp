@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -146,6 +147,8 @@ std::unique_ptr<Writer> writer;
 std::function<void()> writerThen;
 // The files that the job changes, as absolute paths: until it is done, reading one of them must wait.
 std::vector<Path> writerFiles;
+// What the job let escape. The main thread reports it, as faults are counted there.
+std::exception_ptr writerFailure;
 
 // An empty or unreachable path matches none of them, and fails as its read would, not here.
 Path Absolute(const Path& file) {
@@ -162,6 +165,7 @@ void ApplyWriterOutcome(bool mayWait) {
     writer->Join();
   }
   writerFiles.clear();
+  if (writerFailure) Faults::Report(MessageOf(std::exchange(writerFailure, nullptr)));
   std::exchange(writerThen, nullptr)();
 }
 
@@ -187,11 +191,12 @@ void WriteBehind(std::function<void()> work, std::function<void()> then, const s
   if (!writer) writer = std::make_unique<Writer>();
   writerThen = std::move(then);
   for (const Path& file : files) writerFiles.push_back(Absolute(file));
+  // Nothing may end the thread.
   writer->Give([work = std::move(work)] {
     try {
       work();
     } catch (...) {
-      // The work reports its own failures; nothing may end the thread.
+      writerFailure = std::current_exception();
     }
   });
 }

@@ -97,5 +97,20 @@ TEST_F(FilesTest, OnlyTheWritersOwnFilesAreWaitedForByReads) {
   }
 }
 
+// The writer thread must outlive any failure that its job lets escape, and the failure must not go unseen.
+TEST_F(FilesTest, AFailureThatEscapesTheWritersJobIsAFaultAndTheThreadGoesOn) {
+  bool isThenRun = false;
+  Files::WriteBehind([] { throw 42; }, [&] { isThenRun = true; }, {});
+  Files::WaitForWriter();
+  EXPECT_TRUE(isThenRun);
+  EXPECT_EQ(Faults::Count(), 1);
+  EXPECT_EQ(TakeFault(), "unknown error");
+
+  const Path file = folder_.Get() / "after";
+  Files::WriteBehind([&] { Files::Write(file, "written"); }, [] {}, {file});
+  EXPECT_EQ(Files::Read(file), "written");
+  EXPECT_EQ(Faults::Count(), 0);
+}
+
 }  // namespace
 }  // namespace engine
