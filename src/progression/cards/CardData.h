@@ -18,6 +18,14 @@ struct CardItemData {
   bool GetCanBuy() const { return std::to_string(CardID).starts_with('1'); }
 };
 
+// A card set and the privilege that it grants.
+struct CardGroupData {
+  int GroupID = 0;
+  int GroupEffectType = 0;
+  int GroupEffectValue = 0;
+  MEMBERS(CardGroupData, GroupID, GroupEffectType, GroupEffectValue);
+};
+
 // The player's card collection. Each operation that changes it saves it.
 class CardData : public MainRecord<CardData> {
  public:

@@ -26,7 +26,7 @@ constexpr ChapterLook ChallengeLook{"Calendar", "Gamepause/calendar", "kit/key-g
 void PausedModule::InitPaused() {
   const ChapterLook& look = BattleData::Instance().IsDailyChallenge() ? ChallengeLook : RegularLook;
   View->Chaptername->SetText(look.text);
-  View->Chaptername->SetOutlineColor(look.outline);
+  View->ChapterOutline->SetOutlineColor(look.outline);
   View->ChapterImage->SetSprite(look.icon);
   WidgetOn<Image>(View->ChapterBtn)->SetSprite(look.key);
 

@@ -11,6 +11,8 @@ class PausedView : public UIPanel {
   WIDGET(Button, Close);
   WIDGET(Text, Chaptername);
   WIDGET(Image, ChapterImage);
+  // A label's outline is part of its text.
+  WIDGET_AT(Text, ChapterOutline, "Chaptername");
 };
 
 // The pause menu that the side menu replaced; nothing opens it.

@@ -39,11 +39,14 @@ int GetRewordVideoCash(ClearKind type) {
 }
 
 void ShowVideoBonus(const Ref<Text>& label) {
-  CardMngLogic& cards = CardMngLogic::Instance();
   int percent = 0;
-  cards.BackRvReward(0, &percent);
+  CardMngLogic::Instance().BackRvReward(0, &percent);
+  ShowVideoBonus(label, percent);
+}
+
+void ShowVideoBonus(const Ref<Text>& label, int percent) {
   label->SetText(fmt::format("+{}%", percent));
-  label->Parent()->SetActive(cards.CheckRvMoreReward());
+  label->Parent()->SetActive(CardMngLogic::Instance().CheckRvMoreReward());
 }
 
 }  // namespace GameLogic

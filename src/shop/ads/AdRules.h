@@ -18,5 +18,7 @@ inline bool CheckCanShowX3Video() { return false; }
 
 // Writes what the cards add to a video's coins, and hides the label's badge when they add nothing.
 void ShowVideoBonus(const Ref<Text>& label);
+// As above, with the percent already worked out.
+void ShowVideoBonus(const Ref<Text>& label, int percent);
 
 }  // namespace GameLogic

@@ -17,6 +17,7 @@ constexpr int TripleOffer = 3;
 }  // namespace
 
 void RewodVideoModule::OnOpen() {
+  CardMngLogic::Instance().BackRvReward(0, &MoreCashNum);
   // After a video, the amount that was offered stands.
   if (IsOffer() || !Data.has_value()) WorkOutCoins();
   ShowCardBonus();
@@ -42,8 +43,8 @@ void RewodVideoModule::WorkOutCoins() {
 }
 
 void RewodVideoModule::ShowCardBonus() {
-  GameLogic::ShowVideoBonus(View->ShowMoreCash);
-  GameLogic::ShowVideoBonus(View->ShowMoreGetOverCash);
+  GameLogic::ShowVideoBonus(View->ShowMoreCash, MoreCashNum);
+  GameLogic::ShowVideoBonus(View->ShowMoreGetOverCash, MoreCashNum);
 }
 
 void RewodVideoModule::Init() {

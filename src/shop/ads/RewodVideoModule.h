@@ -53,4 +53,6 @@ class RewodVideoModule : public ScreenModule<RewodVideoView> {
 
   int addcash = 0;
   bool isX3 = false;
+  // What the cards add to the coins, in percent.
+  int MoreCashNum = 0;
 };

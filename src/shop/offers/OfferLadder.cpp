@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr std::array Packeglist1{"saleCash1", "saleCash2", "saleItem1", "saleCash3", "saleCash4",
-                                 "saleItem2", "saleCash5", "saleItem3", "saleCash6", "saleItem4"};
-constexpr std::array Packeglist2{"saleItem0", "saleItem1", "saleItem2", "saleItem3", "saleItem4"};
 constexpr int NoCashLimit = -1;
 constexpr int DaysBeforeRepeatingTheTop = 8;
 
@@ -18,9 +15,9 @@ constexpr int DaysBeforeRepeatingTheTop = 8;
 class Ladder {
  public:
   explicit Ladder(bool ignoresLimits) : ignoresLimits_(ignoresLimits) {
-    using Names = std::span<const char* const>;
+    GameLogic::CreatePackegList();
     const bool isLong = ABTestDebug::SaleOfferStrategy() == SaleOfferStrategy::ConsideringHighestIAP;
-    for (const char* name : isLong ? Names(Packeglist1) : Names(Packeglist2)) {
+    for (const std::string& name : isLong ? GameLogic::Packeglist1 : GameLogic::Packeglist2) {
       if (const IapShopElement* row = ShopProduct::Find(name)) rungs_.push_back(row);
     }
     std::ranges::stable_sort(rungs_, {}, &IapShopElement::Price);
@@ -63,6 +60,12 @@ class Ladder {
 };
 
 }  // namespace
+
+void GameLogic::CreatePackegList() {
+  Packeglist1 = {"saleCash1", "saleCash2", "saleItem1", "saleCash3", "saleCash4",
+                 "saleItem2", "saleCash5", "saleItem3", "saleCash6", "saleItem4"};
+  Packeglist2 = {"saleItem0", "saleItem1", "saleItem2", "saleItem3", "saleItem4"};
+}
 
 std::string GameLogic::GetScalShopPackeg(LadderStep type, bool Nosingllehight, int level) {
   const IapShopElement* row = Ladder(Nosingllehight).Pick(type, level);

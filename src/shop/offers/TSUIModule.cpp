@@ -20,22 +20,22 @@ void StartInterval() {
 }  // namespace
 
 void TSUIModule::OnOpen() {
-  const IapShopElement* removeAds = ShopProduct::Find(GameConfig::NoAdName);
-  if (!removeAds) return Refuse();
+  removeadsdata = ShopProduct::Find(GameConfig::NoAdName);
+  if (!removeadsdata) return Refuse();
 
   const bool isOffer = Param == RemoveAdsOffer;
   if (isOffer) OpenRemoveAdUITrackEvent{.From = OpenRemoveAdUIFrom::Pop}.Trigger();
   View->RemoveADSPanel->SetActive(isOffer);
   View->NotificationsPanel->SetActive(!isOffer);
-  View->RemoveadsPrice->SetText(ShopProduct::PriceOf(*removeAds));
+  View->RemoveadsPrice->SetText(ShopProduct::PriceOf(*removeadsdata));
   ShowPacks();
   ShowCash(View->CashText);
 
   View->CloseBtn->OnClick(this, &TSUIModule::Decline);
   View->SureBtn->OnClick(this, &TSUIModule::Close);
   View->MoreBtn->OnClick(this, [this] { PlayClosing([this] { GoToShop(); }); });
-  View->BuyRemoveadsBtn->OnClick(
-      this, [this, removeAds] { OnBuyProduct(removeAds, View->BuyRemoveadsBtn).Detach(); });
+  View->BuyRemoveadsBtn->OnClick(this,
+                                 [this] { OnBuyProduct(removeadsdata, View->BuyRemoveadsBtn).Detach(); });
 }
 
 void TSUIModule::ShowPacks() {

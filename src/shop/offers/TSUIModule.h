@@ -34,4 +34,7 @@ class TSUIModule : public ScreenModule<TSUIView> {
   void ShowPacks();
   void Decline();
   void GoToShop();
+
+  // The remove-ads product's row.
+  const IapShopElement* removeadsdata = nullptr;
 };

@@ -52,8 +52,9 @@ float IconScale(const StripItem& item, const std::vector<StripItem>& strip) {
 
 }  // namespace
 
-void ShopItemCtrl::Init(const IapShopElement& data) {
+void ShopItemCtrl::Init(const IapShopElement& data, int index) {
   Data = &data;
+  NowIndex = index;
   GameLogic::SetBuyable(BuyThisItem, true);
   BuyThisItem->OnClick(this, &ShopItemCtrl::OnClick);
   if (ItemType() == ShopRowType::GoldenTicket) return InitGoldenTicket();

@@ -6,7 +6,10 @@
 // One row of the shop's list. Each template has the widgets that its kind of row needs.
 class ShopItemCtrl : public Script {
  public:
-  void Init(const IapShopElement& data);
+  void Init(const IapShopElement& data, int index);
+
+  // Its position in the list.
+  int NowIndex = 0;
 
  private:
   template <class T>

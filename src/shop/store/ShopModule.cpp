@@ -105,7 +105,7 @@ NodeRef ShopModule::OmGetItemByIndex(int index) {
   // It may have been put away in the middle of an animation.
   Tweens::Kill(item);
   item->GetNode()->SetScale(1);
-  item->Init(row);
+  item->Init(row, index);
   return item;
 }
 

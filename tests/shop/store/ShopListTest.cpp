@@ -1,7 +1,9 @@
 #include "core/AppConfig.h"
 #include "data/remote/ABTestDebug.h"
 #include "data/save/PlayerData.h"
+#include "shop/store/ShopItemCtrl.h"
 #include "shop/store/ShopList.h"
+#include "shop/store/ShopModule.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -46,6 +48,29 @@ TEST_F(ShopListTest, TheSimpleListMakesRoomForWhatIsOnSale) {
   EXPECT_EQ(list(), "itemPack1 itemPack2 cashPack1 cashPack2 cashPack3 cashPack4 moreOffers");
   Do("set SubscriptionName=membership");
   EXPECT_EQ(list(), "itemPack1 itemPack2 cashPack1 cashPack2 membership moreOffers");
+}
+
+// Rows are reused as the list scrolls, so each must take the place it is given.
+TEST_F(ShopListTest, EveryRowKnowsItsPlaceInTheList) {
+  const Ref<ShopModule> shop = GetModule<ShopModule>();
+  shop->StartModule();
+  Wait(1);
+  shop->NowShowListType = ShopListType::Full;
+  shop->RefreshAllItem();
+  const Ref<RecycleList> list = shop->View->List;
+  ASSERT_GT(list->Count(), 8);
+  for (const int end : {list->Count() - 1, 0}) {
+    list->ScrollTo(end);
+    Wait(1);
+    int shown = 0;
+    for (int index = 0; index < list->Count(); ++index) {
+      if (const Ref<ShopItemCtrl> row = list->ShownItem<ShopItemCtrl>(index)) {
+        EXPECT_EQ(row->NowIndex, index);
+        ++shown;
+      }
+    }
+    EXPECT_GT(shown, 0);
+  }
 }
 
 TEST_F(ShopListTest, TheGoldenTicketsValueIsRoundedUp) {
