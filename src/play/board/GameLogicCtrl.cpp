@@ -136,6 +136,7 @@ void GameLogicCtrl::ResetView() {
     Tweens::Kill(flying);
     flying->Destroy();
   }
+  for (const Ref<Node>& burst : View->remindparent->Children()) burst->SetActive(false);
   StopMarker();
   RefreshRedStatus();
   GameLogic::ShowVideoBonus(View->ShowMoreCash);
