@@ -98,6 +98,10 @@ class BattleUIView : public UIPanel {
   WIDGET(Node, MedalFlyEffect);
   WIDGET(Node, MedalShowEffect);
   WIDGET(Node, ComboFlyEffect);
+  WIDGET(Node, CakeEffect);
+  // The view has these too, though nothing plays them.
+  WIDGET(Node, MedalGetEffect);
+  WIDGET(Node, CakeShowEffect);
 
  private:
   void OnBound() override;
