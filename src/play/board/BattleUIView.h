@@ -87,8 +87,10 @@ class BattleUIView : public UIPanel {
   WIDGET(Image, CakeSlider);
   WIDGET(Text, CakeProgressTS);
 
-  // Copies of the templates below live here, until they are done or the next level starts.
+  // Copies of the templates below live here, until they are done or the next level starts. A hint's sparks
+  // and their landing bursts are pools: each copy is hidden when done and shown again by a later hint.
   WIDGET(Node, moveeffectparent);
+  WIDGET(Node, remindparent);
   WIDGET(LetterTile, FlyingLetter);
   WIDGET(Node, Effect);
   WIDGET(Node, OverEffect);
@@ -96,6 +98,10 @@ class BattleUIView : public UIPanel {
   WIDGET(Node, MedalFlyEffect);
   WIDGET(Node, MedalShowEffect);
   WIDGET(Node, ComboFlyEffect);
+  WIDGET(Node, CakeEffect);
+  // The view has these too, though nothing plays them.
+  WIDGET(Node, MedalGetEffect);
+  WIDGET(Node, CakeShowEffect);
 
  private:
   void OnBound() override;

@@ -9,6 +9,7 @@
 #include "progression/cards/CardMngLogic.h"
 #include "track/LevelEvents.h"
 #include "ui/DailyDestory.h"
+#include "ui/EffectSortLayer.h"
 #include "ui/TopCanvasManager.h"
 
 namespace {
@@ -88,9 +89,12 @@ void GameLogicCtrl::FlyCellCoin(const Cell& cell, int amount, int before) {
 }
 
 void GameLogicCtrl::CreateShowGoldEffect(Vec2 worldPosition) {
-  const Ref<Node> burst =
-      Views::Instantiate("Prefab/Effect/GoldShowEffect", TopCanvasManager::Instance().GetNode());
-  burst->SetSortingOffset(GoldBurstOrder);
+  const Ref<Node> top = TopCanvasManager::Instance().GetNode();
+  const Ref<Node> burst = Views::Instantiate("Prefab/Effect/GoldShowEffect", top);
+  const Ref<EffectSortLayer> sorting = burst->Add<EffectSortLayer>();
+  sorting->ThisCanvas = burst;
+  sorting->HightLayer = GoldBurstOrder;
+  sorting->parentCanvas = top;
   burst->SetWorldPosition(worldPosition);
   DailyDestory::After(burst, GoldBurstSeconds);
 }

@@ -93,17 +93,17 @@ Task<> GameLogicCtrl::PlayHint(Cell cell, Aid::Payment payment) {
 // Flies a spark to the cell and locks the right letter in.
 Task<> GameLogicCtrl::AddLoackWord(Cell cell, NodeRef from, Action revealed) {
   const Vec2 target = cell->GetNode()->WorldPosition();
-  const Ref<Node> spark = Launch(View->Effect, from->WorldPosition(), 1);
+  const Ref<Node> spark = LaunchFromPool(View->moveeffectparent, View->Effect, from->WorldPosition(), 1);
   PlaySound("letter");
   co_await Tweens::WorldMove(spark, target, SparkFlightSeconds)->Finished();
-  spark->Destroy();
+  spark->SetActive(false);
 
-  const Ref<Node> burst = Launch(View->OverEffect, target, NowScale);
+  const Ref<Node> burst = LaunchFromPool(View->remindparent, View->OverEffect, target, NowScale);
   Reveal(cell);
   std::erase(HintsInFlight, cell->Data->Pos);
   if (revealed) revealed();
   co_await WaitSeconds(SparkLandingSeconds);
-  burst->Destroy();
+  burst->SetActive(false);
 }
 
 // Saved at once, so that the board gets its letters back if the game dies while they fly.

@@ -1,5 +1,6 @@
 #include "play/board/GameLogicCtrl.h"
 
+#include "core/AssetRules.h"
 #include "play/board/LoadTestDta.h"
 
 namespace {
@@ -66,10 +67,31 @@ void GameLogicCtrl::UpdateChooseItemScale(int count) {
 
 Ref<Node> GameLogicCtrl::Launch(const NodeRef& model, Vec2 worldPosition, float scale) {
   const Ref<Node> copy = Spawn<Node>(model, View->moveeffectparent);
+  Place(copy, worldPosition, scale);
+  return copy;
+}
+
+// Last among its siblings, so that it draws above what is already in flight, as a new copy would.
+Ref<Node> GameLogicCtrl::LaunchFromPool(const NodeRef& pool, const NodeRef& model, Vec2 worldPosition,
+                                        float scale) {
+  const auto isFree = [](const Ref<Node>& copy) { return !copy->IsActive(); };
+  const std::vector<Ref<Node>> copies = pool->Children();
+  const int count = static_cast<int>(copies.size()) + (std::ranges::any_of(copies, isFree) ? 0 : 1);
+  const std::vector<Ref<Node>> items =
+      GameLogic::AddChildrenInLayoutGroup<Node>(pool, model, count, /*getClose=*/true);
+  const Ref<Node> copy = *std::ranges::find_if(items, isFree);
+  copy->SetAsLastSibling();
+  // It may still carry the lift of an earlier guide.
+  copy->ClearSorting();
+  Place(copy, worldPosition, scale);
+  copy->SetActive(true);
+  return copy;
+}
+
+void GameLogicCtrl::Place(const Ref<Node>& copy, Vec2 worldPosition, float scale) const {
   copy->SetWorldPosition(worldPosition);
   copy->SetScale(scale);
   if (UpSortLayer != 0) copy->SetSortingOrder(UpSortLayer + FlightOverGuide);
-  return copy;
 }
 
 Ref<Node> GameLogicCtrl::LaunchLetter(const std::string& letter, const NodeRef& from, float scale) {

@@ -136,6 +136,11 @@ void GameLogicCtrl::ResetView() {
     Tweens::Kill(flying);
     flying->Destroy();
   }
+  for (const Ref<Node>& burst : View->remindparent->Children()) burst->SetActive(false);
+  // Only their copies are ever shown.
+  for (const auto* effect : {&View->Effect, &View->OverEffect, &View->MedalEffect, &View->CakeEffect}) {
+    (*effect)->SetActive(false);
+  }
   StopMarker();
   RefreshRedStatus();
   GameLogic::ShowVideoBonus(View->ShowMoreCash);

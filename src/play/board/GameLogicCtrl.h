@@ -158,6 +158,9 @@ class GameLogicCtrl : public ScreenModule<BattleUIView> {
   void UpdateChooseItemScale(int count);
   // A copy of a template, among the things in flight.
   Ref<Node> Launch(const NodeRef& model, Vec2 worldPosition, float scale);
+  // A hidden copy from the pool under `pool`, or a new one when every copy is busy; shown afresh.
+  Ref<Node> LaunchFromPool(const NodeRef& pool, const NodeRef& model, Vec2 worldPosition, float scale);
+  void Place(const Ref<Node>& copy, Vec2 worldPosition, float scale) const;
   Ref<Node> LaunchLetter(const std::string& letter, const NodeRef& from, float scale);
 
   // ---- Archive ----

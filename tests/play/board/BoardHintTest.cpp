@@ -64,6 +64,30 @@ TEST_F(BoardHintTest, ASuperHintRevealsThreeCellsButNoneOfACoveredWord) {
   Do("expect record PlayerData.SuperHintNum == 1");
 }
 
+TEST_F(BoardHintTest, EachSparkAndBurstInFlightIsItsOwnAndALaterHintReusesThem) {
+  Open();
+  const BattleUIView& view = *Board().View;
+  // The copies of a template in its pool, in drawing order: 1 shown, 0 resting.
+  const auto pool = [](const NodeRef& parent, const std::string& name) {
+    std::string shown;
+    for (const Ref<Node>& copy : parent->Children()) {
+      if (copy->Name() == name) shown += copy->IsActive() ? '1' : '0';
+    }
+    return shown;
+  };
+  Tap("FireBtn", 0.3);
+  EXPECT_EQ(pool(view.moveeffectparent, "Effect"), "111");
+  Wait(0.4);
+  EXPECT_EQ(pool(view.moveeffectparent, "Effect"), "000");
+  EXPECT_EQ(pool(view.remindparent, "OverEffect"), "111");
+
+  Wait(2);
+  Tap("TsBtn", 0.3);
+  EXPECT_EQ(pool(view.moveeffectparent, "Effect"), "001");
+  Wait(0.4);
+  EXPECT_EQ(pool(view.remindparent, "OverEffect"), "001");
+}
+
 TEST_F(BoardHintTest, TheButtonFlashesOnlyAfterFifteenIdleSeconds) {
   Open();
   const auto isFlashing = [] { return Board().View->HintShine->GetFloat("_Play") != 0; };

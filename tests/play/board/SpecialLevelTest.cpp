@@ -1,5 +1,7 @@
 #include "play/board/BoardTest.h"
 #include "play/board/LevelArchive.h"
+#include "ui/EffectSortLayer.h"
+#include "ui/TopCanvasManager.h"
 
 namespace {
 
@@ -30,6 +32,28 @@ TEST_F(SpecialLevelTest, GoldFallsTheSameWayEachTimeAndEachCellPaysOnce) {
   Do("expect event CoinReward times 5 RewardCash 2");
   Do("expect record PlayerData.Cash == 210");
   EXPECT_EQ(Board().View->CashText->GetText(), "210");
+}
+
+TEST_F(SpecialLevelTest, AGoldCellBurstsTwoAboveTheTopCanvas) {
+  Open(MapOf(LevelType::Goldlevel));
+  ASSERT_EQ(Cell(3)->Data->Type, LevelType::Goldlevel);
+  Tap("3");
+  for (int letter = 0; letter < 3 && !Cell(3)->Data->IsLock; ++letter) {
+    Type(Board().NowSeleWordCtrl->Data->Word);
+  }
+
+  const Ref<Node> top = TopCanvasManager::Instance().GetNode();
+  const std::vector<Ref<EffectSortLayer>> bursts = top->GetAll<EffectSortLayer>();
+  ASSERT_FALSE(bursts.empty());
+  for (const Ref<EffectSortLayer>& burst : bursts) {
+    EXPECT_EQ(burst->HightLayer, 2);
+    EXPECT_EQ(burst->parentCanvas, top);
+    EXPECT_TRUE(burst->IsActive());
+    EXPECT_EQ(burst->GetNode()->SortingOrder(), top->SortingOrder() + 2);
+    for (const Ref<Particles>& sparks : burst->GetNode()->GetAll<Particles>()) {
+      EXPECT_EQ(sparks->GetNode()->SortingOrder(), top->SortingOrder() + 2);
+    }
+  }
 }
 
 TEST_F(SpecialLevelTest, TheButterflyPaysAndHoldsInputWhileItMovesOn) {
