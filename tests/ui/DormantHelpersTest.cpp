@@ -1,4 +1,4 @@
-// No screen uses these helpers, so this is also the only place where they are compiled.
+// Helpers that few or no screens use, each tried on its own here.
 #include "core/AssetRules.h"
 #include "core/DoNotDestory.h"
 #include "core/ZanLogicManager.h"
