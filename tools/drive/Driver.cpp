@@ -70,7 +70,14 @@ Driver::Driver(Setup setup, const std::optional<Handover>& handover)
   }
 }
 
-Driver::~Driver() { Scene::Instance().Clear(); }
+Driver::~Driver() {
+  // A save still held back would bring the folder back after it is thrown away.
+  Guarded([] {
+    Files::DoDeferred();
+    Files::WaitForWriter();
+  });
+  Scene::Instance().Clear();
+}
 
 void Driver::UseOwnFolder(const Path& folder) {
   setup_.game.dataDir = ownFolder_.emplace(folder).Get();
